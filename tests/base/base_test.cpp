@@ -36,7 +36,7 @@ TEST(Owner, ASpanEndsOnlyTheCallbacksMadeSoFar) {
 
 TEST(Log, AnEscapedExceptionIsAFaultWithItsTrace) {
     shielded([] { (void)std::vector<int>().at(1); });
-    expectFault("std::__throw_out_of_range");
+    expectFault("_M_range_check(unsigned long)");
 }
 
 TEST(Files, AnUpdatedCopyShadowsBothSpellings) {
