@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/draw/draw_list.h"
+
+namespace tess {
+
+// Draws lists with OpenGL ES 2. It lives within the life of the current GL context.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears the frame and draws the list into `viewport` (pixels, origin bottom left).
+    void render(const DrawList& list, Rect viewport, double seconds);
+    // What was drawn there.
+    Bitmap readPixels(Rect viewport) const;
+
+    // Lets go of the GL copy of a texture that is being destroyed.
+    static void release(const Texture& texture);
+
+private:
+    struct Program {
+        unsigned name = 0;
+        int projection = -1, time = -1;
+    };
+
+    const Program& program(const Shader& shader);
+    void bind(const Texture& texture);
+    void use(const Shader& shader, Size screen, double seconds);
+    void applyStencil(const DrawList::Stencil& stencil, bool fresh);
+
+    unsigned serial_, vertexBuffer_ = 0, indexBuffer_ = 0;
+    Ref<Shader> plain_, stencilWriter_;
+    std::map<std::string, Program> programs_;
+};
+
+}  // namespace tess
