@@ -34,7 +34,7 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
-// A picture of the stage at its visible size times `scale`, from a hidden window made on first use.
+// A picture of the stage: from the open window or else, at its visible size times `scale`, from an unseen one.
 Bitmap screenshot(Stage& stage, double scale = 1);
 
 }  // namespace tess
