@@ -78,4 +78,14 @@ std::map<std::string, std::string> parseQuery(std::string_view query) {
     return values;
 }
 
+bool isPlainRelativePath(std::string_view path) {
+    if (path.empty() || path.ends_with('/')) return false;
+    if (std::any_of(path.begin(), path.end(), [](unsigned char c) { return c < ' ' || c == '\\'; })) return false;
+    while (!path.empty()) {
+        const std::string_view step = takeUntil(path, "/");
+        if (step.empty() || step == "." || step == "..") return false;
+    }
+    return true;
+}
+
 }  // namespace tess

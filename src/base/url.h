@@ -22,4 +22,8 @@ std::string urlDecodePath(std::string_view path);
 // The decoded values of "a=1&b=2" by their keys.
 std::map<std::string, std::string> parseQuery(std::string_view query);
 
+// Whether a path from outside can only lead to something inside the folder that it is appended to: it is not
+// absolute and has no backslash, no control character and no empty, "." or ".." step.
+bool isPlainRelativePath(std::string_view path);
+
 }  // namespace tess

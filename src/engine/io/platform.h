@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "base/system_clock.h"
+#include "engine/audio/audio.h"
 #include "engine/io/device.h"
 #include "engine/io/http.h"
 #include "engine/io/key_value_store.h"
@@ -12,15 +14,14 @@
 
 namespace tess {
 
-// The real time of day, in milliseconds since 1970.
-int64_t systemMilliseconds();
-
 // All that the game knows of the world outside. The program, the drive tool and tests each fill it in their own way.
 struct Platform {
     std::shared_ptr<KeyValueStore> store = std::make_shared<KeyValueStore>();
     std::shared_ptr<HttpClient> http = makeNetworkHttpClient();
     std::shared_ptr<WebSocketClient> sockets = makeNetworkWebSocketClient();
     std::shared_ptr<Device> device = std::make_shared<Device>();
+    // Silent until the program opens the sound card.
+    std::unique_ptr<Audio> audio = std::make_unique<Audio>();
     // The time of day in milliseconds since 1970, real or virtual.
     std::function<int64_t()> wallClock = systemMilliseconds;
 

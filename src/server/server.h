@@ -1,0 +1,66 @@
+#pragma once
+
+#include "data/table_store.h"
+#include "server/accounts.h"
+#include "server/call.h"
+#include "server/chat_room.h"
+#include "server/settings.h"
+
+namespace tess::server {
+
+struct Handler;
+
+// Where on its one port the server answers what.
+constexpr std::string_view kGamePath = "/game", kUpdatePath = "/update/", kChatPath = "/chat";
+
+// Longer requests and chat frames are not read.
+constexpr size_t kLargestRequest = 256 << 10, kLargestChatFrame = 8 << 10;
+
+struct WebRequest {
+    bool isPost = false;
+    // "host:port", and the path with its query.
+    std::string host, target;
+};
+
+struct WebAnswer {
+    int status = 200;
+    std::string body;
+};
+
+// The login, game, update and chat server, without any socket. For one thread at a time.
+class Server {
+public:
+    // Throws when the data folder cannot be used.
+    explicit Server(Settings settings);
+
+    WebAnswer answer(const WebRequest& request);
+    ChatRoom& chat() { return chat_; }
+
+    // Does some work as a handler would for that account: in one transaction, with the server's tables. A refusal
+    // is thrown on.
+    void actAs(const std::string& uuid, const std::function<void(Call&)>& work);
+
+    const std::string& appKey() const { return settings_.appKey; }
+    Accounts& accounts() { return accounts_; }
+    TableStore& tables() { return tables_; }
+    // Unix seconds.
+    int64_t now() const { return settings_.clock() / 1000; }
+
+private:
+    void plantSeeds();
+    WebAnswer answerGame(std::string_view query, const std::string& host);
+    WebAnswer serveUpdateFile(const std::string& path) const;
+    bool isSigned(const Handler* handler, const Signature& signature, const Value& params) const;
+    Value replyOf(const Handler& handler, const Value& params, const std::string& host);
+    void transact(Call& call, const std::function<void(Call&)>& work);
+    Call::World world() { return {database_, accounts_, dice_, settings_}; }
+
+    Settings settings_;
+    Database database_;
+    TableStore tables_;
+    Random dice_;
+    Accounts accounts_{database_, settings_};
+    ChatRoom chat_{*this};
+};
+
+}  // namespace tess::server
