@@ -122,7 +122,7 @@ public:
     // These sort `heros`: named heroes before random ones, then by stars, level and id.
     const Heroes& getAllHeros();
     Heroes getHiredHeros();
-    Heroes getHerosByState(HeroTask state);
+    Heroes getHerosByState(HeroTaskState state);
     Heroes getPlayingAndTrainingHeros();
 
     // These pass over a hero who is leaving.

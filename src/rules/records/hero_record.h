@@ -38,11 +38,11 @@ struct HeroRecord {
     std::vector<SkillLevel> skills{};
     std::vector<PassiveSkillLevel> passiveSkills{};
 
-    HeroTask taskState = _HERO_TASK_NONE;
+    HeroTaskState taskState = _HERO_TASK_NONE;
     std::optional<double> taskStartTime{};
     double totalTrainTime = 0, totalPlayTime = 0;
     double lastChangeLoyalvaluesTime = 0, lastSleepTime = 0, lastPlayTime = 0, lastTrainTime = 0;
-    HeroTask lastTaskState = _HERO_TASK_NONE;
+    HeroTaskState lastTaskState = _HERO_TASK_NONE;
     double lastTaskUseTime = 0;
 
     // Only on the heroes of an opponent.

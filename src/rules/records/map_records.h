@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/constants/expeditions.h"
-#include "data/constants/world_map.h"
 #include "rules/records/stage_content.h"
 
 // What lies and happens on a player's world map, as the server keeps and sends it. Times are seconds on its clock.

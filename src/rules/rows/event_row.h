@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/constants/world_map.h"
+#include "data/constants/expeditions.h"
 #include "data/fields.h"
 #include "data/tables.h"
 

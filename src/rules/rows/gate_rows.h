@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/constants/expeditions.h"
-#include "data/constants/world_map.h"
 #include "data/tables.h"
 #include "rules/records/stage_content.h"
 
