@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// Dialogs cover the screen and remove themselves after their callback. Without a parent nothing is shown. A callback
+// that captures anything but the parent or its ancestors should be guarded.
+namespace tess {
+
+class Node;
+
+struct MessageDialog {
+    // Without one there is no title bar.
+    std::string title = {};
+    std::string message;
+    std::function<void()> onOk = {};
+    // Without this there is no cancel button.
+    std::function<void()> onCancel = {};
+    std::string okCaption = {}, cancelCaption = {};
+    // Makes it a narrator's box, which has no buttons and closes on a tap or by itself.
+    std::function<void()> onClose = {};
+    // The letters appear one by one over half of these seconds, and a narrator's box stays for all of them.
+    std::optional<double> revealTime = {};
+    // A narrator's box then waits for a tap.
+    bool keepOpen = false;
+};
+
+// ShowDailog(Panel_System.get(), {.message = L("Txt_CastOut", name), .onOk = dismiss, .onCancel = [] {}});
+void ShowDailog(Node* parent, MessageDialog dialog);
+
+// A question with both buttons, whose captions are "Txt_Sure" and "Txt_Cancel" unless given.
+struct OptionDialog {
+    Node* parentLayer = nullptr;
+    std::string content = {};
+    std::string subtitle = {};
+    std::string okStr = {}, cancelStr = {};
+    std::function<void()> okFunc = {}, cancelFunc = {};
+};
+
+Node* ShowDialog(OptionDialog dialog);
+
+}  // namespace tess

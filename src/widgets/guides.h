@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "base/geometry.h"
+
+// The tutorial: numbered steps, each darkening the screen but for a hole over the control to tap.
+//     if (guideIsDue(2)) CreateGuide({.onTap = guard([this] { FinishGuide(2); showGate(); }), .hole = ...});
+namespace tess {
+
+// Whether guides are on at all.
+bool NeedShowGuide();
+// Finishing a step finishes all below it too.
+bool HasFinishGuide(int step);
+inline bool guideIsDue(int step) {
+    return NeedShowGuide() && !HasFinishGuide(step);
+}
+// Hides the overlay and has the step kept, by the player model and by the server.
+void FinishGuide(int step);
+
+// Positions are fractions of the visible size.
+struct Guide {
+    std::function<void()> onTap;
+    Vec2 hole;
+    // Degrees clockwise: at 0 it points down, at -90 to the right.
+    double arrowRotation = 0;
+    Vec2 arrow;
+    Vec2 textBox;
+    std::string text;
+};
+
+// Both do nothing without Panel_System.
+void CreateGuide(Guide guide);
+void UnShowGuide();
+
+// A point of the screen as fractions of the visible size.
+Vec2 screenFraction(Vec2 point);
+
+// How guides reach the highest finished step, which the player model keeps.
+struct GuideProgress {
+    std::function<int()> step = [] { return 0; };
+    std::function<void(int)> finish = [](int) {};
+};
+GuideProgress& guideProgress();
+
+}  // namespace tess
