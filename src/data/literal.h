@@ -17,8 +17,15 @@ Value StrToTable(const Value& text);
 std::string TableToStr(const Value& record);
 // The compact form of any value: a text is quoted and escaped, absent is nil.
 std::string ToStringEx(const Value& value);
-// The form in which requests carry counts by item id: "{\n101=3,\n102=1}".
-std::string toLineForm(const Value& record);
+
+// The line form, in which requests carry counts by item id: every entry keyed and on its own line, "{\n5=2,\n7=1,\n}".
+// Absent gives "".
+std::string serialize(const Value& value);
+// The same without the separator after the last entry: "{\n5=2,\n7=1}".
+std::string serializeNew(const Value& record);
+
+// Writes a value to the log, an entry a line.
+void print_r(const Value& value, std::string_view name = "loggingValue");
 
 // Reads values one after another from a longer text, and says where it went wrong.
 class LiteralReader {

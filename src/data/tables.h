@@ -37,6 +37,8 @@ std::optional<Value> LoadDBFile(std::string_view table, bool readAnew = false);
 std::optional<Value> parseTableFile(std::string_view table, std::string_view text);
 std::optional<Value> ToKeyTable(const Value& rows, std::optional<std::string_view> keyColumn);
 std::optional<std::string_view> GetTableKey(std::string_view table);
+// The column that keys a table with this first row.
+std::optional<std::string_view> keyColumnOf(const Value& firstRow, std::optional<std::string_view> otherwise);
 // The names of all the tables.
 const std::vector<std::string>& AllDBdata();
 // "src/app/include/Heros.lua"

@@ -14,6 +14,9 @@ void setGameLanguage(std::string_view language);
 // placeholder without an argument, or a lone "%", stays as it is.
 std::string formatText(std::string_view text, std::span<const Value> arguments);
 
+// The kinds of a text's placeholders in order: "sd" for "%s has %02d%%".
+std::string placeholderKinds(std::string_view text);
+
 // The text of a key in the game's language, unformatted; nothing when there is none.
 std::optional<std::string> HasText(std::string_view key);
 
