@@ -1,0 +1,161 @@
+// content/tables/<Table>/*.rows and content/texts/*.txt become the table files; see docs/content/tables.md.
+#include "data/tables.h"
+
+#include "bake/step.h"
+#include "data/lists.h"
+#include "data/literal.h"
+#include "data/strings.h"
+#include "data/texts.h"
+
+namespace tess::bake {
+namespace {
+
+// A row, and where it was written.
+struct Row {
+    Value columns;
+    const Source* source;
+    int line;
+
+    [[noreturn]] void fail(std::string_view message) const { source->fail(line, message); }
+};
+
+// Fails on the second use of a name.
+class Register {
+public:
+    void claim(const Value& name, const Row& row, std::string_view what) {
+        const auto [earlier, isNew] = claims_.try_emplace(name, fmt::format("{}:{}", row.source->path, row.line));
+        if (!isNew) row.fail(fmt::format("{} {} is taken by content/{}", what, ToStringEx(name), earlier->second));
+    }
+
+private:
+    std::unordered_map<Value, std::string, Value::Hash> claims_;
+};
+
+void checkTranslation(const Value& text, const Row& row) {
+    if (!text["en"].isText() || !text["cn"].isText()) row.fail("a text needs both en and cn");
+    const std::string english = placeholderKinds(text["en"].text()), chinese = placeholderKinds(text["cn"].text());
+    if (english != chinese) {
+        row.fail(fmt::format("the placeholders differ: \"{}\" in English, \"{}\" in Chinese", english, chinese));
+    }
+}
+
+void checkTranslations(const Value& value, const Row& row) {
+    if (value["en"].isText() || value["cn"].isText()) checkTranslation(value, row);
+    for (const Value& entry : value.values()) checkTranslations(entry, row);
+}
+
+void readRows(const Source& source, std::vector<Row>& rows) {
+    LiteralReader reader(source.text, LiteralReader::UnknownNames::AreErrors);
+    Value defaults;
+    while (!reader.atEnd()) {
+        const int line = source.lineAt(reader.offset());
+        const bool setsDefaults = reader.skipWord("defaults");
+        auto columns = reader.read();
+        if (!columns) source.fail(source.lineAt(reader.offset()), reader.error());
+        if (!columns->isRecord() || columns->size() > 0) source.fail(line, "expected a row: {column=value, ...}");
+        reader.skip(',');
+        if (setsDefaults) {
+            defaults = *columns;
+            continue;
+        }
+        for (const auto& [column, value] : defaults.entries()) {
+            if (!columns->has(column)) columns->set(column, value);
+        }
+        rows.push_back({*columns, &source, line});
+    }
+}
+
+std::string unescaped(std::string_view field) {
+    return replaceAll(replaceAll(trimmed(field), "\\n", "\n"), "\\s", " ");
+}
+
+// Texts are numbered on from the rows before them.
+void readTexts(const Source& source, std::vector<Row>& rows) {
+    int id = 0, line = 0;
+    for (const Row& row : rows) id = std::max(id, row.columns["id"].integer());
+    for (const std::string& text : Split(source.text, "\n")) {
+        ++line;
+        if (trimmed(text).empty() || text.starts_with("--") || text.starts_with('#')) continue;
+        const std::vector<std::string> fields = Split(text, " ::");
+        if (fields.size() != 3 || trimmed(fields[0]).empty()) source.fail(line, "expected Key :: English :: Chinese");
+        const Value columns = Value::record(
+            {{"id", ++id}, {"code", trimmed(fields[0])}, {"en", unescaped(fields[1])}, {"cn", unescaped(fields[2])}});
+        rows.push_back({columns, &source, line});
+    }
+}
+
+void checkKeys(std::string_view table, const std::vector<Row>& rows) {
+    const auto column = keyColumnOf(rows.empty() ? Value() : rows.front().columns, GetTableKey(table));
+    if (!column) return;
+    Register keys;
+    for (const Row& row : rows) {
+        if (!row.columns.has(*column)) row.fail(fmt::format("the rows of {} are keyed by {}", table, *column));
+        keys.claim(row.columns[*column], row, *column);
+    }
+}
+
+// Only numbered rows may repeat a code, and only with the same words.
+void checkCodes(const std::vector<Row>& rows) {
+    Register codes;
+    Value numbered;
+    for (const Row& row : rows) {
+        const Value code = row.columns["code"], words = Value(row.columns).set("id", {});
+        if (row.source->path.ends_with(".rows")) {
+            if (numbered[code] == words) continue;
+            numbered.set(code, words);
+        }
+        codes.claim(code, row, "the key");
+    }
+}
+
+std::string tableFile(const std::string& table, const Sources& sources) {
+    std::vector<Row> rows;
+    for (const Source* source : sources) (source->path.ends_with(".txt") ? readTexts : readRows)(*source, rows);
+    checkKeys(table, rows);
+    if (table == "Text") checkCodes(rows);
+
+    std::string file = table == "SayWords" ? "SayWords = {\n" : "return {\n";
+    for (const Row& row : rows) {
+        checkTranslations(row.columns, row);
+        file += TableToStr(row.columns) + ",\n";
+    }
+    return file + "}\n";
+}
+
+std::vector<Job> planTables(const Content& content) {
+    std::vector<Job> jobs;
+    for (const std::string& table : AllDBdata()) {
+        Sources sources = content.below("tables/" + table, ".rows");
+        if (table == "Text") std::ranges::copy(content.below("texts", ".txt"), std::back_inserter(sources));
+        jobs.push_back(
+            {.inputs = sources,
+             .run = [=](Outputs& outputs) { outputs.write(tableFilePath(table), tableFile(table, sources)); },
+             .variant = table});
+    }
+    return jobs;
+}
+
+void findStrayFiles(const Content& content, const Baked&, Problems& problems) {
+    for (const Source* source : content.below("tables")) {
+        if (InTable(AllDBdata(), Split(source->path, "/")[1]) && source->path.ends_with(".rows")) continue;
+        problems.emplace_back(source->path, 0, "expected tables/<one of the game's tables>/<topic>.rows");
+    }
+}
+
+// Word and name lists ship as they are written.
+std::vector<Job> planLists(const Content& content) {
+    std::vector<Job> jobs;
+    for (const Source* source : content.below("lists", ".csv")) {
+        jobs.push_back({.inputs = {source}, .run = [source](Outputs& outputs) {
+                            outputs.write("res/" + source->stem() + ".csv", source->text);
+                        }});
+    }
+    return jobs;
+}
+
+const RegisteredStep tables(
+    {.name = "tables", .code = {"tools/bake/tables", "src/data"}, .plan = planTables, .check = findStrayFiles});
+const RegisteredStep lists({.name = "lists", .code = {"tools/bake/tables"}, .plan = planLists});
+
+}  // namespace
+}  // namespace tess::bake
