@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/draw/sprite.h"
+
+namespace tess {
+
+class _character;
+class AvatarManager;
+class Skeleton;
+class SpeechBubble;
+class Text;
+
+// The nodes of a figure, standing on this node's origin. It holds no game state; `_character` drives it.
+class FigureRig : public Node {
+public:
+    static constexpr double kScale = 1.2;
+    static constexpr int kTalkPanelZ = 200;
+    // The tag of the fades that run on this node.
+    static constexpr int kFadeTag = 1;
+
+    // Everything but the body, which loadArmature adds.
+    explicit FigureRig(const _character& figure);
+
+    Ref<Skeleton> armature;            // null when its record names none
+    Ref<AvatarManager> avatarManager;  // null unless the body is an avatar
+
+    Ref<Node> battleShowLayer;                     // numbers and hit effects, in front of all else
+    Ref<Node> stateShowLayer, backStateShowLayer;  // buffs, before and behind the body
+    Ref<Sprite> shadowbg, selectImg;
+    Ref<Sprite> hpbarbg, eimg;
+    Ref<FillSprite> hpbar, hpbar_move;  // the value, and the trail behind it
+    Ref<Sprite> skillbarbg;
+    Ref<FillSprite> skillbar_move;
+    Ref<Text> nameLabel;  // null once a story has let go of it
+
+    // Null until first needed.
+    Ref<SpeechBubble> sayframe;
+    Ref<Node> HeroTalk;
+    Ref<Sprite> hireTimeBarBg;
+    Ref<Text> hireTimeLabel;
+
+    void setBody(Ref<Skeleton> skeleton, Ref<AvatarManager> dresser);
+    void setBodyOpacity(int opacity);
+    void showNameAndShadow(bool shown);
+    void fillHpBars();
+};
+
+}  // namespace tess
