@@ -27,7 +27,7 @@ struct MessageDialog {
 };
 
 // ShowDailog(Panel_System.get(), {.message = L("Txt_CastOut", name), .onOk = dismiss, .onCancel = [] {}});
-void ShowDailog(Node* parent, MessageDialog dialog);
+Node* ShowDailog(Node* parent, MessageDialog dialog);
 
 // A question with both buttons, whose captions are "Txt_Sure" and "Txt_Cancel" unless given.
 struct OptionDialog {

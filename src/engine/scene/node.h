@@ -163,6 +163,9 @@ public:
     // For what this node itself draws; null is the plain program.
     const Ref<Shader>& shader() const { return shader_; }
     void setShader(Ref<Shader> shader) { shader_ = std::move(shader); }
+    // What the game calls the program that it last chose for this node.
+    const std::string& shaderName() const { return shaderName_; }
+    void setShaderName(std::string name) { shaderName_ = std::move(name); }
 
     // --- Actions: they advance, from the next tick on, while the node is on stage ---
 
@@ -243,7 +246,7 @@ private:
     std::vector<Ref<RunningAction>> actions_;
     std::vector<Ref<TouchListener>> touchListeners_;
     Ref<Shader> shader_;
-    std::string name_;
+    std::string name_, shaderName_;
     Vec2 position_, anchor_, scale_{1, 1}, skew_, positionShare_, sizeShare_;
     Size size_;
     double rotation_ = 0;
