@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/node.h"
 
@@ -20,11 +22,13 @@ public:
     static Ref<Skeleton> load(std::string_view jsonFile, std::string_view atlasFile);
     // A node that shares the data of another: make<Skeleton>(other->data()).
     explicit Skeleton(Ref<const SkeletonData> data);
+    // Looks and plays the same, but has no handlers.
+    Skeleton(const Skeleton& other);
     ~Skeleton() override;
     const Ref<const SkeletonData>& data() const { return data_; }
 
-    // Starts an animation from its beginning and calls the start handler. An unknown name is logged once,
-    // changes nothing and gives false.
+    // Starts an animation from its beginning, easing out of the pose just shown, and calls the start handler.
+    // An unknown name is logged once, changes nothing and gives false.
     bool setAnimation(std::string_view name, bool loop);
     // Stops where it is. The stopped animation does not complete.
     void clearTracks();
@@ -61,8 +65,21 @@ public:
     // For every key event passed, however long the step.
     void onEvent(EventHandler handler) { onEvent_ = std::move(handler); }
 
+protected:
+    void animate(double seconds) override { advance(seconds); }
+    void draw(DrawList& list, const Paint& paint) override;
+    Ref<Node> cloneSelf() const override;
+
 private:
+    struct Playback;
+
+    // False when a handler stopped or replaced the animation.
+    bool fireEventsUpTo(double time);
+    Pose& currentPose() const;
+
     Ref<const SkeletonData> data_;
+    std::vector<Ref<Texture>> pages_;
+    std::unique_ptr<Playback> playback_;
     double timeScale_ = 1;
     AnimationHandler onStart_, onComplete_;
     EventHandler onEvent_;
