@@ -6,11 +6,13 @@
 
 #include "engine/draw/draw_list.h"
 #include "engine/text/font.h"
+#include "engine/text/line_breaks.h"
 #include "engine/text/text_style.h"
 
 namespace tess {
 
-// Characters in one style or, when `cell` has a width, one picture that stands in the line like a character.
+// Characters in one style or, when `cell` has a width, one picture that stands in the line like a character
+// (like the one in `text`, if there is any).
 struct TextRun {
     std::u32string text = {};
     TextStyle style = {};
@@ -50,8 +52,7 @@ public:
     int lineCount() const { return lineCount_; }
     // Of the tallest line.
     double lineHeight() const { return lineHeight_; }
-    // Below 1 when the text had to shrink.
-    double shrinkage() const { return shrinkage_; }
+    bool fits() const { return fits_; }
 
     size_t length() const { return cells_.size(); }
     // The room of one character; for length(), the place where the next one would begin.
@@ -77,12 +78,16 @@ private:
 
     // False when the text does not fit the frame at this shrinkage.
     bool layOut(const TextFrame& frame, double shrinkage);
+    // Makes the cells, each with its size but no place yet.
+    std::vector<Measured> measure();
+    // Gives the line's height.
+    double placeLine(const TextLine& line, const TextFrame& frame, double top);
     void stamp(size_t index);
 
     std::vector<TextRun> runs_;
     std::vector<Cell> cells_;
     std::vector<Stamp> stamps_;
-    bool stamped_ = false;
+    bool stamped_ = false, fits_ = true;
     Size size_, textSize_;
     Rect end_;
     int lineCount_ = 0;

@@ -63,6 +63,7 @@ private:
     };
 
     void insert(int index, const Ref<Node>& item);
+    bool holds(const Slot& slot);
     // True when the slots no longer matched the content's children.
     bool updateSlots();
     void place(const Slot& slot, Size inner) const;

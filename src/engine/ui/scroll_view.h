@@ -109,7 +109,9 @@ private:
     Glide glide_;
     Vec2 finger_;
     double offset_ = 0, speed_ = 0, offsetLastTick_ = 0, barSecondsLeft_ = 0;
-    bool bounces_ = true, showsBar_ = true, held_ = false;
+    bool bounces_ = true, showsBar_ = true;
+    // A finger is down on it; the latest touch has dragged it.
+    bool held_ = false, dragged_ = false;
     Handler<> movedHandler_, scrollingHandler_, endedHandler_;
 };
 

@@ -34,8 +34,8 @@ public:
     int length() const { return static_cast<int>(block_.length()); }
     // The room of a character in this widget's coordinates; for length(), where the next would begin.
     Rect characterRect(int index) const { return block_.cell(index); }
-    // Whether the text reaches beyond its box.
-    bool overflows() const;
+    // Whether the text reaches beyond its box, or has a word cut in two.
+    bool overflows() const { return !block_.fits(); }
 
     // One child for each character, in reading order, to hide, fade, colour or move it. They start in the text's
     // colour, and are removed when the text is laid out anew.
@@ -50,6 +50,7 @@ protected:
     void cloned() override;
 
 private:
+    void reframe(const TextFrame& frame);
     template <class T>
     void reframe(T TextFrame::*field, T value);
     void dropLetters();

@@ -68,6 +68,10 @@ protected:
     // What the widget and its children are multiplied by in its present state.
     virtual Colour stateTint() const;
 
+    static Rect centredOn(Vec2 centre, Size size) {
+        return {centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
+    }
+
     void drawContents(DrawList& list, const Paint& own, const Paint& forChildren) override;
     void resized() override;
     Ref<Node> cloneSelf() const override { return make<Widget>(*this); }
@@ -79,7 +83,7 @@ protected:
 private:
     enum class Press { None, Inside, Outside };
 
-    bool reaches(Vec2 world) const;
+    bool reaches(Vec2 world) const { return hit(world, touchMargin_); }
     bool offerToLists(TouchPhase phase, const Touch& touch);
     void setPress(Press press);
     void announce(TouchPhase phase, const Touch& touch);
