@@ -272,8 +272,9 @@ Transform Node::worldTransform() const {
     return parent_ ? parent_->worldTransform() * transform() : transform();
 }
 
-bool Node::hit(Vec2 world) const {
-    if (!Rect{0, 0, size_.width, size_.height}.contains(toLocal(world))) return false;
+bool Node::hit(Vec2 world, double margin) const {
+    const Rect reach{-margin, -margin, size_.width + 2 * margin, size_.height + 2 * margin};
+    if (!reach.contains(toLocal(world))) return false;
     for (const Node* above = parent_; above; above = above->parent_) {
         if (above->clips_ && !above->worldBounds().contains(world)) return false;
     }

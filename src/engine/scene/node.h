@@ -115,6 +115,7 @@ public:
     void setSize(Size size);
     // When the present parent grows, this node moves and grows by these shares of the growth.
     void follow(Vec2 positionShare, Vec2 sizeShare);
+    Vec2 sizeShare() const { return sizeShare_; }
     // Takes the size of the visible screen, now and whenever that changes while it is on stage.
     void fillScreen();
 
@@ -138,8 +139,8 @@ public:
     // The upright rectangle around its own, in its parent's coordinates and on the screen.
     Rect bounds() const { return transform().bounds({0, 0, size_.width, size_.height}); }
     Rect worldBounds() const { return worldTransform().bounds({0, 0, size_.width, size_.height}); }
-    // Whether a point of the screen lies in its rectangle, and no ancestor clips it away.
-    bool hit(Vec2 world) const;
+    // Whether a point of the screen lies in its rectangle, or within a margin of it, and no ancestor clips it away.
+    bool hit(Vec2 world, double margin = 0) const;
 
     // --- Look ---
 

@@ -77,7 +77,8 @@ std::vector<Measured> TextBlock::measure() {
         const TextRun& run = runs_[index];
         if (isPicture(run)) {
             const Size room = run.cell * shrinkage_;
-            cells_.push_back({run.text.empty() ? Measured::kPicture : run.text[0], index, {0, 0, room.width, room.height}});
+            cells_.push_back(
+                {run.text.empty() ? Measured::kPicture : run.text[0], index, {0, 0, room.width, room.height}});
             continue;
         }
         Font& font = Font::named(run.style.font);
@@ -145,7 +146,8 @@ void TextBlock::stamp(size_t index) {
 
 void TextBlock::draw(DrawList& list, const Paint& paint, const Dresser& dresser) {
     // Outlines, glows and moved letters reach a little beyond the lines.
-    const double spill = 2 * lineHeight_ + std::max({0.0, textSize_.width - size_.width, textSize_.height - size_.height});
+    const double spill =
+        2 * lineHeight_ + std::max({0.0, textSize_.width - size_.width, textSize_.height - size_.height});
     const Rect reach{-spill, -spill, size_.width + 2 * spill, size_.height + 2 * spill};
     if (!dresser && !paint.transform.bounds(reach).overlaps(list.clip())) return;
 
@@ -160,7 +162,8 @@ void TextBlock::draw(DrawList& list, const Paint& paint, const Dresser& dresser)
         dress.paint.colour = dress.paint.colour * (stamp.layer == Stamp::Ink ? dress.ink : stamp.colour);
         if (dress.paint.colour.a == 0) continue;
         if (runs_[cell.run].style.italic)
-            dress.paint.transform = dress.paint.transform * Transform{1, 0, kItalicSlant, 1, -kItalicSlant * cell.baseline};
+            dress.paint.transform =
+                dress.paint.transform * Transform{1, 0, kItalicSlant, 1, -kItalicSlant * cell.baseline};
         list.region(*stamp.glyph.picture.texture, stamp.glyph.picture.area, stamp.glyph.place, dress.paint);
     }
 }

@@ -42,7 +42,8 @@ TextRun DigitText::runFor(char32_t code) const {
     if (!strip_ || index == std::string::npos) return {};
     const Size cell{strip_.area.width / characters_.size(), strip_.area.height};
     const Rect area{strip_.area.x + index * cell.width, strip_.area.y, cell.width, cell.height};
-    return {.text = {code}, .picture = {strip_.texture, area, {}}, .cell = cell, .place = {0, 0, cell.width, cell.height}};
+    return {
+        .text = {code}, .picture = {strip_.texture, area, {}}, .cell = cell, .place = {0, 0, cell.width, cell.height}};
 }
 
 }  // namespace tess

@@ -22,9 +22,9 @@ constexpr Colour kBarColour = Colour::hex(0x52381f, 170);
 class Content : public Node {
 public:
     Content() {
- setCascadeOpacity(true);
- setCascadeColour(true);
- }
+        setCascadeOpacity(true);
+        setCascadeColour(true);
+    }
 
 protected:
     Ref<Node> cloneSelf() const override { return make<Content>(*this); }
