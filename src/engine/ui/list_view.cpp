@@ -50,13 +50,13 @@ void ListView::scrollToItem(int index, double seconds) {
 
 void ListView::cloned() {
     ScrollView::cloned();
-    // The slots still point at the original's items, whose copies lie in the same order among the children.
+    // The slots still point at the pattern's items, whose copies lie in the same order among the children.
     for (Slot& slot : slots_) {
-        const Node* original = slot.item.get();
+        const Node* pattern = slot.item.get();
         slot.item.reset();
-        if (!original || !original->parent()) continue;
-        const auto& siblings = original->parent()->children();
-        const size_t index = std::ranges::find(siblings, original, &Ref<Node>::get) - siblings.begin();
+        if (!pattern || !pattern->parent()) continue;
+        const auto& siblings = pattern->parent()->children();
+        const size_t index = std::ranges::find(siblings, pattern, &Ref<Node>::get) - siblings.begin();
         if (index < content().children().size()) slot.item = content().children()[index];
     }
 }

@@ -46,7 +46,10 @@ void Slider::touched(TouchPhase phase, const Touch& touch) {
 
 void Slider::draw(DrawList& list, const Paint& paint) {
     list.picture(track_, {0, 0, width(), height()}, paint);
-    fill_.setSize(size());
+    // A fill whose picture is thinner than the track's lies that far inside it.
+    const double inset = track_ ? std::max(0.0, track_.area.height - fill_.picture().area.height) / 2 : 0;
+    fill_.setPosition(inset, inset);
+    fill_.setSize({width() - 2 * inset, height() - 2 * inset});
     fill_.setDirection(upright() ? LoadingBar::Direction::Downward : LoadingBar::Direction::Rightward);
     fill_.setPercent(percent_);
     fill_.drawTree(list, paint);

@@ -55,7 +55,7 @@ private:
 
     std::u32string text_, composition_;
     std::string placeholder_;
-    TextStyle style_;
+    TextStyle style_{.colour = kBlack};
     Text shown_;
     Handler<const std::string&> changeHandler_;
     Handler<> submitHandler_;

@@ -7,7 +7,7 @@ namespace tess {
 namespace {
 
 constexpr double kPressSeconds = 0.06;
-constexpr Colour kDimmed{140, 140, 140};
+constexpr Colour kDimmed{155, 155, 160};
 
 }  // namespace
 
