@@ -7,6 +7,9 @@ namespace tess {
 // The baked content that ships with the programs: "assets" beside their "bin", holding "src/" and "res/".
 std::filesystem::path shippedFolder();
 
+// Where this user's saves go unless an option says otherwise: "tessaril" in $XDG_DATA_HOME or in ~/.local/share.
+std::filesystem::path userDataFolder();
+
 // A fresh folder under the system's temporary one, removed with all that is in it.
 class TemporaryFolder {
 public:

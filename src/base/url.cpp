@@ -51,6 +51,15 @@ std::string urlEncode(std::string_view text) {
     return encoded;
 }
 
+std::string urlEncodePath(std::string_view path) {
+    std::string encoded;
+    for (const char c : path) {
+        const bool plain = isAsciiLetterOrDigit(c) || c == '/' || c == '.' || c == '_' || c == '-';
+        encoded += plain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+    return encoded;
+}
+
 std::string urlDecodePath(std::string_view path) {
     std::string decoded;
     for (size_t at = 0; at < path.size(); ++at) {

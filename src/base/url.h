@@ -17,7 +17,8 @@ struct Url {
 
 // Text as a value of a query: a line feed becomes CR LF, a space "+", all but ASCII letters and digits "%XX".
 std::string urlEncode(std::string_view text);
-// Undoes the "%XX" groups of a path.
+// A file's path as part of an address, and back: all but ASCII letters, digits and "/._-" is "%XX".
+std::string urlEncodePath(std::string_view path);
 std::string urlDecodePath(std::string_view path);
 // The decoded values of "a=1&b=2" by their keys.
 std::map<std::string, std::string> parseQuery(std::string_view query);

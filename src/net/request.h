@@ -40,6 +40,8 @@ public:
     // A text, or a number for guild and world-boss requests. An "Err_" code has already been shown to the player.
     Value code() const { return record_["code"]; }
     bool succeeded() const;
+    // The text of an "Err_" code; nothing for any other.
+    std::optional<std::string> errorText() const;
     Value data() const { return record_["data"]; }
     // Any top-level field.
     Value operator[](std::string_view field) const { return record_[field]; }
@@ -65,6 +67,9 @@ void abandonRequests();
 
 // The signature of a request at a time in whole seconds.
 std::string makeToken(const std::string& loginToken, int64_t time);
+
+// Counts a failure, and either sends again after a second or gives up.
+void Net_DelayRetry(std::function<void()> resend);
 
 // Decodes a reply, takes the server's clock from it and shows its "Err_" code.
 Reply Net_GetFixedPack(std::string_view text);

@@ -1,0 +1,128 @@
+#include "server/server.h"
+
+#include <random>
+
+#include "base/log.h"
+#include "base/system_clock.h"
+#include "base/url.h"
+#include "data/json.h"
+#include "server/handlers.h"
+#include "server/secrets.h"
+
+namespace tess::server {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kUnauthorised = 401, kNotFound = 404, kTooLong = 414;
+
+const Schema kSchema("CREATE TABLE IF NOT EXISTS planted_seeds (name TEXT PRIMARY KEY)");
+
+Settings completed(Settings settings) {
+    if (settings.appKey.empty())
+        settings.appKey = settings.dataFolder.empty() ? randomSecret() : secretKeptIn(settings.dataFolder / "app.key");
+    if (!settings.clock) settings.clock = systemMilliseconds;
+    return settings;
+}
+
+Value refusal(Value code) {
+    return Value::record({{"code", std::move(code)}});
+}
+
+// Also where a link in the folder leads elsewhere.
+bool liesIn(const fs::path& file, const fs::path& folder) {
+    std::error_code missing;
+    const fs::path inside = fs::canonical(file, missing).lexically_relative(fs::canonical(folder, missing));
+    return isPlainRelativePath(inside.string()) && fs::is_regular_file(file, missing);
+}
+
+}  // namespace
+
+Server::Server(Settings settings)
+    : settings_(completed(std::move(settings))),
+      database_(settings_.dataFolder.empty() ? fs::path() : settings_.dataFolder / "server.db"),
+      dice_(settings_.seed ? *settings_.seed : std::random_device()()) {
+    for (const char* statements : Schema::all()) database_.define(statements);
+    if (settings_.plantSeeds) plantSeeds();
+}
+
+void Server::plantSeeds() {
+    for (const Seed& seed : Seed::all()) {
+        actAs("", [&](Call& call) {
+            call.db().run("INSERT OR IGNORE INTO planted_seeds VALUES (?)", seed.name);
+            if (call.db().changedRows() > 0) seed.plant(call);
+        });
+    }
+}
+
+WebAnswer Server::answer(const WebRequest& request) {
+    if (request.target.size() > kLargestRequest) return {kTooLong};
+    const std::string_view target = request.target, path = target.substr(0, target.find('?'));
+    if (request.isPost && path == kGamePath)
+        return answerGame(target.substr(std::min(path.size() + 1, target.size())), request.host);
+    if (!request.isPost && path.starts_with(kUpdatePath))
+        return serveUpdateFile(urlDecodePath(path.substr(kUpdatePath.size())));
+    return {kNotFound};
+}
+
+WebAnswer Server::serveUpdateFile(const std::string& path) const {
+    const fs::path file = settings_.updateFolder / path;
+    if (!isPlainRelativePath(path) || !liesIn(file, settings_.updateFolder)) return {kNotFound};
+    auto bytes = readFile(file);
+    return bytes ? WebAnswer{.body = std::move(*bytes)} : WebAnswer{kNotFound};
+}
+
+WebAnswer Server::answerGame(std::string_view query, const std::string& host) {
+    const auto stamped = [&](Value reply) { return WebAnswer{.body = toJson(reply.set("serverTime", now()))}; };
+    auto fields = parseQuery(query);
+    const Value params = parseJson(fields["params"]).value_or(Value());
+    if (!params["mod"].isText() || !params["act"].isText()) return stamped(refusal(kBadRequest));
+
+    const Handler* handler = Handlers::find(params["mod"].text(), params["act"].text());
+    if (!isSigned(handler, {fields["token"], Value(fields["tm"]).integer64()}, params)) return {kUnauthorised};
+    if (!handler) {
+        logFault("The server has no handler for {:.60}/{:.60}", urlEncode(params["mod"].text()),
+                 urlEncode(params["act"].text()));
+        return stamped(refusal(kBadRequest));
+    }
+    return stamped(replyOf(*handler, params, host));
+}
+
+bool Server::isSigned(const Handler* handler, const Signature& signature, const Value& params) const {
+    switch (handler ? handler->signature : Signed::ByAccount) {
+        case Signed::ByAccount: return accounts_.isSignedBy(signature, params["uuid"].text());
+        case Signed::BeforeLogin: return accounts_.isSignedBeforeLogin(signature);
+        case Signed::ByItself: return accounts_.isSignedWith(signature, params["loginToken"].text());
+    }
+    return false;
+}
+
+Value Server::replyOf(const Handler& handler, const Value& params, const std::string& host) {
+    Call call(world(), now(), handler.signature == Signed::ByAccount ? params["uuid"].text() : "", params, host);
+    try {
+        transact(call, [&](Call&) {
+            if (Value data = handler.answer(call); data.present()) call.set("data", std::move(data));
+        });
+        return call.reply();
+    } catch (Refusal& refused) {
+        return refused.fields.set("code", refused.code);
+    } catch (const std::exception& error) {
+        logFault("The server failed at {}: {}\n{}", handler.act, error.what(), lastThrowTrace());
+        return refusal("Err_Sys");
+    }
+}
+
+void Server::actAs(const std::string& uuid, const std::function<void(Call&)>& work) {
+    Call call(world(), now(), uuid, Value::record());
+    transact(call, work);
+}
+
+void Server::transact(Call& call, const std::function<void(Call&)>& work) {
+    const TablesScope scope(tables_);
+    Transaction transaction(database_);
+    work(call);
+    call.saveLoaded();
+    transaction.commit();
+}
+
+}  // namespace tess::server
