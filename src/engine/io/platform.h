@@ -35,6 +35,9 @@ Platform& platform();
 inline KeyValueStore& store() {
     return *platform().store;
 }
+inline Audio& audio() {
+    return *platform().audio;
+}
 inline Device& device() {
     return *platform().device;
 }

@@ -30,6 +30,7 @@ Node::Node(const Node& other)
     : Owner(),
       shader_(other.shader_),
       name_(other.name_),
+      shaderName_(other.shaderName_),
       position_(other.position_),
       anchor_(other.anchor_),
       scale_(other.scale_),
