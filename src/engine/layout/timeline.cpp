@@ -67,7 +67,8 @@ Action timelineAction(const Element& timeline) {
             duration = std::max(duration, tracks.emplace_back(std::move(*track)).keys.back().x);
     }
     return act::tween(duration, [tracks = std::move(tracks), duration](Node& root, double share) {
-        for (const Track& track : tracks) track.apply(root.at(track.node), track.valueAt(share * duration));
+        for (const Track& track : tracks)
+            track.apply(track.node.empty() ? root : root.at(track.node), track.valueAt(share * duration));
     });
 }
 
