@@ -58,13 +58,15 @@ std::optional<std::string> Files::read(std::string_view name) const {
     return path ? readFile(*path) : std::nullopt;
 }
 
+Files Files::shipped() {
+    Files shipped;
+    shipped.addSearchPathBack(shippedFolder() / "src");
+    shipped.addSearchPathBack(shippedFolder() / "res");
+    return shipped;
+}
+
 Files& files() {
-    static Files instance = [] {
-        Files shipped;
-        shipped.addSearchPathBack(shippedFolder() / "src");
-        shipped.addSearchPathBack(shippedFolder() / "res");
-        return shipped;
-    }();
+    static Files instance = Files::shipped();
     return instance;
 }
 

@@ -14,6 +14,9 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 // Finds assets by name along ordered search paths. "res/x" and "x" name the same asset.
 class Files {
 public:
+    // With the shipped "src/" and "res/" as its search paths.
+    static Files shipped();
+
     // Later look-ups try a front path before, and a back path after, those added so far.
     void addSearchPathFront(const std::filesystem::path& folder);
     void addSearchPathBack(const std::filesystem::path& folder);
@@ -34,7 +37,7 @@ private:
     std::filesystem::path writableFolder_;
 };
 
-// The client's files. They start with the shipped "src/" and "res/" as search paths.
+// The client's files. They start as the shipped ones.
 Files& files();
 
 // An asset's name without the optional "res/" in front: the key under which caches keep it.

@@ -24,8 +24,7 @@ Stage::Stage(Size visibleSize) : visibleSize_(visibleSize) {
 }
 
 Stage::~Stage() {
-    nextScene_.reset();
-    switchScene();
+    clear();
     // Whatever is still held goes while its destructors can reach a stage.
     std::exchange(touches_, {});
     std::exchange(scheduler_, {});
@@ -42,6 +41,11 @@ Stage::~Stage() {
 void Stage::replaceScene(Ref<Node> scene) {
     if (nextScene_) keepForFrame(nextScene_);
     nextScene_ = std::move(scene);
+}
+
+void Stage::clear() {
+    nextScene_.reset();
+    switchScene();
 }
 
 void Stage::switchScene() {

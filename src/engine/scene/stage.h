@@ -24,6 +24,8 @@ public:
 
     // Takes effect at the start of the next tick: the old scene exits and is let go, then the new one enters.
     void replaceScene(Ref<Node> scene);
+    // The scene exits now, and none follows.
+    void clear();
     Node* scene() const { return scene_.get(); }
 
     // In design units; the origin is bottom left.
