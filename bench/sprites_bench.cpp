@@ -14,7 +14,8 @@ void SpritesOfOneSheet(benchmark::State& state) {
     Node& field = scene->add();
     const char* const frames[] = {"ui/star.png", "ui/lock.png", "ui/red_dot.png"};
     for (int64_t i = 0; i < state.range(0); ++i) {
-        field.add<Sprite>(dice().pick(frames)).setPosition(stage.visibleSize().at({dice().fraction(), dice().fraction()}));
+        field.add<Sprite>(dice().pick(frames))
+            .setPosition(stage.visibleSize().at({dice().fraction(), dice().fraction()}));
     }
     field.run(act::forever(act::sequence({act::moveBy(1, {10, 0}), act::moveBy(1, {-10, 0})})));
     stage.replaceScene(scene);

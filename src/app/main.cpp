@@ -28,25 +28,34 @@ struct Options {
 void describe(CLI::App& app, Options& options) {
     app.add_option("--lang", options.language, "The language")->check(CLI::IsMember({"en", "cn"}));
     app.add_option("--size", options.size, "The window's first size")->type_name("WxH")->capture_default_str();
-    app.add_option("--data", options.data, "Where saves live")->type_name("DIR")->envname("TESSARIL_DATA")->capture_default_str();
+    app.add_option("--data", options.data, "Where saves live")
+        ->type_name("DIR")
+        ->envname("TESSARIL_DATA")
+        ->capture_default_str();
     app.add_option("--scene", options.scene, "Start in this scene, such as TestScene")->type_name("NAME");
 
     const auto endpoint = [&](const char* name, auto& value, const char* variable, const char* kind, const char* help) {
-        app.add_option(name, value, help)->envname(variable)->type_name(kind)->group("Servers (without any, a local one runs)");
+        app.add_option(name, value, help)
+            ->envname(variable)
+            ->type_name(kind)
+            ->group("Servers (without any, a local one runs)");
     };
-    endpoint("--server", options.server, "TESSARIL_SERVER", "HOST:PORT", "A tessaril-server, for all three of the below");
+    endpoint("--server", options.server, "TESSARIL_SERVER", "HOST:PORT",
+             "A tessaril-server, for all three of the below");
     endpoint("--login-url", options.loginUrl, "TESSARIL_LOGIN_URL", "URL", "The login endpoint");
     endpoint("--update-url", options.updateUrl, "TESSARIL_UPDATE_URL", "URL", "The folder of content updates");
     endpoint("--chat-url", options.chatUrl, "TESSARIL_CHAT_URL", "URL", "The chat server, ws://");
     endpoint("--website", options.website, "TESSARIL_WEBSITE", "URL", "Where players are sent for a new version");
     endpoint("--app-key", options.appKey, "TESSARIL_APP_KEY", "KEY", "The application key of that server");
-    endpoint("--app-key-file", options.appKeyFile, "TESSARIL_APP_KEY_FILE", "FILE", "The same, from a copy of its app.key");
+    endpoint("--app-key-file", options.appKeyFile, "TESSARIL_APP_KEY_FILE", "FILE",
+             "The same, from a copy of its app.key");
 }
 
 std::string givenAppKey(const Options& options) {
     std::string key = options.appKey.empty() ? readFile(options.appKeyFile).value_or("") : options.appKey;
     key.erase(key.find_last_not_of(" \r\n") + 1);
-    if (key.empty()) throw std::runtime_error("a server of your choice needs its key: give --app-key-file or --app-key");
+    if (key.empty())
+        throw std::runtime_error("a server of your choice needs its key: give --app-key-file or --app-key");
     return key;
 }
 

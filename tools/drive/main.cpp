@@ -28,7 +28,8 @@ void describe(CLI::App& app, Command& command) {
     app.add_option("--seed", options.seed, "For all chance");
     app.add_option("--lang", options.language)->check(CLI::IsMember({"en", "cn"}));
     app.add_option("--size", command.size, "Of the imagined window, and so of screenshots")->type_name("WxH");
-    app.add_option("--save", options.save, "Start in the town as this prepared player of tests/saves/")->type_name("NAME");
+    app.add_option("--save", options.save, "Start in the town as this prepared player of tests/saves/")
+        ->type_name("NAME");
     app.add_option("--server", options.server, "Play in real time against this server")->type_name("URL");
     app.add_option("--app-key", options.appKey, "That server's application key")->envname("TESSARIL_APP_KEY");
     app.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
@@ -36,11 +37,13 @@ void describe(CLI::App& app, Command& command) {
     app.add_option("--shots", options.shots, "Where screenshots go")->type_name("DIR");
     app.add_option("--failure-shot", command.failureShot, "A screenshot to take if a step fails")->type_name("FILE");
     app.add_flag("--verbose", command.verbose, "Show the game's whole log");
-    app.add_option("SCRIPT", command.script, "\"-\" reads standard input. A first line \"#! OPTION...\" gives options")->required();
-    app.footer("NODE is the tail of a path of names, Panel_Buttons/Button_Map, which may leave names out. \"*\" stands for\n"
-               "anything, Name{text} must show that text, {text} is the text itself, and Name[2] is the second match.\n"
-               "X and Y are design units from the bottom left, or shares of the screen such as 50%.\n\nSteps:\n" +
-               stepsHelp());
+    app.add_option("SCRIPT", command.script, "\"-\" reads standard input. A first line \"#! OPTION...\" gives options")
+        ->required();
+    app.footer(
+        "NODE is the tail of a path of names, Panel_Buttons/Button_Map, which may leave names out. \"*\" stands for\n"
+        "anything, Name{text} must show that text, {text} is the text itself, and Name[2] is the second match.\n"
+        "X and Y are design units from the bottom left, or shares of the screen such as 50%.\n\nSteps:\n" +
+        stepsHelp());
 }
 
 // The script's own options, then the command line's, in the reversed order that the parser takes.

@@ -75,8 +75,8 @@ void describe(const Node& node, int depth, std::string& lines) {
     const std::string text = node.shownText();
     if (!node.name().empty() || !text.empty() || node.tappable()) {
         const auto* image = dynamic_cast<const Image*>(&node);
-        lines += fmt::format("{:{}}{} <{}> {:.0f},{:.0f} {:.0f}x{:.0f}{}{}{}\n", "", 2 * depth++, node.name(), node.typeName(),
-                             box.x, box.y, box.width, box.height, node.tappable() ? " tappable" : "",
+        lines += fmt::format("{:{}}{} <{}> {:.0f},{:.0f} {:.0f}x{:.0f}{}{}{}\n", "", 2 * depth++, node.name(),
+                             node.typeName(), box.x, box.y, box.width, box.height, node.tappable() ? " tappable" : "",
                              text.empty() ? "" : " \"" + text + '"', image ? " " + image->pictureName() : "");
     }
     for (const auto& child : node.children()) {
@@ -97,7 +97,8 @@ std::vector<Node*> select(std::string_view selector) {
         };
         if (first) consider(*stage().scene());
         for (const Node* node : found) forEachShowingBelow(*node, consider);
-        const int count = static_cast<int>(next.size()), at = segment.index > 0 ? segment.index - 1 : count + segment.index;
+        const int count = static_cast<int>(next.size()),
+                  at = segment.index > 0 ? segment.index - 1 : count + segment.index;
         if (segment.index != 0) next = at >= 0 && at < count ? std::vector{next[at]} : std::vector<Node*>{};
         found = std::move(next);
     }
@@ -120,7 +121,8 @@ std::optional<Vec2> reach(const Node& node) {
     const Rect box = node.worldBounds();
     if (!box.overlaps(screenRect())) return std::nullopt;
     const Rect seen = box.intersection(screenRect());
-    for (const Vec2 share : {Vec2{0.5, 0.5}, {0.2, 0.5}, {0.8, 0.5}, {0.5, 0.2}, {0.5, 0.8}, {0.08, 0.08}, {0.92, 0.92}}) {
+    for (const Vec2 share :
+         {Vec2{0.5, 0.5}, {0.2, 0.5}, {0.8, 0.5}, {0.5, 0.2}, {0.5, 0.8}, {0.08, 0.08}, {0.92, 0.92}}) {
         const Vec2 point = seen.origin() + seen.size().at(share);
         const Node* taker = widgetAt(point);
         // One that takes no touches itself is reached through what holds it, what it holds, or a listener.

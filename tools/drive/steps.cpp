@@ -72,10 +72,12 @@ Steps::Steps(std::initializer_list<Step> steps) {
 }
 
 std::string stepsHelp() {
-    std::string help = "  include FILE: the steps of another script, named from this one's folder\n"
-                       "  repeat COUNT STEP...\n"
-                       "  if NODE STEP...: only if the node is showing now\n";
-    for (const auto& [name, step] : registry()) help += fmt::format("  {}{}{}\n", name, step.usage.starts_with(':') ? "" : " ", step.usage);
+    std::string help =
+        "  include FILE: the steps of another script, named from this one's folder\n"
+        "  repeat COUNT STEP...\n"
+        "  if NODE STEP...: only if the node is showing now\n";
+    for (const auto& [name, step] : registry())
+        help += fmt::format("  {}{}{}\n", name, step.usage.starts_with(':') ? "" : " ", step.usage);
     return help;
 }
 

@@ -3,12 +3,16 @@
 
 #include <sstream>
 
+#include "bake/pictures/pictures.h"
 #include "bake/step.h"
+#include "data/strings.h"
+#include "data/tables.h"
 
 namespace tess::bake {
 namespace {
 
 constexpr std::string_view kStylesFolder = "layouts/styles";
+constexpr auto kPictureTopic = "layout picture", kTextTopic = "layout text";
 constexpr int kDeepestNesting = 64;
 
 using Parameters = std::map<std::string, std::string>;
@@ -189,8 +193,8 @@ private:
             const auto note = [&](const char* topic) {
                 outputs.note(topic, fmt::format("{}\t{}", value, element.attribute("from").value()));
             };
-            if (value.ends_with(".png") || value.ends_with(".jpg")) note("layout picture");
-            if ((name == "key" || name == "hint") && !value.empty()) note("layout text");
+            if (value.ends_with(".png") || value.ends_with(".jpg")) note(kPictureTopic);
+            if ((name == "key" || name == "hint") && !value.empty()) note(kTextTopic);
         }
         for (const pugi::xml_node child : element.children()) noteReferences(child, outputs);
     }
@@ -217,7 +221,24 @@ std::vector<Job> planLayouts(const Content& content) {
     return jobs;
 }
 
-const RegisteredStep registered({.name = "layouts", .code = {"tools/bake/layouts"}, .plan = planLayouts});
+void checkReferences(const Content&, const Baked& baked, Problems& problems) {
+    const auto check = [&](const char* topic, std::string_view kind, const auto& exists) {
+        const auto notes = baked.notesOn(topic);
+        for (const std::string& note : std::set(notes.begin(), notes.end())) {
+            const auto nameAndPlace = Split(note, "\t"), fileAndLine = Split(nameAndPlace[1], ":");
+            if (exists(nameAndPlace[0])) continue;
+            problems.emplace_back(fileAndLine[0], std::stoi(fileAndLine[1]),
+                                  fmt::format("there is no {} {}", kind, nameAndPlace[0]));
+        }
+    };
+    const PictureNames pictures(baked);
+    const std::string texts = baked.read(tableFilePath("Text")).value_or("");
+    check(kPictureTopic, "picture", [&](const std::string& name) { return pictures.contains(name); });
+    check(kTextTopic, "text", [&](const std::string& key) { return texts.find("code=\"" + key + '"') != texts.npos; });
+}
+
+const RegisteredStep registered(
+    {.name = "layouts", .code = {"tools/bake/layouts"}, .plan = planLayouts, .check = checkReferences});
 
 }  // namespace
 }  // namespace tess::bake

@@ -13,12 +13,15 @@ namespace {
 
 void gone(Playthrough& play, const Words& words) {
     const auto absent = [&] { return select(words.text(0)).empty(); };
-    if (!play.waitFor(words.numberOr(1, kPatience), absent)) throw Failure(select(words.text(0))[0]->path() + " still shows");
+    if (!play.waitFor(words.numberOr(1, kPatience), absent))
+        throw Failure(select(words.text(0))[0]->path() + " still shows");
 }
 
 // Whether the text holds the part, and not merely as a piece of a longer number.
 bool holds(const std::string& text, const std::string& part) {
-    const auto digitAt = [&](size_t at) { return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); };
+    const auto digitAt = [&](size_t at) {
+        return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+    };
     if (part.empty()) return text.empty();
     for (size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1)) {
         const size_t end = at + part.size();
@@ -29,14 +32,16 @@ bool holds(const std::string& text, const std::string& part) {
 
 void expect(Playthrough& play, const Words& words) {
     const auto shown = [&] {
-        return std::ranges::any_of(select(words.text(0)), [&](Node* node) { return holds(textIn(*node), words.rest(1)); });
+        return std::ranges::any_of(select(words.text(0)),
+                                   [&](Node* node) { return holds(textIn(*node), words.rest(1)); });
     };
     if (!play.waitFor(kPatience, shown)) throw Failure("it shows \"" + textIn(await(play, words.text(0), 0)) + '"');
 }
 
 void count(Playthrough& play, const Words& words) {
     const auto found = [&] { return static_cast<int>(select(words.text(0)).size()); };
-    if (!play.waitFor(kPatience, [&] { return found() == words.integer(1); })) throw Failure(fmt::format("there are {}", found()));
+    if (!play.waitFor(kPatience, [&] { return found() == words.integer(1); }))
+        throw Failure(fmt::format("there are {}", found()));
 }
 
 void shot(Playthrough& play, const Words& words) {

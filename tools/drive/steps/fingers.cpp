@@ -72,7 +72,8 @@ void monkey(Playthrough& play, const Words& words) {
 
 const Steps steps({
     {"tap", "NODE | X Y: waits until the node can be reached, scrolling to it if need be", tap},
-    {"hold", "NODE SECONDS", [](Playthrough& play, const Words& words) { tapNode(play, words.text(0), words.number(1)); }},
+    {"hold", "NODE SECONDS",
+     [](Playthrough& play, const Words& words) { tapNode(play, words.text(0), words.number(1)); }},
     {"drag", "X1 Y1 X2 Y2 [SECONDS] | NODE DX DY [SECONDS]", drag},
     {"type", "NODE TEXT: replaces what a text field holds", type},
     {"enter", ": presses Enter", pressEnter},

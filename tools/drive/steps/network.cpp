@@ -10,7 +10,8 @@ void sent(Playthrough& play, const Words& words) {
     const auto times = [&] { return play.http().timesSent(words.text(0)); };
     const bool counted = words.size() > 1;
     play.waitFor(kPatience, [&] { return times() >= (counted ? words.integer(1) : 1); });
-    if (counted ? times() != words.integer(1) : times() == 0) throw Failure(fmt::format("it was sent {} times", times()));
+    if (counted ? times() != words.integer(1) : times() == 0)
+        throw Failure(fmt::format("it was sent {} times", times()));
     // Its reply is on the way.
     play.wait(0.1);
 }
@@ -32,9 +33,12 @@ const Steps steps({
     {"lose", "MOD/ACT: the reply to the next such request is lost",
      [](Playthrough& play, const Words& words) { play.http().loseNextReply(words.text(0)); }},
     {"delay", "SECONDS: later replies take this long",
-     [](Playthrough& play, const Words& words) { play.http().setDelay(toInt(words.number(0) * Stage::kTicksPerSecond)); }},
+     [](Playthrough& play, const Words& words) {
+         play.http().setDelay(toInt(words.number(0) * Stage::kTicksPerSecond));
+     }},
     {"network", "up | down", network},
-    {"skip", "SECONDS: the time of day jumps ahead", [](Playthrough& play, const Words& words) { play.skip(words.number(0)); }},
+    {"skip", "SECONDS: the time of day jumps ahead",
+     [](Playthrough& play, const Words& words) { play.skip(words.number(0)); }},
     {"restart", ": kills the game and starts it again", [](Playthrough& play, const Words&) { play.restart(); }},
 });
 
