@@ -1,0 +1,155 @@
+#include "net/request.h"
+
+#include "base/log.h"
+#include "base/url.h"
+#include "core/app_base.h"
+#include "core/clock.h"
+#include "core/memory.h"
+#include "core/run_state.h"
+#include "data/json.h"
+#include "data/texts.h"
+#include "engine/io/platform.h"
+#include "engine/scene/stage.h"
+#include "net/saved_accounts.h"
+#include "rules/signing.h"
+#include "widgets/notices.h"
+
+namespace tess {
+namespace {
+
+constexpr double kRetrySeconds = 1;
+constexpr int kMostBlockingRetries = 2;
+constexpr size_t kLongestReplyToCleanUp = 256 << 10;
+constexpr auto kMask = "masked";
+
+struct Exchange {
+    Value params;
+    ReplyCallback callback;
+    std::optional<Blocking> blocking;
+};
+
+// Every completion and every retry is tied to this.
+Span pending;
+const bool resets = resetWithRunState(abandonRequests);
+
+void giveUp() {
+    abandonRequests();
+    CleanMemery();
+    NetRetryTimes = 0;
+    // A server that was restarted would not accept even a registration signed with the old token.
+    LoginToken.clear();
+    if (App) App->enterScene("StartScene");
+}
+
+const std::string& endpointOf(const std::string& act) {
+    const bool ofLogin = act == "register" || act == "login" || act == "checkGameServerAccount" || act == "notice";
+    return ofLogin ? LoginServerUrl : GameServerUrl;
+}
+
+std::string addressOf(const Value& params, std::string_view token, int64_t time) {
+    return fmt::format("{}?token={}&tm={}&ver={}&params={}", endpointOf(params["act"].text()), token, time, ClientVer,
+                       urlEncode(toJson(params)));
+}
+
+void logRequest(Value params, int64_t time) {
+    for (const char* credential : {"passwd", "loginToken", "openId"})
+        if (params.has(credential)) params.set(credential, kMask);
+    logInfo("Request {} to {}", toJson(params), addressOf(params, kMask, time));
+}
+
+void send(const Exchange& exchange);
+
+void complete(const Exchange& exchange, const HttpResponse& response) {
+    if (exchange.blocking && NowRunScene) NowRunScene->hideLoading();
+    if (!response.succeeded()) {
+        logInfo("{}/{} failed with status {} after {} retries. {}", exchange.params["mod"], exchange.params["act"],
+                response.status, NetRetryTimes, response.error);
+        return Net_DelayRetry([exchange] { send(exchange); });
+    }
+    NetRetryTimes = 0;
+    const Reply reply = Net_GetFixedPack(response.body);
+    if (exchange.callback) exchange.callback(reply);
+}
+
+void send(const Exchange& exchange) {
+    if (exchange.blocking && NetRetryTimes > kMostBlockingRetries) return giveUp();
+    if (exchange.blocking && NowRunScene)
+        NowRunScene->showLoading(NetRetryTimes > 0 ? L("Txt_Net_Error", NetRetryTimes)
+                                                   : exchange.blocking->loadingText.value_or(""));
+
+    const auto time = static_cast<int64_t>(GetTime());
+    logRequest(exchange.params, time);
+    platform().http->send(
+        {.method = HttpRequest::Method::Post, .url = addressOf(exchange.params, makeToken(LoginToken, time), time)},
+        pending.guard([exchange](const HttpResponse& response) { complete(exchange, response); }));
+}
+
+std::optional<Value> parseObject(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    return first != text.npos && text[first] == '{' ? parseJson(text) : std::nullopt;
+}
+
+// Some servers escape twice; without any slash such a reply can still be read.
+std::optional<Value> decode(std::string_view text) {
+    if (auto record = parseObject(text)) return record;
+    if (text.size() > kLongestReplyToCleanUp) return std::nullopt;
+    std::string cleaned(text);
+    std::erase_if(cleaned, [](char c) { return c == '/' || c == '\\'; });
+    return parseObject(cleaned);
+}
+
+}  // namespace
+
+Request::Request(std::string_view mod, std::string_view act, std::initializer_list<Value::Entry> fields)
+    : record_(Value::record({{"mod", mod}, {"act", act}})) {
+    record_.merge(Value::record(fields));
+}
+
+Request& Request::set(std::string_view field, Value value) {
+    record_.set(field, std::move(value));
+    return *this;
+}
+
+bool Reply::succeeded() const {
+    return code() == Server_Code_Success;
+}
+
+std::optional<std::string> Reply::errorText() const {
+    const std::string key = code().text();
+    if (!key.starts_with("Err_")) return std::nullopt;
+    const std::string text = HasText(key).value_or("");
+    return text.empty() ? L("Err_Sys") + ":" + key : text;
+}
+
+void SendServerMsg(Request request, ReplyCallback callback, std::optional<Blocking> blocking) {
+    if (const SavedAccount* account = UserInfo.current(); account && !request.record().has("uuid"))
+        request.set("uuid", account->uuid);
+    send({request.record(), std::move(callback), std::move(blocking)});
+}
+
+void abandonRequests() {
+    pending.end();
+}
+
+std::string makeToken(const std::string& loginToken, int64_t time) {
+    return requestToken(app_key, loginToken, time);
+}
+
+void Net_DelayRetry(std::function<void()> resend) {
+    if (NetRetryTimes > NetConnectMaxNum) return giveUp();
+    ++NetRetryTimes;
+    ShowSystemInfo(L("Txt_net_disconnect"));
+    stage().steadyScheduler().after(pending, kRetrySeconds, std::move(resend));
+}
+
+Reply Net_GetFixedPack(std::string_view text) {
+    const Reply reply(decode(text).value_or(Value()));
+    if (const auto serverTime = reply["serverTime"].optionalNumber(); serverTime && std::isfinite(*serverTime)) {
+        ServerSysTimeFix = *serverTime - SysTime;
+        logInfo("The server's time is {}, ours {:.2f}", reply["serverTime"], SysTime);
+    }
+    if (const auto error = reply.errorText()) ShowSystemInfo(*error);
+    return reply;
+}
+
+}  // namespace tess
