@@ -21,7 +21,6 @@ class _reward;
 class _shopItem;
 class _task;
 class skillBase;
-struct StoryRow;
 
 // All that the client knows of the player who is logged in. It sends no requests: screens do, and apply the replies
 // here. A look-up that finds nothing gives null. A list given by reference is the live one, so walk a copy of it when
@@ -191,8 +190,8 @@ public:
     std::vector<Ref<_gate>> getFinishGates() const;
     void addFinishedStorys(int storyId) { profile_.finishStory(storyId); }
     bool hasFinishedThisStory(int storyId) const { return profile_.hasFinishedStory(storyId); }
-    Ref<const StoryRow> getLastMainStory() const;
-    Ref<const StoryRow> getLastBranchStory() const;
+    Ref<const StoryRow> getLastMainStory() const { return profile_.lastFinishedStory(true); }
+    Ref<const StoryRow> getLastBranchStory() const { return profile_.lastFinishedStory(false); }
 
     // Null for a record without its ids. A gathering or an expedition's battle is given back but not kept.
     Ref<_event> addEvent(const Value& record);
@@ -325,7 +324,6 @@ private:
     void loadMap(const Value& data);
     Ref<_resource> addToStacks(ItemCount items);
     void resourcesNumDo(Ref<_resource> stack);
-    Ref<const StoryRow> lastStory(bool important) const;
 
     std::string uid_;
     ProfileRecord profile_;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "base/owner.h"
 #include "data/fields.h"
 
 namespace tess {
+
+struct FinishedGate;
+struct StoryRow;
 
 // The guide girl, whose head a player wears until they choose another.
 constexpr int kDefaultHeadImg = 14;
@@ -46,10 +50,11 @@ struct ProfileRecord {
 
     bool hasFinishedStory(int storyId) const;
     void finishStory(int storyId);
-    // In the order in which they were finished.
-    std::vector<int> finishedStoryIds() const;
+    // Of the main line, or of the others; null when there is none.
+    Ref<const StoryRow> lastFinishedStory(bool important) const;
     // An id of 0 or less asks for nothing, and counts as finished.
     bool hasFinishedGate(int gateId) const;
+    std::vector<FinishedGate> finishedGateList() const;
 };
 
 // A level's grade of metallurgy: 1 for levels 1 to 3, 2 for 4 to 6, and so on.

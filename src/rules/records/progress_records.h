@@ -12,6 +12,8 @@ struct BattleCount {
     int eventCountId = 0;
     int battleNum = 0, buyNum = 0;
     TESS_FIELDS(id, eventCountId, battleNum, buyNum)
+
+    bool allowsAnother(int dailyLimit) const { return battleNum - buyNum < dailyLimit; }
 };
 
 // A report on the notice board: a row of `pemessDB`.

@@ -1,0 +1,46 @@
+#include "server/handlers.h"
+#include "server/player/players.h"
+#include "server/player/prepared.h"
+
+// The wardens of other towns, so that a lone player has cards to read, castles to storm and a guild to belong to.
+namespace tess::server {
+
+namespace {
+
+struct Neighbour {
+    const char* nickname;
+    int level, star;
+    // Their first team, by Heros ids; its leader is their picture.
+    std::vector<int> team;
+};
+
+const Neighbour kNeighbours[] = {
+    {"Pennywhistle", 2, 1, {7, 3, 9}},       {"Moss and Mallow", 4, 1, {8, 1, 15}},
+    {"Captain Thimble", 7, 2, {10, 9, 4, 3}}, {"Quill", 10, 2, {12, 13, 2, 15}},
+    {"Old Kettle", 14, 3, {5, 3, 7, 4}},      {"Marigold", 18, 3, {11, 1, 6, 15}},
+    {"Sable", 24, 4, {18, 13, 6, 4}},         {"Lady Larkspur", 30, 5, {16, 17, 10, 14}},
+};
+
+Value descriptionOf(const Neighbour& neighbour) {
+    Value heroes = Value::list();
+    for (const int heroId : neighbour.team) {
+        heroes.push(Value::record({{"heroId", heroId}, {"level", neighbour.level}, {"star", neighbour.star}}));
+    }
+    return Value::record({{"level", neighbour.level},
+                          {"profile", Value::record({{"headImg", neighbour.team.front()}})},
+                          {"heroes", heroes},
+                          {"teams", Value::list({neighbour.team})}});
+}
+
+void settleNeighbours(Call& call) {
+    for (const Neighbour& neighbour : kNeighbours) {
+        Player& player = call.loaded<Players>().create(call.accounts().createLocked().uuid, neighbour.nickname);
+        preparePlayer(player, descriptionOf(neighbour));
+    }
+}
+
+const Seed kNeighbourSeed("neighbours", 10, settleNeighbours);
+
+}  // namespace
+
+}  // namespace tess::server
