@@ -20,7 +20,6 @@ class _resource;
 class _reward;
 class _shopItem;
 class _task;
-class skillBase;
 
 // All that the client knows of the player who is logged in. It sends no requests: screens do, and apply the replies
 // here. A look-up that finds nothing gives null. A list given by reference is the live one, so walk a copy of it when
@@ -105,13 +104,13 @@ public:
     // Hired or not, leaving or not.
     Heroes heros;
 
-    // A figure that is not put on the roster; null for a record without an id.
+    // A figure that stays off the roster and wears none of this player's equipment; null for a record without an id.
     Ref<_character> createHero(const HeroRecord& record, std::optional<int> teamIndex = {}) const;
     Ref<_character> addHero(const HeroRecord& record, std::optional<int> teamIndex = {});
     // Frees its equipment, and takes it off the roster if it is leaving.
     void removeHero(int playerHeroId);
-    // Sets the level of the active skill or, when that id is 0, of the passive one.
-    Ref<skillBase> upHeroSkill(int playerHeroId, int skillId, int passiveSkillId, int level);
+    // Sets the level of the active skill or, when that id is 0, of the passive one; false when it has none such.
+    bool upHeroSkill(int playerHeroId, int skillId, int passiveSkillId, int level);
     // The records that came with the login.
     const std::vector<HeroRecord>& getAllHerosData() const { return herosData_; }
     // Builds and adds those of them who wait in the tavern; anew on every call.
@@ -322,6 +321,7 @@ private:
     void setTown(Vec2 point);
     void loadItems(const Value& data);
     void loadMap(const Value& data);
+    Ref<_character> buildHero(const HeroRecord& record, std::optional<int> teamIndex, bool own) const;
     Ref<_resource> addToStacks(ItemCount items);
     void resourcesNumDo(Ref<_resource> stack);
 

@@ -1,3 +1,4 @@
+#include "data/constants/figures.h"
 #include "rules/lookups.h"
 #include "rules/rows/item_rows.h"
 #include "server/handlers.h"
@@ -13,7 +14,6 @@ namespace {
 
 // An energy item may spill a little.
 constexpr double kMostEnergyAfterItem = 105;
-constexpr int kHighestSkillLevel = 5;
 
 Value equip(Call& call) {
     Player& player = call.player();
@@ -58,8 +58,8 @@ Value useItemByType(Call& call) {
 }
 
 Value raiseSkill(Call& call, const HeroRecord& hero, int& level, const Value& skillRow) {
-    require(level < kHighestSkillLevel, "Err_SkillAtMost");
-    require(hero.star >= std::min(skillRow["star"].integer(1), kHighestSkillLevel), "Err_SkillLocked");
+    require(level < HeroSkillMaxLevel, "Err_SkillAtMost");
+    require(hero.star >= std::min(skillRow["star"].integer(1), HeroSkillMaxLevel), "Err_SkillLocked");
     const int cost = static_cast<int>(GetUpCostGold(qualityOf(hero), level));
     call.player().pay(kGoldId, cost);
     call.set("costGold", cost);

@@ -2,43 +2,37 @@
 
 #include "data/tables.h"
 #include "rules/levels.h"
+#include "rules/rows/figure_rows.h"
 #include "server/call.h"
 
 namespace tess::server {
 
 namespace {
 
-Value templateOf(int heroId) {
-    return GetDB("Heros", "heroId", heroId);
-}
-
-void growOneLevel(HeroRecord& hero, Random& dice) {
-    const Value jobType = GetDB("JobTypes", "jobType", jobTypeOf(hero));
-    const auto grow = [&](std::optional<double>& attribute, std::string_view name) {
-        const double least = jobType[fmt::format("min{}Grow", name)].number();
-        const double most = jobType[fmt::format("max{}Grow", name)].number();
+void growOneLevel(HeroRecord& hero, const JobTypeRow& job, Random& dice) {
+    const auto grow = [&](std::optional<double>& attribute, double least, double most) {
         if (attribute) *attribute += least + (most - least) * dice.fraction();
     };
-    grow(hero.strProp, "Str");
-    grow(hero.agiProp, "Agi");
-    grow(hero.intProp, "Int");
+    grow(hero.strProp, job.minStrGrow, job.maxStrGrow);
+    grow(hero.agiProp, job.minAgiGrow, job.maxAgiGrow);
+    grow(hero.intProp, job.minIntGrow, job.maxIntGrow);
 }
 
 }  // namespace
 
 HeroRecord newHero(int heroId, int64_t now) {
-    const Value row = templateOf(heroId);
-    require(row.present(), "Err_NoSuchHero");
+    const auto row = findRow<HeroRow>(heroId);
+    require(row != nullptr, "Err_NoSuchHero");
     HeroRecord hero{.heroId = heroId,
-                    .star = row["star"].integer(1),
+                    .star = row->star,
                     .energy = kFullEnergy,
                     .loyalvalues = systemPar("GracesFromHire"),
-                    .jobId = row["jobId"].integer(),
+                    .jobId = row->jobId,
                     .taskStartTime = now};
-    for (const int skillId : row["skills"].integers()) {
+    for (const int skillId : row->skills) {
         if (skillId > 0) hero.skills.push_back({.skillId = skillId});
     }
-    for (const int skillId : row["passiveSkills"].integers()) {
+    for (const int skillId : row->passiveSkills) {
         if (skillId > 0) hero.passiveSkills.push_back({.passiveSkillId = skillId});
     }
     return hero;
@@ -53,24 +47,31 @@ int levelOf(const HeroRecord& hero) {
 }
 
 std::string qualityOf(const HeroRecord& hero) {
-    return templateOf(hero.heroId)["quality"].text("N");
+    const auto row = findRow<HeroRow>(hero.heroId);
+    return row ? row->quality : "N";
 }
 
 int jobTypeOf(const HeroRecord& hero) {
-    const int jobId = templateOf(hero.heroId)["jobId"].integer(hero.jobId);
-    return GetDB("Jobs", "id", jobId)["jobType"].integer();
+    const auto row = findRow<HeroRow>(hero.heroId);
+    const auto job = findRow<JobRow>(row ? row->jobId : hero.jobId);
+    return job ? job->jobType : 0;
 }
 
 ItemCounts partingGiftOf(int heroId) {
-    return templateOf(heroId)["dismissDisplay"].map(
-        [](const Value& gift) { return ItemCount{gift["rid"].integer(), gift["Num"].integer()}; });
+    ItemCounts gift;
+    if (const auto row = findRow<HeroRow>(heroId)) {
+        for (const auto [resourceId, count] : row->dismissDisplay) gift.push_back({resourceId, count});
+    }
+    return gift;
 }
 
 int addHeroExp(HeroRecord& hero, double exp, Random& dice) {
     const int before = levelOf(hero);
     hero.exp += std::max(0.0, exp);
     const int gained = levelOf(hero) - before;
-    for (int level = 0; level < gained && hero.heroId == 0; ++level) growOneLevel(hero, dice);
+    if (const auto job = findJobType(jobTypeOf(hero))) {
+        for (int level = 0; level < gained; ++level) growOneLevel(hero, *job, dice);
+    }
     return gained;
 }
 

@@ -1,8 +1,7 @@
 #include "server/player/players.h"
 
-#include <utf8.h>
-
 #include "data/json.h"
+#include "data/strings.h"
 #include "data/tables.h"
 #include "server/handlers.h"
 #include "server/player/topics.h"
@@ -23,11 +22,9 @@ constexpr int kBeforeFirstGuide = -1;
 
 // Names travel inside chat payloads and rich text, so they hold none of their separators.
 std::string checkedNickname(const std::string& typed) {
-    const size_t first = typed.find_first_not_of(' ');
-    const std::string name = first == typed.npos ? "" : typed.substr(first, typed.find_last_not_of(' ') - first + 1);
+    const std::string name(trimmed(typed));
     const auto unfit = [](unsigned char c) { return c < ' ' || c == 0x7f || c == '|' || c == '*' || c == '#'; };
-    require(!name.empty() && std::ranges::none_of(name, unfit) && utf8::is_valid(name.begin(), name.end()) &&
-                utf8::distance(name.begin(), name.end()) <= kLongestNickname,
+    require(!name.empty() && std::ranges::none_of(name, unfit) && utfstrlen(name) <= kLongestNickname,
             "Err_nickname_invalid");
     return name;
 }

@@ -1,5 +1,7 @@
 #include "server/player/prepared.h"
 
+#include <utility>
+
 #include "base/files.h"
 #include "rules/levels.h"
 #include "rules/rows/gate_rows.h"
@@ -70,7 +72,7 @@ void prepareMap(Player& player, const Value& description) {
 }
 
 Value readDescription(const fs::path& file) {
-    const std::string text = readWholeFile(file).value_or("");
+    const std::string text = readFile(file).value_or("");
     LiteralReader reader(text, LiteralReader::UnknownNames::AreErrors);
     const auto description = reader.read();
     if (!description || !description->isRecord() || !reader.atEnd()) {
