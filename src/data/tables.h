@@ -62,6 +62,12 @@ template <class Row>
 Ref<const Row> findRow(const Value& key);
 template <class Row>
 Ref<const Row> findRow(std::string_view column, const Value& value);
+// A row of defaults stands in for one that is missing.
+template <class Row>
+Ref<const Row> findRowOrBlank(const Value& key) {
+    const Ref<const Row> row = findRow<Row>(key);
+    return row ? row : make<const Row>();
+}
 // In file order. Keep the rows, not the reference.
 template <class Row>
 const std::vector<Ref<const Row>>& allRows();

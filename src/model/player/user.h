@@ -4,6 +4,7 @@
 
 #include "base/geometry.h"
 #include "base/owner.h"
+#include "rules/lookups/progress.h"
 #include "rules/records/map_records.h"
 #include "rules/records/profile_record.h"
 #include "rules/records/progress_records.h"
@@ -265,10 +266,7 @@ public:
     int getLastMetallurgyLevel() const { return metallurgyGrade(getLevel() - 1); }
     std::string getTitleIcon() const;
     int getMaxExploreTaskNumber() const;
-    struct BattleGrades {
-        double bloodLevel = 0, blastLevel = 0;
-    };
-    BattleGrades getBloodLevelAndBlastLevel() const;
+    TitleGrants getBloodLevelAndBlastLevel() const;
 
     // ---- Counters and cool-downs (user_progress.cpp; see ProfileRecord for their meanings)
 

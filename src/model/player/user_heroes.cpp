@@ -2,7 +2,7 @@
 #include "model/player/equipment.h"
 #include "model/player/lists.h"
 #include "model/player/user.h"
-#include "rules/lookups.h"
+#include "rules/lookups/progress.h"
 
 namespace tess {
 
@@ -143,8 +143,7 @@ int _user::getUnHiredHeroNum() const {
 }
 
 int _user::maxHeroesNum() const {
-    const auto title = GetTitle(getLevel());
-    return title ? title->maxHeroes : 0;
+    return GetTitle(getLevel())["maxHeroes"].integer();
 }
 
 }  // namespace tess

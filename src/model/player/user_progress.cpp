@@ -2,7 +2,7 @@
 #include "model/player/shop_item.h"
 #include "model/player/user.h"
 #include "rules/levels.h"
-#include "rules/lookups.h"
+#include "rules/lookups/progress.h"
 #include "rules/rows/gate_rows.h"
 
 namespace tess {
@@ -10,11 +10,6 @@ namespace tess {
 namespace {
 
 constexpr double kSecondsADay = 24 * 60 * 60;
-
-std::string titleNameAt(int level) {
-    const auto title = GetTitle(level);
-    return title ? title->titleName : "";
-}
 
 }  // namespace
 
@@ -39,11 +34,11 @@ _user::LevelProgress _user::getCurrentExpPercent() const {
 }
 
 std::string _user::getTitle() const {
-    return titleNameAt(getLevel());
+    return GetTitle(getLevel())["titleName"].text();
 }
 
 std::string _user::getLastTitle() const {
-    return titleNameAt(getLevel() - 1);
+    return GetTitle(getLevel() - 1)["titleName"].text();
 }
 
 std::string _user::getTitleIcon() const {
@@ -51,13 +46,11 @@ std::string _user::getTitleIcon() const {
 }
 
 int _user::getMaxExploreTaskNumber() const {
-    const auto below = GetTitle(getLevel() - 1);
-    return below ? below->maxExporeNum : 1;
+    return GetTitle(getLevel() - 1)["maxExporeNum"].integer(1);
 }
 
-_user::BattleGrades _user::getBloodLevelAndBlastLevel() const {
-    const auto [bloodLevel, blastLevel] = GetBloodLevelAndBlastLevel(getLevel());
-    return {static_cast<double>(bloodLevel), static_cast<double>(blastLevel)};
+TitleGrants _user::getBloodLevelAndBlastLevel() const {
+    return GetBloodLevelAndBlastLevel(getLevel());
 }
 
 // ---- Battle counts

@@ -1,5 +1,5 @@
 #include "data/constants/figures.h"
-#include "rules/lookups.h"
+#include "rules/lookups/figures.h"
 #include "rules/rows/item_rows.h"
 #include "server/handlers.h"
 #include "server/player/heroes.h"
@@ -60,7 +60,7 @@ Value useItemByType(Call& call) {
 Value raiseSkill(Call& call, const HeroRecord& hero, int& level, const Value& skillRow) {
     require(level < HeroSkillMaxLevel, "Err_SkillAtMost");
     require(hero.star >= std::min(skillRow["star"].integer(1), HeroSkillMaxLevel), "Err_SkillLocked");
-    const int cost = static_cast<int>(GetUpCostGold(qualityOf(hero), level));
+    const int cost = GetUpCostGold(qualityOf(hero), level);
     call.player().pay(kGoldId, cost);
     call.set("costGold", cost);
     call.set("skillLevel", ++level);

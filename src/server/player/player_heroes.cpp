@@ -1,4 +1,4 @@
-#include "data/tables.h"
+#include "rules/lookups/progress.h"
 #include "server/handlers.h"
 #include "server/player/heroes.h"
 #include "server/player/owned.h"
@@ -55,7 +55,7 @@ std::vector<HeroRecord*> Player::hiredHeroes() {
 }
 
 bool Player::hasRoomForHero() {
-    return std::ssize(hiredHeroes()) < GetDB("Titles", "level", level())["maxHeroes"].integer();
+    return std::ssize(hiredHeroes()) < GetTitle(level())["maxHeroes"].integer();
 }
 
 void Player::removeHero(int playerHeroId) {
