@@ -62,7 +62,7 @@ void _user::loadMap(const Value& data) {
     taskData_ = rowsOf<TaskRecord>(data["ptDB"]);
     resetRewards(rowsOf<RewardRecord>(data["prwDB"]));
     setExploreReward(rowsOf<ExploreResult>(data["exploreDrop"]));
-    setPlayerEventMessageData(rowsOf<EventMessage>(data["pemessDB"]));
+    setPlayerEventMessageData(rowsOf<TownMessage>(data["pemessDB"]));
 }
 
 Ref<_user> createUser(std::string uid) {

@@ -203,8 +203,8 @@ public:
     const std::vector<Ref<_event>>& getEvents();
     Ref<_event> getEvent(int playerEventId) const;
     std::optional<int> getPlayerEventIdByPlayerGateId(int playerGateId) const;
-    const std::vector<EventMessage>& getPlayerEventMessageData() const { return playerEventMessageData_; }
-    void setPlayerEventMessageData(std::vector<EventMessage> rows) { playerEventMessageData_ = std::move(rows); }
+    const std::vector<TownMessage>& getPlayerEventMessageData() const { return playerEventMessageData_; }
+    void setPlayerEventMessageData(std::vector<TownMessage> rows) { playerEventMessageData_ = std::move(rows); }
 
     void resetRewards(const std::vector<RewardRecord>& rows);
     Ref<_reward> addReward(const RewardRecord& row);
@@ -344,7 +344,7 @@ private:
     std::vector<Ref<_reward>> rewards_;
     std::vector<TaskRecord> taskData_;
     std::vector<ExploreResult> exploreDrop_;
-    std::vector<EventMessage> playerEventMessageData_;
+    std::vector<TownMessage> playerEventMessageData_;
 
     std::map<GateType, BattleCount> eventCountData_;
     std::vector<Ref<_shopItem>> playerShopData_;

@@ -17,7 +17,7 @@ struct BattleCount {
 };
 
 // A report on the notice board: a row of `pemessDB`.
-struct EventMessage {
+struct TownMessage {
     int eventMessageId = 0;
     std::optional<std::string> heroName{}, point{}, Tname{};
     double createTime = 0;

@@ -25,7 +25,7 @@ struct PlayerState {
     std::list<TaskRecord> tasks;
     std::list<RewardRecord> rewards;
     std::list<ExploreResult> exploreResults;
-    std::list<EventMessage> messages;
+    std::list<TownMessage> messages;
     std::list<BattleCount> battleCounts;
 
     // The day that the daily counters belong to, counted from 1970.
@@ -136,7 +136,7 @@ struct Player : PlayerState {
     void removeReward(int playerRewardId);
 
     // Dates it and puts it on the notice board, from which the oldest fall.
-    void addMessage(EventMessage message);
+    void addMessage(TownMessage message);
 
     Vec2 town() const { return {profile.townx, profile.towny}; }
     // A whole-numbered point that far from the town, clear of stages and rewards if there is room.

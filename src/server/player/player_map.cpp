@@ -110,7 +110,7 @@ void Player::removeReward(int playerRewardId) {
     removeById(rewards, &RewardRecord::playerRewardId, playerRewardId);
 }
 
-void Player::addMessage(EventMessage message) {
+void Player::addMessage(TownMessage message) {
     message.createTime = static_cast<double>(call_.now());
     messages.push_back(std::move(message));
     if (messages.size() > kMessagesKept) messages.pop_front();
