@@ -69,6 +69,7 @@ void Player::pay(const ItemCounts& price) {
 void Player::give(int resourceId, int64_t gain) {
     require(gain >= 0, kBadRequest);
     if (gain == 0) return;
+    require(findRow<ResourceRow>(resourceId) != nullptr, "Err_NoSuchItem");
     ResourceRecord* held = findById(resources, &ResourceRecord::resourceId, resourceId);
     if (!held) held = &resources.emplace_back(ResourceRecord{.resourceId = resourceId});
     held->num += static_cast<int>(std::min<int64_t>(gain, INT_MAX - held->num));

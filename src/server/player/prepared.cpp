@@ -89,7 +89,8 @@ std::vector<Value> descriptionsOf(const fs::path& file) {
     all.push_back(own);
 
     std::set<fs::path> additions;
-    for (const fs::path other : fs::directory_iterator(fs::absolute(file).parent_path())) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::absolute(file).parent_path())) {
+        const fs::path& other = entry.path();
         const bool isAddition = other.stem().has_extension() && other.stem().stem() == file.stem();
         if (isAddition && other.extension() == ".save") additions.insert(other);
     }
