@@ -19,7 +19,8 @@
 //     Value record = toValue(offer);
 //
 // A field's key is its name, less a final "_" (`int_` is "int"). It may be a number, an enum, a bool, a string, a
-// Value, another such struct, a type with its own `from` and `asValue`, or an optional, vector, list, set or map of them.
+// Value, another such struct, a type with its own `from` and `asValue`, or an optional, vector, list, set or map of
+// them.
 #define TESS_FIELDS(...)                     \
     template <class Visit>                   \
     void visitFields(Visit&& visit_) {       \
@@ -126,7 +127,9 @@ Value writeCollection(const T& from) {
 }
 
 template <class T>
-constexpr bool kIsCollection = !std::is_same_v<T, std::string> && requires(T& items) { items.erase(items.end()); };
+constexpr bool kIsCollection = !std::is_same_v<T, std::string> && requires(T & items) {
+    items.erase(items.end());
+};
 template <class T>
 constexpr bool kIsNumber = (std::is_arithmetic_v<T> || std::is_enum_v<T>)&&!std::is_same_v<T, bool>;
 

@@ -32,7 +32,8 @@ Ref<Widget> createPropCell(std::optional<double> side = {});
 Ref<Widget> createResourceById(int resourceId, int count = 0);
 Ref<Widget> createEquipById(const EquipmentRecord& record);
 
-// Fills an item cell and tags it with the item's id: setUI(stack, *cell, {.selectable = true}). A count shows from 2 up.
+// Fills an item cell and tags it with the item's id: setUI(stack, *cell, {.selectable = true}). A count shows from 2
+// up.
 Widget& setUI(const Ref<Item>& item, Widget& cell, CellOptions options = {});
 // The same without ground and frame.
 Widget& setPureUI(const Ref<Item>& item, Widget& cell, CellOptions options = {});

@@ -73,8 +73,8 @@ Ref<_character> _user::addHero(const HeroRecord& record, std::optional<int> team
 
 void _user::removeHero(int playerHeroId) {
     for (const auto& piece : getHeroEquipments(playerHeroId)) piece->setUnEquiped();
-    const auto leaving =
-        firstThat(heros, [&](const _character& hero) { return hero.getPlayerHeroId() == playerHeroId && hero.isOuted(); });
+    const auto leaving = firstThat(
+        heros, [&](const _character& hero) { return hero.getPlayerHeroId() == playerHeroId && hero.isOuted(); });
     std::erase(heros, leaving);
 }
 

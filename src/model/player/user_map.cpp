@@ -85,8 +85,9 @@ void _user::removeStoryHeroEvent() {
 }
 
 void _user::sortEvents() {
-    std::ranges::stable_sort(
-        events_, {}, [](const Ref<_event>& event) { return std::pair(event->getHappenTime(), event->getPlayerEventId()); });
+    std::ranges::stable_sort(events_, {}, [](const Ref<_event>& event) {
+        return std::pair(event->getHappenTime(), event->getPlayerEventId());
+    });
 }
 
 const std::vector<Ref<_event>>& _user::getEvents() {

@@ -60,7 +60,8 @@ Value heroCounts(Player& player) {
 Value finestHeroes(Player& player) {
     std::vector<HeroRecord*> heroes = player.hiredHeroes();
     std::erase_if(heroes, [](const HeroRecord* hero) { return hero->heroId == 0; });
-    std::ranges::stable_sort(heroes, std::greater(), [](const HeroRecord* hero) { return std::pair(hero->star, hero->exp); });
+    std::ranges::stable_sort(heroes, std::greater(),
+                             [](const HeroRecord* hero) { return std::pair(hero->star, hero->exp); });
     heroes.resize(kHeroesOnCard);
     Value heads = Value::list();
     for (const HeroRecord* hero : heroes) heads.push(headOf(hero));

@@ -15,7 +15,7 @@ struct Neighbour {
 };
 
 const Neighbour kNeighbours[] = {
-    {"Pennywhistle", 2, 1, {7, 3, 9}},       {"Moss and Mallow", 4, 1, {8, 1, 15}},
+    {"Pennywhistle", 2, 1, {7, 3, 9}},        {"Moss and Mallow", 4, 1, {8, 1, 15}},
     {"Captain Thimble", 7, 2, {10, 9, 4, 3}}, {"Quill", 10, 2, {12, 13, 2, 15}},
     {"Old Kettle", 14, 3, {5, 3, 7, 4}},      {"Marigold", 18, 3, {11, 1, 6, 15}},
     {"Sable", 24, 4, {18, 13, 6, 4}},         {"Lady Larkspur", 30, 5, {16, 17, 10, 14}},

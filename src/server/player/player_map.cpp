@@ -20,7 +20,9 @@ bool isClear(const Player& player, Vec2 spot) {
     const auto near = [spot](Vec2 marker) { return marker.distanceTo(spot) < kMarkerRoom; };
     const auto reserved = [&](const Ref<const GateRow>& row) { return near({row->x, row->y}); };
     return std::ranges::none_of(player.gates, near, placeOf) && std::ranges::none_of(allRows<GateRow>(), reserved) &&
-           std::ranges::none_of(player.rewards, [&](const RewardRecord& lying) { return near({lying.x, lying.y}); });
+           std::ranges::none_of(player.rewards, [&](const RewardRecord& lying) {
+               return near({lying.x, lying.y});
+           });
 }
 
 }  // namespace

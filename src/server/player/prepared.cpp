@@ -55,9 +55,8 @@ void prepareTeams(Player& player, const Value& teams) {
 
 void prepareMap(Player& player, const Value& description) {
     for (const int storyId : description["finishedStorys"].integers()) player.profile.finishStory(storyId);
-    player.events.remove_if([&](const EventRecord& event) {
-        return event.storyId && player.profile.hasFinishedStory(*event.storyId);
-    });
+    player.events.remove_if(
+        [&](const EventRecord& event) { return event.storyId && player.profile.hasFinishedStory(*event.storyId); });
     for (const int gateId : description["finishedGates"].integers()) {
         const GateRecord* open = player.findGateOf(gateId);
         const GateRecord& won = open ? *open : player.addGate(gateId);
