@@ -29,7 +29,8 @@ Recording perform(const Score& score) {
         const auto [entry, fresh] = played.try_emplace({note.instrument.get(), note.key, samplesIn(note.seconds)});
         if (fresh) {
             const double hz = 440 * std::exp2((note.key - 69) / 12.0);
-            for (const Tone& tone : *note.instrument) mixInto(entry->second, synthesise(tone, hz, note.seconds, random), 0, 1);
+            for (const Tone& tone : *note.instrument)
+                mixInto(entry->second, synthesise(tone, hz, note.seconds, random), 0, 1);
         }
         // Players are not machines: no two notes are quite as loud, or quite on the beat.
         const double level = note.level * (score.music ? 0.9 + 0.2 * random.fraction() : 1);

@@ -83,13 +83,22 @@ Tone readTone(Line& line) {
     if (!kWaves.contains(line.verb) || !line.names.empty()) reject("cannot read this \"{}\" line", line.verb);
     Tone tone;
     tone.wave = kWaves.at(line.verb);
-    for (const auto& [key, sweep] : {std::pair{"hz", &tone.hz}, {"low", &tone.low}, {"high", &tone.high}, {"band", &tone.band}})
+    for (const auto& [key, sweep] :
+         {std::pair{"hz", &tone.hz}, {"low", &tone.low}, {"high", &tone.high}, {"band", &tone.band}})
         line.read(key, *sweep);
-    for (const auto& [key, wobble] : {std::pair{"vibrato", &tone.vibrato}, {"tremolo", &tone.tremolo}, {"fm", &tone.fm}})
+    for (const auto& [key, wobble] :
+         {std::pair{"vibrato", &tone.vibrato}, {"tremolo", &tone.tremolo}, {"fm", &tone.fm}})
         line.read(key, *wobble);
-    for (const auto& [key, number] : {std::pair{"sweep", &tone.sweep}, {"drive", &tone.drive}, {"level", &tone.level},
-                                      {"at", &tone.at}, {"hold", &tone.hold}, {"decay", &tone.decay}, {"ring", &tone.ring},
-                                      {"times", &tone.times}, {"every", &tone.every}, {"fade", &tone.fade},
+    for (const auto& [key, number] : {std::pair{"sweep", &tone.sweep},
+                                      {"drive", &tone.drive},
+                                      {"level", &tone.level},
+                                      {"at", &tone.at},
+                                      {"hold", &tone.hold},
+                                      {"decay", &tone.decay},
+                                      {"ring", &tone.ring},
+                                      {"times", &tone.times},
+                                      {"every", &tone.every},
+                                      {"fade", &tone.fade},
                                       {"scatter", &tone.scatter}})
         line.read(key, *number);
     for (const auto& [key, divisor] :
@@ -114,7 +123,8 @@ std::vector<std::string> spelledOut(const std::vector<std::string>& names) {
         const size_t start = name.find_last_not_of(kDigits, dots - 1) + 1;
         const size_t end = std::min(name.find_first_not_of(kDigits, dots + 2), name.size());
         const auto [first, last] = Line::pairIn(name.substr(start, end - start), "..");
-        for (int n = toInt(first); n <= last; ++n) all.push_back(name.substr(0, start) + std::to_string(n) + name.substr(end));
+        for (int n = toInt(first); n <= last; ++n)
+            all.push_back(name.substr(0, start) + std::to_string(n) + name.substr(end));
     }
     return all;
 }
@@ -155,7 +165,8 @@ private:
         } else if (instrument_) {
             instrument_->push_back(readTone(line));
         } else {
-            current().notes.push_back({.instrument = std::make_shared<Instrument>(1, readTone(line)), .seconds = kBareToneSeconds});
+            current().notes.push_back(
+                {.instrument = std::make_shared<Instrument>(1, readTone(line)), .seconds = kBareToneSeconds});
         }
     }
 
@@ -203,7 +214,8 @@ private:
         Phrase phrase{.text = text, .barCount = current().music ? static_cast<int>(harmony_.size()) : 0};
         if (const auto bars = line.take("bars")) {
             const auto [first, last] = Line::pairIn(*bars, "-");
-            if (first < 1 || last < first || (current().music && last > harmony_.size())) reject("there are no bars {}", *bars);
+            if (first < 1 || last < first || (current().music && last > harmony_.size()))
+                reject("there are no bars {}", *bars);
             phrase.firstBar = toInt(first) - 1;
             phrase.barCount = toInt(last) - phrase.firstBar;
         }

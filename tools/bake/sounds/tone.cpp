@@ -212,7 +212,8 @@ Samples synthesise(const Tone& tone, double noteHz, double noteSeconds, Random& 
         const double late = tone.scatter > 0 && i > 0 ? random.fraction() * 0.8 : 0;
         const Samples once = Voice(tone, noteHz, noteSeconds, transposition, random).render();
         if (const double strength = loudest(once, kLevelWindowSeconds); strength > 0)
-            mixInto(sum, once, samplesIn(tone.at + (i + late) * tone.every), tone.level * std::pow(tone.fade, i) / strength);
+            mixInto(sum, once, samplesIn(tone.at + (i + late) * tone.every),
+                    tone.level * std::pow(tone.fade, i) / strength);
     }
     return sum;
 }
