@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "data/constants/game.h"
+#include "data/tables.h"
 #include "data/texts.h"
 
 namespace tess {
@@ -17,6 +18,10 @@ std::string GetRewardInfoTxt(int n) {
 std::string GetStrongMonsterTitle() {
     constexpr int kTitles = 4;
     return L(fmt::format("Txt_StrongMonsterTitle{}", dice().between(1, kTitles)));
+}
+
+std::optional<std::string> GetSayWords(int id) {
+    return GetAllDB("SayWords")[id][GameLanguageSet()].optionalText();
 }
 
 }  // namespace tess

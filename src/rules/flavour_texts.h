@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace tess {
@@ -10,5 +11,7 @@ std::string GetHelpTxt();
 std::string GetRewardInfoTxt(int n);
 // A word to put before the name of a monster that has won, drawn at random.
 std::string GetStrongMonsterTitle();
+// A line of the SayWords table in the game's language; nothing when there is no such row.
+std::optional<std::string> GetSayWords(int id);
 
 }  // namespace tess

@@ -13,6 +13,8 @@
 #include "engine/io/platform.h"
 #include "engine/layout/layout.h"
 #include "net/endpoints.h"
+#include "screens/startup/login_steps.h"
+#include "server/player/prepared.h"
 #include "server/server.h"
 
 namespace tess::drive {
@@ -22,6 +24,7 @@ namespace {
 constexpr int64_t kStartMilliseconds = 1'800'000'000'000;
 // The frames that a player takes to lift the finger and look.
 constexpr double kPauseAfterTouch = 0.1;
+constexpr double kLongestLogin = 5;
 
 template <class T>
 T& local(T* part) {
@@ -89,7 +92,12 @@ void Playthrough::connect() {
 }
 
 void Playthrough::logInPrepared() {
-    // SEAM(lead): load the prepared player and log in
+    if (preparedUuid_.empty())
+        preparedUuid_ =
+            server::loadSave(server(), std::filesystem::path(TESSARIL_SAVES) / (options_.save + ".save")).uuid;
+    logInDirectly(*app_, preparedUuid_);
+    if (!waitFor(kLongestLogin, [this] { return stage_->scene()->name() == "WorldMapScene"; }))
+        throw Failure("the prepared player did not reach the world");
 }
 
 void Playthrough::endGame() {
