@@ -1,0 +1,53 @@
+#include "data/tables.h"
+
+#include <gmock/gmock.h>
+
+#include "bake/step.h"
+#include "data/literal.h"
+
+namespace tess::bake {
+namespace {
+
+using Texts = std::vector<std::pair<std::string, std::string>>;
+
+Value baked(const Texts& sources, std::string_view table) {
+    Content content;
+    for (const auto& [path, text] : sources) content.add(path, text);
+    Outputs outputs;
+    for (const Job& job : std::ranges::find(registeredSteps(), "tables", &Step::name)->plan(content)) job.run(outputs);
+    return parseTableFile(table, outputs.files.at(tableFilePath(table))).value();
+}
+
+TEST(BakingTables, JoinsFilesWithTheirOwnDefaults) {
+    const Texts sources{{"tables/Skills/a.rows", "defaults {cd=5} -- note\n{id=1,e=_BULLET_ETYPE_FIRE},\n{id=2,cd=false}"},
+                        {"tables/Skills/b.rows", "{id=3}"},
+                        {"tables/SkillUp/a.rows", "{id=1}"}};
+    EXPECT_EQ(baked(sources, "Skills"), StrToTable("{{id=1,e=5,cd=5},{id=2,cd=false},{id=3}}"));
+    EXPECT_EQ(baked(sources, "SayWords"), Value::list());
+}
+
+TEST(BakingTables, NumbersTextsOnFromTheFixedOnes) {
+    const Texts sources{{"tables/Text/a.rows", "{id=7,code='a',en='A',cn='甲'}"},
+                        {"texts/b.txt", "-- note\n\nsay it :: \"%d\":\\s :: %d\\n个\r\n"}};
+    EXPECT_EQ(baked(sources, "Text")[2], StrToTable(R"({id=8,code='say it',en='"%d": ',cn='%d\n个'})"));
+}
+
+TEST(BakingTables, SaysWhereASourceIsWrong) {
+    const std::pair<Texts, const char*> cases[] = {
+        {{{"tables/Heros/a.rows", "{heroId=1}"}, {"tables/Heros/b.rows", "\n{heroId=1}"}},
+         "b.rows:2: heroId 1 is taken by content/tables/Heros/a.rows:1"},
+        {{{"tables/AI/a.rows", "{id=1}\n{Id=2}"}}, "a.rows:2: the rows of AI are keyed by id"},
+        {{{"tables/AI/a.rows", "{id=1,\nkind=_TYPO}"}}, "a.rows:2: _TYPO is no constant"},
+        {{{"tables/AI/a.rows", "{{id=1}}"}}, "a.rows:1: expected a row"},
+        {{{"tables/AI/a.rows", "{id=1,name={en='A'}}"}}, "both en and cn"},
+        {{{"texts/a.txt", "k :: A"}}, "a.txt:1: expected Key"},
+        {{{"texts/a.txt", "k :: %s %d :: %d %s"}}, "a.txt:1: the placeholders differ"},
+        {{{"texts/a.txt", "k :: A :: 甲\nk :: A :: 甲"}}, "a.txt:2: the key \"k\" is taken"},
+    };
+    for (const auto& [sources, message] : cases) {
+        EXPECT_THAT([&] { baked(sources, "AI"); }, testing::ThrowsMessage<BakeError>(testing::HasSubstr(message)));
+    }
+}
+
+}  // namespace
+}  // namespace tess::bake
