@@ -18,11 +18,16 @@ const Value& largeTable() {
     static const Value rows = [] {
         Value list;
         for (int id = 1; id <= 16000; ++id) {
-            list.push(Value::record({{"id", id}, {"name", fmt::format("Skill {}", id)},
-                {"description", "Hurls a ball of fire that bursts on the first foe it meets."},
-                {"skillType", id % 13}, {"cdTime", 7.5}, {"canMiss", id % 2 == 0},
-                {"damageFormula", "#a_int#*#rateA#+#valueA#"}, {"useOccasions", Value::list({1, 3, 5})},
-                {"cost", Value::list({Value::record({{"id", 1}, {"n", id * 10}})})}, {"icon", "fireball"}}));
+            list.push(Value::record({{"id", id},
+                                     {"name", fmt::format("Skill {}", id)},
+                                     {"description", "Hurls a ball of fire that bursts on the first foe it meets."},
+                                     {"skillType", id % 13},
+                                     {"cdTime", 7.5},
+                                     {"canMiss", id % 2 == 0},
+                                     {"damageFormula", "#a_int#*#rateA#+#valueA#"},
+                                     {"useOccasions", Value::list({1, 3, 5})},
+                                     {"cost", Value::list({Value::record({{"id", 1}, {"n", id * 10}})})},
+                                     {"icon", "fireball"}}));
         }
         return list;
     }();

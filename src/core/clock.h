@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/time_text.h"
+
 // All times are seconds since 1970, with fractions.
 namespace tess {
 
@@ -14,6 +16,11 @@ inline double ServerSysTimeFix = 0;
 // The server's time, on which every cool-down and countdown runs.
 inline double GetFixedClientTime() {
     return SysTime + ServerSysTimeFix;
+}
+
+// How things stand now with what lasts from `start` for `duration`; an end time is a start with no duration.
+inline Countdown ExpireTimeString(double start, double duration = 0) {
+    return ExpireTimeString(start, duration, GetFixedClientTime());
 }
 
 }  // namespace tess

@@ -153,7 +153,8 @@ void readValue(const Value& value, T& into) {
         into = value.constant(into);
     } else if constexpr (kIsA<T, std::optional>) {
         if (kIsNumber<typename T::value_type> && !value.optionalNumber()) return;
-        readValue(value, into ? *into : into.emplace());
+        if (!into) into.emplace(typename T::value_type{});
+        readValue(value, *into);
     } else if constexpr (kIsA<T, Literal>) {
         readValue(value, static_cast<typename T::Written&>(into));
     } else if constexpr (kIsCollection<T>) {

@@ -38,6 +38,15 @@ void SetImgWidthByTxt(const Text& label, Node& image, int baseCount) {
     image.setSize({image.width() + (label.length() - baseCount) * characterWidth, image.height()});
 }
 
+void GateNameBgResolution(Node& plate) {
+    constexpr double kRoomForName = 140;
+    const double extra = plate.at("Txt_GateName").width() - kRoomForName;
+    if (extra <= 0) return;
+    Node& ground = plate.at("Image_Bg1");
+    ground.setSize({ground.width() + extra, ground.height()});
+    if (Node* second = plate.find("Image_Bg2")) second->setSize(ground.size());
+}
+
 Text& CreateLabelWithText(Text& widget, std::string_view text) {
     constexpr Colour kLabelOutline{27, 39, 40};
     widget.setText(text);

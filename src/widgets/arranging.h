@@ -24,6 +24,8 @@ bool NeedResolution();
 void SetWidgetsOneLine(const Node& first, std::initializer_list<std::reference_wrapper<Node>> following);
 // Widens a label's ground by one character for each that the label has beyond `baseCount`, unless it is wide enough.
 void SetImgWidthByTxt(const Text& label, Node& image, int baseCount = 1);
+// Widens "Image_Bg1", and "Image_Bg2" if there is one, by as much as "Txt_GateName" is too long for them.
+void GateNameBgResolution(Node& plate);
 // Makes a layout's text a label: these words and, if it is outlined, the labels' dark outline. Every Text can be
 // measured and taken apart into letters, so it is changed in place.
 Text& CreateLabelWithText(Text& widget, std::string_view text = {});

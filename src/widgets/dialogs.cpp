@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "core/node_tree.h"
+#include "core/run_state.h"
 #include "data/constants/screen.h"
 #include "engine/ui/button.h"
 #include "widgets/buttons.h"
@@ -145,6 +146,12 @@ Node* ShowDialog(OptionDialog dialog) {
     onClickClose(root, "Button_Ok", std::move(dialog.okFunc));
     onClickClose(root, "Button_Cancel", std::move(dialog.cancelFunc));
     return &root;
+}
+
+std::optional<std::string> GetShowingAsideWord() {
+    const Node* aside = Panel_System ? Panel_System->childByTag(kAsideTag) : nullptr;
+    const Node* words = aside ? aside->find("Text_Msg") : nullptr;
+    return words ? std::optional(words->shownText()) : std::nullopt;
 }
 
 }  // namespace tess

@@ -40,4 +40,8 @@ struct OptionDialog {
 
 Node* ShowDialog(OptionDialog dialog);
 
+// The tag of a story's narrator box on Panel_System, and the words that it shows, if it is open.
+constexpr int kAsideTag = 1000;
+std::optional<std::string> GetShowingAsideWord();
+
 }  // namespace tess

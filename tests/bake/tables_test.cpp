@@ -19,9 +19,10 @@ Value baked(const Texts& sources, std::string_view table) {
 }
 
 TEST(BakingTables, JoinsFilesWithTheirOwnDefaults) {
-    const Texts sources{{"tables/Skills/a.rows", "defaults {cd=5} -- note\n{id=1,e=_BULLET_ETYPE_FIRE},\n{id=2,cd=false}"},
-                        {"tables/Skills/b.rows", "{id=3}"},
-                        {"tables/SkillUp/a.rows", "{id=1}"}};
+    const Texts sources{
+        {"tables/Skills/a.rows", "defaults {cd=5} -- note\n{id=1,e=_BULLET_ETYPE_FIRE},\n{id=2,cd=false}"},
+        {"tables/Skills/b.rows", "{id=3}"},
+        {"tables/SkillUp/a.rows", "{id=1}"}};
     EXPECT_EQ(baked(sources, "Skills"), StrToTable("{{id=1,e=5,cd=5},{id=2,cd=false},{id=3}}"));
     EXPECT_EQ(baked(sources, "SayWords"), Value::list());
 }

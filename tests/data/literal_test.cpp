@@ -31,8 +31,9 @@ TEST(Literal, ReadsEveryFormAndWritesTheCompactOne) {
 
 TEST(Literal, AMalformedTextGivesEachReadersFailure) {
     const std::string deep = std::string(100000, '{') + std::string(100000, '}');
-    for (const char* text : {"{a=1", "{a=1}}", "{,}", "{1 2}", "{'a'=1}", "{[nil]=1}", "{[{}]=1}", "{a=}", "1 2", "'open",
-                             "'a\nb'", "'\\q'", "'\\256'", "1e", "0x", "-", ".", "{1+1}", "f()", deep.c_str()}) {
+    for (const char* text :
+         {"{a=1",   "{a=1}}", "{,}",     "{1 2}", "{'a'=1}", "{[nil]=1}", "{[{}]=1}", "{a=}",  "1 2", "'open",
+          "'a\nb'", "'\\q'",  "'\\256'", "1e",    "0x",      "-",         ".",        "{1+1}", "f()", deep.c_str()}) {
         EXPECT_EQ(StrToTable(text), Value()) << text;
         EXPECT_EQ(GetTableFroString(text), Value::record()) << text;
     }

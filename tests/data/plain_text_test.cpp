@@ -18,7 +18,8 @@ TEST(Strings, SplitKeepsEmptyPieces) {
 }
 
 TEST(Strings, CountsCharactersEvenOfBrokenText) {
-    for (const auto& [text, count] : {std::pair{"", 0}, {"a火é", 3}, {"a\xe7", 2}, {"\x80\x80", 2}, {"\xffzzzzzz", 2}}) {
+    for (const auto& [text, count] :
+         {std::pair{"", 0}, {"a火é", 3}, {"a\xe7", 2}, {"\x80\x80", 2}, {"\xffzzzzzz", 2}}) {
         EXPECT_EQ(utfstrlen(text), count) << text;
     }
 }
@@ -37,9 +38,16 @@ TEST(Csv, StoryRowsKeepQuotedCellsWhole) {
 }
 
 TEST(Csv, StoryCellsBecomeWhatTheySpell) {
-    const std::pair<const char*, Value> cases[] = {
-        {" 12\r", 12}, {"0x10", 16}, {"TRUE", true}, {"FALSE", false}, {"\"{1,_MIND_SAY}\"", Value::list({1, 8})},
-        {"{1", {}}, {"_MIND_RUN", 1}, {"_nothing", {}}, {"\"word\"", "\"word\""}, {"", ""}};
+    const std::pair<const char*, Value> cases[] = {{" 12\r", 12},
+                                                   {"0x10", 16},
+                                                   {"TRUE", true},
+                                                   {"FALSE", false},
+                                                   {"\"{1,_MIND_SAY}\"", Value::list({1, 8})},
+                                                   {"{1", {}},
+                                                   {"_MIND_RUN", 1},
+                                                   {"_nothing", {}},
+                                                   {"\"word\"", "\"word\""},
+                                                   {"", ""}};
     for (const auto& [cell, value] : cases) EXPECT_EQ(ConvertCsvCell(cell), value) << cell;
 }
 

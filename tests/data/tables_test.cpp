@@ -70,7 +70,8 @@ TEST_F(TableFiles, AReloadBringsNewRowsButSparesThoseHeldAndParametersRead) {
         write("Skills", fmt::format("return {{{{id=1,name='{}'}}}}", word));
         write("Storys", fmt::format("return {{{{storyId=1,title='{}'}}}}", word));
         write("Text", fmt::format("return {{{{id=1,code='k',cn='{}'}}}}", word));
-        write("SystemPar", fmt::format("return {{{{id='read',par={1},varPar='{0}'}},{{id='unread',par={1}}}}}", word, par));
+        write("SystemPar",
+              fmt::format("return {{{{id='read',par={1},varPar='{0}'}},{{id='unread',par={1}}}}}", word, par));
     };
     writeAll("old", 1);
     const auto held = findRow<NamedRow>(1);

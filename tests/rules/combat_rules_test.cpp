@@ -78,8 +78,8 @@ TEST_F(Damage, ElementsAreResistedAndRestrained) {
     EXPECT_EQ(GetRDamage(50, _BULLET_ETYPE_WATER, {.fire = 100, .water = 25}), 37.5);
     EXPECT_EQ(GetRDamage(50, _BULLET_ETYPE_FORCE, {100, 100, 100, 100, 100, 100}), 50);
     const std::tuple<Element, Element, double> cases[] = {
-        {_BULLET_ETYPE_FIRE, _BULLET_ETYPE_WATER, 0.3}, {_BULLET_ETYPE_FIRE, _BULLET_ETYPE_WIND, -0.2},
-        {_BULLET_ETYPE_HOLY, _BULLET_ETYPE_DARK, 0.3}, {_BULLET_ETYPE_DARK, _BULLET_ETYPE_HOLY, 0.3},
+        {_BULLET_ETYPE_FIRE, _BULLET_ETYPE_WATER, 0.3},  {_BULLET_ETYPE_FIRE, _BULLET_ETYPE_WIND, -0.2},
+        {_BULLET_ETYPE_HOLY, _BULLET_ETYPE_DARK, 0.3},   {_BULLET_ETYPE_DARK, _BULLET_ETYPE_HOLY, 0.3},
         {_BULLET_ETYPE_FIRE, _BULLET_ETYPE_ELECTRIC, 0}, {_BULLET_ETYPE_NONE, _BULLET_ETYPE_NONE, 0}};
     for (const auto& [attacker, target, share] : cases) EXPECT_EQ(GetEtypeRestraint(attacker, target), share);
     EXPECT_EQ(GetEtypeRestraint(_BULLET_ETYPE_WATER, _BULLET_ETYPE_ELECTRIC, BATTLE_TYPE_PVP), 0.1);
@@ -90,8 +90,8 @@ TEST(EffectAreas, FacingLeftMirrorsFacingRight) {
     const EffectAreaRow box{.rect = 0, .front_minx = 10, .front_maxx = 50, .front_miny = -5, .front_maxy = 20};
     const std::tuple<EffectAreaRow, Vec2, bool> cases[] = {
         {circle, {-100, 0}, true}, {circle, {0, 57}, true}, {circle, {0, 58}, false}, {cone, {50, -20}, true},
-        {cone, {0, 0}, true}, {cone, {-50, 0}, false}, {cone, {5, 30}, false}, {box, {11, 19}, true},
-        {box, {10, 0}, false}, {box, {30, -5}, false}, {box, {-30, 0}, false}, {{}, {0, 0}, false}};
+        {cone, {0, 0}, true},      {cone, {-50, 0}, false}, {cone, {5, 30}, false},   {box, {11, 19}, true},
+        {box, {10, 0}, false},     {box, {30, -5}, false},  {box, {-30, 0}, false},   {{}, {0, 0}, false}};
     const Vec2 centre{500, 200};
     for (const auto& [area, offset, inside] : cases) {
         SCOPED_TRACE(fmt::format("{}, {}", offset.x, offset.y));

@@ -25,12 +25,14 @@ TEST(Lookups, Figures) {
                        {"Soldiers", "{soldierId=100,summonMaxNumber=3}"}});
     EXPECT_EQ(GetAvatar(1)["avatarFaceString"], "03");
     EXPECT_EQ(GetAvatar(2), Value::record());
-    EXPECT_THAT((std::array{GetAvatarHairByHead(2), GetAvatarHairByHead(7), GetAvatarHairByHead(9)}), ElementsAre(4, 5, 1));
+    EXPECT_THAT((std::array{GetAvatarHairByHead(2), GetAvatarHairByHead(7), GetAvatarHairByHead(9)}),
+                ElementsAre(4, 5, 1));
     EXPECT_THAT((std::array{GetHeroSays("go", 2), GetHeroSays("go", 3)}), ElementsAre(11, 0));
     EXPECT_EQ(GetUpSatrGoods(1, "R"), Value::list({5}));
     EXPECT_EQ(GetUpSatrGoods(2, "R"), Value::list());
     EXPECT_THAT((std::array{GetUpCostGold("", 1), GetUpCostGold("R", 1), GetUpCostGold("R", 2)}), ElementsAre(4, 9, 0));
-    EXPECT_THAT((std::array{GetMaxSummonNumber(0), GetMaxSummonNumber(100), GetMaxSummonNumber(1)}), ElementsAre(2, 3, 0));
+    EXPECT_THAT((std::array{GetMaxSummonNumber(0), GetMaxSummonNumber(100), GetMaxSummonNumber(1)}),
+                ElementsAre(2, 3, 0));
 }
 
 TEST(Lookups, RecipesAreSortedAndKeyOrderStopsAtAGap) {
@@ -46,12 +48,13 @@ TEST(Lookups, RecipesAreSortedAndKeyOrderStopsAtAGap) {
 }
 
 TEST(Lookups, ProgressAndStories) {
-    TestTables tables({{"Titles", "{level=1,bloodLevel=4,blastLevel=1}, {level=2,blastLevel=2}, {level=3,bloodLevel=9}"},
-                       {"OnHook", "{id=1,onHookType=2}, {id=2,onHookType=1}"},
-                       {"Heros", "{heroId=1,showInBook=true}, {heroId=2}"},
-                       {"HeroStorys",
-                        "{id=3,heroId=1,nodeId=2,storyId=12}, {id=2,heroId=2,nodeId=1},"
-                        "{id=1,heroId=1,nodeId=1,progressPercent=0.29}"}});
+    TestTables tables(
+        {{"Titles", "{level=1,bloodLevel=4,blastLevel=1}, {level=2,blastLevel=2}, {level=3,bloodLevel=9}"},
+         {"OnHook", "{id=1,onHookType=2}, {id=2,onHookType=1}"},
+         {"Heros", "{heroId=1,showInBook=true}, {heroId=2}"},
+         {"HeroStorys",
+          "{id=3,heroId=1,nodeId=2,storyId=12}, {id=2,heroId=2,nodeId=1},"
+          "{id=1,heroId=1,nodeId=1,progressPercent=0.29}"}});
     EXPECT_EQ(GetBloodLevelAndBlastLevel(2).bloodLevel, 4);
     EXPECT_EQ(GetBloodLevelAndBlastLevel(2).blastLevel, 2);
     EXPECT_THAT(column(GetConfigData(_HERO_TASK_PLAYING), "id"), ElementsAre(2));

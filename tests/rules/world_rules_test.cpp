@@ -27,8 +27,11 @@ TEST(Distances, BattlesStretchTheVerticalAndTheMapDoesNot) {
 
 TEST(Distances, DirectionsHaveAnglesAndNames) {
     TestTables shipped;
-    const std::tuple<Vec2, double, const char*> cases[] = {
-        {{0, 0}, 0, "东方"}, {{0, 1}, 90, "北方"}, {{-1, 0}, 180, "西方"}, {{0, -1}, 270, "南方"}, {{1, -1}, 315, "东南方"}};
+    const std::tuple<Vec2, double, const char*> cases[] = {{{0, 0}, 0, "东方"},
+                                                           {{0, 1}, 90, "北方"},
+                                                           {{-1, 0}, 180, "西方"},
+                                                           {{0, -1}, 270, "南方"},
+                                                           {{1, -1}, 315, "东南方"}};
     for (const auto& [to, angle, name] : cases) {
         EXPECT_DOUBLE_EQ(getAngle({}, to), angle);
         EXPECT_EQ(GetLocationName(angle), name);
@@ -70,7 +73,7 @@ TEST(Travel, TheShippedRingsCoverTheMapForEveryTeamLevel) {
 TEST(WalkingAreas, OnlyTheMiddleOfTheTownIsRaised) {
     const std::pair<Vec2, Vec2> cases[] = {{{2000, 600}, {2000, 600}}, {{2000, 700}, {2000, 626}},
                                            {{1100, 600}, {1100, 475}}, {{9000, 600}, {3750, 475}},
-                                           {{0, 0}, {300, 21}}, {{300, 475}, {300, 475}}};
+                                           {{0, 0}, {300, 21}},        {{300, 475}, {300, 475}}};
     for (const auto& [point, nearest] : cases) {
         EXPECT_EQ(getTownPosition(point), nearest);
         EXPECT_EQ(isPointInTownArea(point), point == nearest);
