@@ -1,23 +1,15 @@
 // content/tables/<Table>/*.rows and content/texts/*.txt become the table files; see docs/content/tables.md.
-#include "data/tables.h"
+#include "bake/tables.h"
 
 #include "bake/step.h"
 #include "data/lists.h"
 #include "data/literal.h"
 #include "data/strings.h"
+#include "data/tables.h"
 #include "data/texts.h"
 
 namespace tess::bake {
 namespace {
-
-// A row, and where it was written.
-struct Row {
-    Value columns;
-    const Source* source;
-    int line;
-
-    [[noreturn]] void fail(std::string_view message) const { source->fail(line, message); }
-};
 
 // Fails on the second use of a name.
 class Register {
@@ -108,9 +100,13 @@ void checkCodes(const std::vector<Row>& rows) {
     }
 }
 
-std::string tableFile(const std::string& table, const Sources& sources) {
-    std::vector<Row> rows;
-    for (const Source* source : sources) (source->path.ends_with(".txt") ? readTexts : readRows)(*source, rows);
+Sources sourcesOf(const Content& content, const std::string& table) {
+    Sources sources = content.below("tables/" + table, ".rows");
+    if (table == "Text") std::ranges::copy(content.below("texts", ".txt"), std::back_inserter(sources));
+    return sources;
+}
+
+std::string tableFile(const std::string& table, const std::vector<Row>& rows) {
     checkKeys(table, rows);
     if (table == "Text") checkCodes(rows);
 
@@ -125,12 +121,10 @@ std::string tableFile(const std::string& table, const Sources& sources) {
 std::vector<Job> planTables(const Content& content) {
     std::vector<Job> jobs;
     for (const std::string& table : AllDBdata()) {
-        Sources sources = content.below("tables/" + table, ".rows");
-        if (table == "Text") std::ranges::copy(content.below("texts", ".txt"), std::back_inserter(sources));
-        jobs.push_back(
-            {.inputs = sources,
-             .run = [=](Outputs& outputs) { outputs.write(tableFilePath(table), tableFile(table, sources)); },
-             .variant = table});
+        const auto run = [&content, table](Outputs& outputs) {
+            outputs.write(tableFilePath(table), tableFile(table, readTable(content, table)));
+        };
+        jobs.push_back({.inputs = sourcesOf(content, table), .run = run, .variant = table});
     }
     return jobs;
 }
@@ -158,4 +152,13 @@ const RegisteredStep tables(
 const RegisteredStep lists({.name = "lists", .code = {"tools/bake/tables"}, .plan = planLists});
 
 }  // namespace
+
+std::vector<Row> readTable(const Content& content, const std::string& table) {
+    std::vector<Row> rows;
+    for (const Source* source : sourcesOf(content, table)) {
+        (source->path.ends_with(".txt") ? readTexts : readRows)(*source, rows);
+    }
+    return rows;
+}
+
 }  // namespace tess::bake

@@ -1,0 +1,34 @@
+#include <gmock/gmock.h>
+
+#include "bake/step.h"
+
+namespace tess::bake {
+namespace {
+
+TEST(References, ARowThatPointsAtNothingIsNamed) {
+    Content content;
+    content.add("tables/Resources/a.rows",
+                "{id=1, icon=1, cost={{rid=2}, {rid=0}}}\n"
+                "{id=2, icon=2, sound={'hit', ''}}\n"
+                "{id=4, icon=3, cost={{rid=1}, {rid=9}}, sound='miss'}");
+    const Baked baked{.files = {{"res/i/1.png", {}}, {"res/hit.mp3", {}}}, .notes = {{"frame", "i/2.png\tart/i.svg"}}};
+    const Step& step = *std::ranges::find(registeredSteps(), "references", &Step::name);
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"Resources.cost.rid -> Resources.id", "a.rows:3: Resources.cost.rid is 9, but there is no such Resources.id"},
+        {"Resources.icon -> picture i/*.png", "a.rows:3: Resources.icon is 3, but there is no picture i/3.png"},
+        {"Resources.sound -> file *.mp3", "a.rows:3: Resources.sound is miss, but there is no file miss.mp3"},
+        {"Resources.id -> unbroken", "a.rows:3: Resources.id is 4"},
+        {"-- fine\nResources.id -> Nowhere.id", "references/a.txt:2: expected"},
+    };
+    for (const auto& [rule, error] : cases) {
+        content.add("references/a.txt", rule);
+        Problems problems;
+        step.check(content, baked, problems);
+        ASSERT_EQ(problems.size(), 1u) << rule;
+        EXPECT_THAT(problems.front().what(), testing::HasSubstr(error));
+    }
+}
+
+}  // namespace
+}  // namespace tess::bake
