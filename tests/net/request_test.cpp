@@ -28,10 +28,11 @@ TEST_F(RequestTest, IsSignedEncodedAndSentToTheEndpointOfItsAct) {
     ClientVer = 4321;
     SendServerMsg({"M", "init", {{"t", "a +é"}}});
     SendServerMsg({"M", "notice", {{"uuid", ""}}});
-    EXPECT_EQ(http->sent()[0].url,
-              "http://game:1/g?token=" + md5Hex(app_key + "-tok-1800000000") +
-                  "&tm=1800000000&ver=4321&params=%7B%22mod%22%3A%22M%22%2C%22act%22%3A%22init%22%2C%22t%22%3A%22a+%2B%C3%A9"
-                  "%22%2C%22uuid%22%3A%22u1%22%7D");
+    EXPECT_EQ(
+        http->sent()[0].url,
+        "http://game:1/g?token=" + md5Hex(app_key + "-tok-1800000000") +
+            "&tm=1800000000&ver=4321&params=%7B%22mod%22%3A%22M%22%2C%22act%22%3A%22init%22%2C%22t%22%3A%22a+%2B%C3%A9"
+            "%22%2C%22uuid%22%3A%22u1%22%7D");
     EXPECT_THAT(http->sent()[1].url, StartsWith(LoginServerUrl + "?"));
     EXPECT_EQ(http->sent()[1].params["uuid"], "");
 }

@@ -4,9 +4,6 @@
 
 namespace tess {
 
-enum class SocialApp { QQ, WeChat };
-enum class ShareTarget { QQ, QZone, WeChat, WeChatTimeLine };
-
 // The machine around the game. As it stands it is one that offers nothing: every service answers false.
 class Device {
 public:
@@ -20,9 +17,14 @@ public:
     virtual bool copyToClipboard(const std::string& /*text*/) { return false; }
     // Shows a web page in the browser.
     virtual bool openAddress(const std::string& /*url*/) { return false; }
-    // Whether the login started; its outcome arrives in the key-value store.
-    virtual bool startLogin(SocialApp) { return false; }
-    virtual bool share(ShareTarget) { return false; }
+
+    // Whether the other app started. The outcome of a login arrives in the key-value store.
+    virtual bool onClickQQLogin() { return false; }
+    virtual bool onClickWXLogin() { return false; }
+    virtual bool onClickQQShare() { return false; }
+    virtual bool onClickQZoneShare() { return false; }
+    virtual bool onClickWXShare() { return false; }
+    virtual bool onClickWXShareTimeLine() { return false; }
 
     // Whether a crash-report service took it.
     virtual bool reportCrash(const std::string& /*message*/, const std::string& /*trace*/) { return false; }

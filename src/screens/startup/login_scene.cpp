@@ -91,23 +91,17 @@ void LoginScene::wirePanels() {
 }
 
 void LoginScene::wireOtherApps() {
-    const auto login = [this](const char* button, SocialApp app) {
+    const auto wire = [this](const char* button, bool (Device::*start)(), std::string failure) {
         onButton(button, [=, this] {
-            if (!device().startLogin(app)) showNotice(L("login failed"));
+            if (!(device().*start)()) showNotice(failure);
         });
     };
-    login("Button_QQLogin", SocialApp::QQ);
-    login("Button_WXLogin", SocialApp::WeChat);
-
-    const auto share = [this](const char* button, ShareTarget target, const char* failure) {
-        onButton(button, [=, this] {
-            if (!device().share(target)) showNotice(failure);
-        });
-    };
-    share("Button_QQShare", ShareTarget::QQ, "qq share failed");
-    share("Button_QQZoneShare", ShareTarget::QZone, "qq share failed");
-    share("Button_WXShare", ShareTarget::WeChat, "wx share failed");
-    share("Button_WXShareTimeLine", ShareTarget::WeChatTimeLine, "wx share failed");
+    wire("Button_QQLogin", &Device::onClickQQLogin, L("login failed"));
+    wire("Button_WXLogin", &Device::onClickWXLogin, L("login failed"));
+    wire("Button_QQShare", &Device::onClickQQShare, "qq share failed");
+    wire("Button_QQZoneShare", &Device::onClickQZoneShare, "qq share failed");
+    wire("Button_WXShare", &Device::onClickWXShare, "wx share failed");
+    wire("Button_WXShareTimeLine", &Device::onClickWXShareTimeLine, "wx share failed");
 }
 
 Widget& LoginScene::widget(std::string_view path) const {

@@ -32,6 +32,7 @@ void SavedAccountPanel::setUp() {
     scene_.onButton("Button_ChangeAccount", [this] { scene_.show(kMenu, !scene_.root().at(kMenu).visible()); });
     scene_.onButton("Button_OtherAccount", [this] { leaveForLoginPanel(); });
     scene_.widget("Button_banding").onTap([this] {
+        scene_.show(kMenu, false);
         scene_.show(kPanel, false);
         scene_.show(kBindPanel);
     });

@@ -25,8 +25,13 @@ protected:
             Value reply = *parseJson(response.body), list = Value::list();
             for (const int state : states) {
                 const int id = list.size() + 1;
-                list.push(Value::record({{"server_id", id}, {"server_name", fmt::format("Realm {}", id)}, {"state", state},
-                                         {"host", fmt::format("realm{}", id)}, {"port", 80}, {"dir", "ga me "}, {"new", id - 2}}));
+                list.push(Value::record({{"server_id", id},
+                                         {"server_name", fmt::format("Realm {}", id)},
+                                         {"state", state},
+                                         {"host", fmt::format("realm{}", id)},
+                                         {"port", 80},
+                                         {"dir", "ga me "},
+                                         {"new", id - 2}}));
             }
             reply.at("data").set("gameServerList", list);
             response.body = toJson(reply);

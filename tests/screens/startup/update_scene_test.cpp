@@ -23,7 +23,6 @@ protected:
     UpdateTest() {
         useServerAt(server_.address());
         app_key = server_.appKey();
-        files().addSearchPathFront(stored("src"));
     }
 
     static fs::path stored(const std::string& path) { return files().writableFolder() / "update" / path; }
@@ -73,6 +72,14 @@ protected:
     }
 
 private:
+    static Files updatedFirst() {
+        Files source = files();
+        source.addSearchPathFront(stored("src"));
+        return source;
+    }
+
+    TableStore clientTables_{updatedFirst()};
+    TablesScope scope_{clientTables_};
     TemporaryFolder published_;
     server::ServerThread server_{server::Settings{.updateFolder = published_.path(), .plantSeeds = false}};
 };
@@ -99,7 +106,9 @@ TEST_F(UpdateTest, AnInterruptedUpdateResumes) {
 TEST_F(UpdateTest, AFileThatKeepsFailingEndsInTheFatalBoxWithTheOldCopyIntact) {
     const std::function<void()> faults[] = {
         [&] { put(kTable, "return {{id=66}}"); },
-        [&] { publish(4301, {{kTable, "return {{id=66,,"}}); },
+        [&] {
+            publish(4301, {{kTable, "return {{id=66,,"}});
+        },
         [&] { fs::create_directories(stored(kTable + ".part") / "in the way"); },
     };
     write(stored(kTable), "return {{id=1}}");
