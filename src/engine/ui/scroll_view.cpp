@@ -161,13 +161,15 @@ bool ScrollView::scrollByTouch(TouchPhase phase, const Touch& touch) {
     }
     if (held_ && motion_ != Motion::Dragged && startsDrag(touch)) {
         motion_ = Motion::Dragged;
-        finger_ = touch.start;
+        // A timed scroll may have taken over in the middle of this drag.
+        finger_ = dragged_ ? touch.previous : touch.start;
         offsetLastTick_ = offset_;
         speed_ = 0;
     }
-    dragged_ = motion_ == Motion::Dragged;
-    if (dragged_) drag(touch.position);
-    return dragged_;
+    if (motion_ != Motion::Dragged) return false;
+    dragged_ = true;
+    drag(touch.position);
+    return true;
 }
 
 void ScrollView::drag(Vec2 finger) {
