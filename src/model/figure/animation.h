@@ -5,6 +5,7 @@
 
 namespace tess {
 
+class Skeleton;
 struct AnimationRow;
 
 struct AnimationOptions {
@@ -49,7 +50,9 @@ public:
 
 private:
     Ref<Node> buildDisplay(std::function<void()> onDone) const;
+    Picture frame(int number) const;
     std::vector<Picture> frames(int first, int last) const;
+    Skeleton* skeleton() const;
     bool isOfKind(ArmatureType kind) const;
 
     int animationId_;
@@ -61,5 +64,7 @@ private:
 
 // Null for an id of 0 or less: createAnimation(13, {.onDone = arrive, .facing = false}).
 Ref<Animation> createAnimation(int animationId, AnimationOptions options = {});
+// The same, leaving its parent when it has played.
+Ref<Animation> createPassingAnimation(int animationId, AnimationOptions options = {});
 
 }  // namespace tess

@@ -59,7 +59,7 @@ private:
 
     Ref<Skeleton> armature_;
     Attachments outfit_;
-    int hairId_ = 1, jobTypeId_;
+    int hairId_ = 1;
     std::string avatarFaceString_, sex_, emotion_, weaponAvatarName_;
 };
 

@@ -112,7 +112,7 @@ public:
     double getStrGrow() const { return growth().str; }
     double getAgiGrow() const { return growth().agi; }
     double getIntGrow() const { return growth().int_; }
-    const std::vector<Hobby>& getExclusiveHobbies() const { return likes().exclusiveHobbies; }
+    const std::vector<Hobby>& getExclusiveHobbies() const;
     int getFeelingType() const { return likes().feelingType; }
     const std::string& getFeelingtalk1() const { return likes().feelingtalk1; }
     const std::string& getFeelingtalk2() const { return likes().feelingtalk2; }
