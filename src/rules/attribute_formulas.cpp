@@ -3,7 +3,7 @@
 #include "base/log.h"
 #include "data/formula.h"
 #include "data/tables.h"
-#include "rules/lookups.h"
+#include "rules/lookups/figures.h"
 #include "rules/rows/figure_rows.h"
 
 namespace tess {

@@ -6,7 +6,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "model/player/equipment.h"
 #include "rules/animation_names.h"
-#include "rules/lookups.h"
+#include "rules/lookups/figures.h"
 
 namespace tess {
 namespace {

@@ -8,7 +8,8 @@
 #include "model/combat/brain.h"
 #include "model/figure/rig.h"
 #include "model/figure/templates.h"
-#include "rules/lookups.h"
+#include "rules/lookups/figures.h"
+#include "rules/lookups/items.h"
 
 namespace tess {
 namespace {
@@ -80,7 +81,7 @@ void takeSharedColumns(_character& figure, const FigureRow& row, int id) {
     figure.sounds.deathEffect = row.deathEffect;
 
     if (row.deadSkillId > 0) figure.fate.deadSkillId = row.deadSkillId;
-    if (row.pickItems > 0) figure.fate.pickItems = GetPickItems(row.pickItems);
+    if (row.pickItems > 0) figure.fate.pickItems = fromValue<std::vector<PickItem>>(GetPickItems(row.pickItems));
 }
 
 // Gives it the cries of its job type and sex, where it has none of its own.

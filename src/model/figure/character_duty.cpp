@@ -4,7 +4,7 @@
 #include "data/constants/town.h"
 #include "model/combat/skill.h"
 #include "model/figure/character.h"
-#include "rules/lookups.h"
+#include "rules/lookups/figures.h"
 #include "rules/records/hero_record.h"
 #include "rules/rows/figure_rows.h"
 #include "rules/walking_areas.h"

@@ -11,7 +11,7 @@
 #include "model/figure/templates.h"
 #include "model/player/equipment.h"
 #include "model/player/user.h"
-#include "rules/lookups.h"
+#include "rules/lookups/figures.h"
 
 namespace tess {
 namespace {

@@ -7,7 +7,7 @@
 #include "model/figure/character.h"
 #include "model/figure/rig.h"
 #include "model/figure/speech_bubble.h"
-#include "rules/lookups.h"
+#include "rules/lookups/figures.h"
 
 namespace tess {
 namespace {

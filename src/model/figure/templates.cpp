@@ -2,12 +2,12 @@
 
 #include "data/tables.h"
 #include "data/texts.h"
+#include "rules/lookups/figures.h"
 
 namespace tess {
 namespace {
 
 constexpr double kDefaultSpeed = 2;
-constexpr int kDefaultAiId = 1;
 
 // The portraits whose heads are off the middle, by hero id.
 // clang-format off
@@ -42,13 +42,13 @@ std::string Soldier::getDes() const {
 Ref<const Hero> getHero(int heroId) {
     const auto row = findRow<HeroRow>("heroId", heroId);
     if (!row) return make<Hero>();
-    return make<Hero>(Hero{*row, findRow<JobRow>(row->jobId), findRow<AiRow>(row->aiId.value_or(kDefaultAiId))});
+    return make<Hero>(Hero{*row, findRow<JobRow>(row->jobId), GetAI(row->aiId)});
 }
 
 Ref<const Soldier> createSoldier(int soldierId) {
     if (const auto row = findRow<SoldierRow>("soldierId", soldierId)) {
         return make<Soldier>(
-            Soldier{*row, findJobType(row->jobType), findRow<AiRow>(row->aiId.value_or(kDefaultAiId))});
+            Soldier{*row, findJobType(row->jobType), GetAI(row->aiId)});
     }
     const auto blank = make<Soldier>();
     blank->soldierId = soldierId;

@@ -4,6 +4,7 @@
 #include "base/random.h"
 #include "data/lists.h"
 #include "data/tables.h"
+#include "rules/rows/figure_rows.h"
 
 namespace tess {
 namespace {
@@ -51,12 +52,12 @@ int GetHeroSays(std::string_view code, int wordTypeId) {
     return anyOf(lines).integer();
 }
 
-Value GetHeroAct(int taskStateId) {
-    return GetDB("HeroActs", "taskStateId", taskStateId);
+Ref<const HeroActRow> GetHeroAct(int taskStateId) {
+    return findRow<HeroActRow>("taskStateId", taskStateId);
 }
 
-Value GetAI(std::optional<int> id) {
-    return GetDB("AI", "id", id.value_or(1));
+Ref<const AiRow> GetAI(std::optional<int> id) {
+    return findRow<AiRow>("id", id.value_or(1));
 }
 
 Value GetFreeGiftBy(int heroId) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "base/owner.h"
 #include "data/value.h"
 
 // What the tables say about heroes and soldiers. A row that is not there is absent unless said otherwise.
 namespace tess {
+
+struct AiRow;
+struct HeroActRow;
 
 // An outfit, with a face drawn from its list as `avatarFaceString`; an empty record when there is none.
 Value GetAvatar(int id);
@@ -16,8 +20,9 @@ int GetAvatarHairByHead(const Value& headImg);
 int GetHeroImg(int heroId);
 // The id of a SayWords line for a situation and a way of talking, drawn at random; 0 when there is none.
 int GetHeroSays(std::string_view code, int wordTypeId);
-Value GetHeroAct(int taskStateId);
-Value GetAI(std::optional<int> id = std::nullopt);
+// These two are null when there is none.
+Ref<const HeroActRow> GetHeroAct(int taskStateId);
+Ref<const AiRow> GetAI(std::optional<int> id = std::nullopt);
 Value GetFreeGiftBy(int heroId);
 // The `star_cost` list of the step from a star to the next; empty when there is none.
 Value GetUpSatrGoods(int star, std::string_view quality);

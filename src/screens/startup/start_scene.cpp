@@ -10,6 +10,7 @@
 #include "net/request.h"
 #include "screens/startup/intro_shows.h"
 #include "screens/startup/story_lists.h"
+#include "model/figure/skeleton_cache.h"
 
 namespace tess {
 namespace {
@@ -35,7 +36,7 @@ void StartScene::onEnter() {
     turnMosaic();
     startPan();
     startNextLine();
-    // SEAM(figures): g_Armature is made anew here
+    g_Armature.clear();
     const auto leaveWhenFinished = [this] {
         if (storyFinished) unShowStory();
     };
