@@ -19,12 +19,12 @@ constexpr std::string_view kNotSlots[] = {"Id",  "name", "avatarHair",      "ava
 
 // The AvatarWeapon column that counts the variants of each action.
 const std::map<std::string_view, std::string_view> kVariantColumns{
-    {CharacterActionName_IDLE, "idle"},         {CharacterActionName_MOVE, "run"},
-    {CharacterActionName_ATTACK, "attack"},     {CharacterActionName_DEAD, "dead"},
-    {CharacterActionName_HURT, "damage"},       {CharacterActionName_A_SKILL, "a_skill"},
-    {CharacterActionName_M_SKILL, "m_skill"},   {CharacterActionName_BACKSTEP, "backstep"},
-    {CharacterActionName_DASH, "dash"},         {CharacterActionName_GUARD, "guard"},
-    {CharacterActionName_PINCH, "pinch"},       {CharacterActionName_VICTORY, "victory"},
+    {CharacterActionName_IDLE, "idle"},        {CharacterActionName_MOVE, "run"},
+    {CharacterActionName_ATTACK, "attack"},    {CharacterActionName_DEAD, "dead"},
+    {CharacterActionName_HURT, "damage"},      {CharacterActionName_A_SKILL, "a_skill"},
+    {CharacterActionName_M_SKILL, "m_skill"},  {CharacterActionName_BACKSTEP, "backstep"},
+    {CharacterActionName_DASH, "dash"},        {CharacterActionName_GUARD, "guard"},
+    {CharacterActionName_PINCH, "pinch"},      {CharacterActionName_VICTORY, "victory"},
     {CharacterActionName_NOWEAPON, "noweapon"}};
 
 std::string_view weaponOfJob(int jobTypeId) {
@@ -132,7 +132,8 @@ std::string AvatarManager::getAnimationName(std::string_view action) const {
 void AvatarManager::showFaceEmotion(std::string_view emotion) {
     emotion_ = emotion;
     for (int face = 1; face <= kEmotionCount; ++face) setAttachment(fmt::format("FACE0{}", face), "");
-    setAttachment("FACE0" + emotion_, fmt::format("emotion/{0}{1}/emotion_0{2}_{0}{1}", sex_, avatarFaceString_, emotion_));
+    setAttachment("FACE0" + emotion_,
+                  fmt::format("emotion/{0}{1}/emotion_0{2}_{0}{1}", sex_, avatarFaceString_, emotion_));
 }
 
 void AvatarManager::holdEmotion(std::string_view emotion) {

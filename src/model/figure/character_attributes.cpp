@@ -20,10 +20,14 @@ struct Boost {
 };
 constexpr Boost kPrimaryBoosts[] = {
     {_PSKILL_STR, Attribute::str}, {_PSKILL_AGI, Attribute::agi}, {_PSKILL_INT, Attribute::int_}};
-constexpr Boost kDerivedBoosts[] = {
-    {_PSKILL_HEALPOINT, Attribute::healPoint}, {_PSKILL_MAXHP, Attribute::mhp}, {_PSKILL_DEF, Attribute::df},
-    {_PSKILL_AD, Attribute::at}, {_PSKILL_HIT, Attribute::ht}, {_PSKILL_JINK, Attribute::jk},
-    {_PSKILL_ACC, Attribute::vd}, {_PSKILL_SPEED, Attribute::sp}};
+constexpr Boost kDerivedBoosts[] = {{_PSKILL_HEALPOINT, Attribute::healPoint},
+                                    {_PSKILL_MAXHP, Attribute::mhp},
+                                    {_PSKILL_DEF, Attribute::df},
+                                    {_PSKILL_AD, Attribute::at},
+                                    {_PSKILL_HIT, Attribute::ht},
+                                    {_PSKILL_JINK, Attribute::jk},
+                                    {_PSKILL_ACC, Attribute::vd},
+                                    {_PSKILL_SPEED, Attribute::sp}};
 constexpr Boost kResistanceBoosts[] = {{_PSKILL_FR, Attribute::fr}, {_PSKILL_CR, Attribute::cr},
                                        {_PSKILL_ER, Attribute::er}, {_PSKILL_WR, Attribute::wr},
                                        {_PSKILL_LR, Attribute::lr}, {_PSKILL_DR, Attribute::dr}};

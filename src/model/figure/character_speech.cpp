@@ -39,11 +39,11 @@ bool talkPanelTakes(const _character& figure, const std::string& text) {
 }
 
 void popUp(_character& figure, SpeechBubble& bubble, const std::string& text, const SayOptions& options) {
-    std::vector<Action> steps{
-        act::parallel(
-            {act::scaleTo(kPopSeconds, kBubbleScale), act::moveTo(kPopSeconds, {0, 1.5 * bubbleBase(figure)})}),
-        act::delay(kPopSeconds), act::call(figure.guard([&figure] { figure.onShowSayFrameDone(); })),
-        act::delay(options.holdTime.value_or(kHoldSeconds))};
+    std::vector<Action> steps{act::parallel({act::scaleTo(kPopSeconds, kBubbleScale),
+                                             act::moveTo(kPopSeconds, {0, 1.5 * bubbleBase(figure)})}),
+                              act::delay(kPopSeconds),
+                              act::call(figure.guard([&figure] { figure.onShowSayFrameDone(); })),
+                              act::delay(options.holdTime.value_or(kHoldSeconds))};
     if (!options.keep) {
         steps.push_back(act::fadeOut(kFadeSeconds));
         steps.push_back(act::call(figure.guard([&figure, text] { figure.onShowSayDone(text); })));

@@ -53,7 +53,8 @@ void SpeechBubble::fit(size_t bytes) {
     const double share = std::min(1.0, std::max(static_cast<double>(bytes) / kBytesOfWidest, needed));
     const double width = kWidest * share, textWidth = kWidestText * share + 1;
     saylabel_->setWrapWidth(textWidth);
-    const double lines = std::max<double>(std::ceil(static_cast<double>(bytes) / kBytesPerLine), saylabel_->lineCount());
+    const double lines =
+        std::max<double>(std::ceil(static_cast<double>(bytes) / kBytesPerLine), saylabel_->lineCount());
 
     setSize({width, kLineHeight * lines + 40});
     saylabel_->setBox({textWidth, kLineHeight * lines});

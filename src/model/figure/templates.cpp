@@ -47,8 +47,7 @@ Ref<const Hero> getHero(int heroId) {
 
 Ref<const Soldier> createSoldier(int soldierId) {
     if (const auto row = findRow<SoldierRow>("soldierId", soldierId)) {
-        return make<Soldier>(
-            Soldier{*row, findJobType(row->jobType), GetAI(row->aiId)});
+        return make<Soldier>(Soldier{*row, findJobType(row->jobType), GetAI(row->aiId)});
     }
     const auto blank = make<Soldier>();
     blank->soldierId = soldierId;

@@ -13,7 +13,11 @@ void _character::doAttack() {}
 void _character::endDeath() {}
 void _character::setOut(bool) {}
 void _character::telesport(std::optional<Vec2>, std::function<void()>) {}
-bool _character::isInBattleArea() const { return false; }
-Vec2 _character::getBattlePositionInScreen(Vec2 point) const { return point; }
+bool _character::isInBattleArea() const {
+    return false;
+}
+Vec2 _character::getBattlePositionInScreen(Vec2 point) const {
+    return point;
+}
 
 }  // namespace tess

@@ -13,7 +13,9 @@ Ref<skill> createSkill(int skillId, int level, _character&) {
     made->setLevel(level);
     return made;
 }
-bool skill::canMove() const { return false; }
+bool skill::canMove() const {
+    return false;
+}
 void skill::resetCD() {}
 void skill::setCDOver() {}
 void skill::showStartAnimation() {}
@@ -24,27 +26,47 @@ Ref<passiveSkill> createPassiveSkill(int passiveSkillId, int level) {
     made->setLevel(level);
     return made;
 }
-passiveSkill::Usability passiveSkill::canUse(int, const PartyLists&, double) const { return {}; }
-bool passiveSkill::canDo(PassiveEffect) const { return false; }
-double passiveSkill::getNumericValue(const std::optional<Inputs>&) const { return 0; }
+passiveSkill::Usability passiveSkill::canUse(int, const PartyLists&, double) const {
+    return {};
+}
+bool passiveSkill::canDo(PassiveEffect) const {
+    return false;
+}
+double passiveSkill::getNumericValue(const std::optional<Inputs>&) const {
+    return 0;
+}
 
-bool State::stateCanMove() const { return true; }
+bool State::stateCanMove() const {
+    return true;
+}
 void State::goNextRound() {}
 void State::pause() {}
 void State::resume() {}
 
-bool Bullet::isActive() const { return false; }
+bool Bullet::isActive() const {
+    return false;
+}
 void Bullet::pause() {}
 void Bullet::resume() {}
 
-bool _character::endSkill(std::optional<int>) { return true; }
+bool _character::endSkill(std::optional<int>) {
+    return true;
+}
 void _character::showSkillBullet(int, bool) {}
 void _character::showSkillSummon(skill&) {}
 void _character::unShowBullets(bool) {}
 void _character::resetBulletsZorder() {}
-bool _character::hasStunState() const { return false; }
-bool _character::hasHideState() const { return false; }
-bool _character::hasUnShaderNormalState() const { return false; }
-bool _character::hasTelesportPassiveSkill() const { return false; }
+bool _character::hasStunState() const {
+    return false;
+}
+bool _character::hasHideState() const {
+    return false;
+}
+bool _character::hasUnShaderNormalState() const {
+    return false;
+}
+bool _character::hasTelesportPassiveSkill() const {
+    return false;
+}
 
 }  // namespace tess

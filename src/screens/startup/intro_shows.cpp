@@ -39,8 +39,8 @@ void IntroShows::showLightAndShadow() {
 }
 
 _character& IntroShows::addMonster(int soldierId, Vec2 place, double wait, double scale, double seconds) {
-    _character& monster =
-        *monsters_.emplace_back(createPlayerCharacter({.playerHeroId = 1, .teamType = _TEAM_RIGHT, .soldierId = soldierId}));
+    _character& monster = *monsters_.emplace_back(
+        createPlayerCharacter({.playerHeroId = 1, .teamType = _TEAM_RIGHT, .soldierId = soldierId}));
     monster.hideName();
     monster.setSizeScaleRage(2.5);
     monster.putInLayer(*this, onScreen(place));

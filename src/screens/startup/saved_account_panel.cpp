@@ -6,6 +6,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
+#include "model/figure/animation.h"
 #include "net/saved_accounts.h"
 #include "rules/account_bounds.h"
 #include "screens/startup/login_scene.h"
@@ -15,6 +16,7 @@ namespace {
 
 // The tap area has the name of the panel that it lies in.
 constexpr auto kPanel = "Panel_OtherLogin", kTapArea = "Panel_OtherLogin/Panel_OtherLogin";
+constexpr int kTwinkleAnimation = 436;
 constexpr auto kMenu = "Panel_Accounts", kList = "ChangeAccountMenu/ScrollView_Accountlist",
                kBindPanel = "Panel_bangding";
 constexpr Colour kDeleteOutline{27, 34, 40};
@@ -49,7 +51,10 @@ void SavedAccountPanel::open() {
     scene_.show(kPanel);
     showCurrent();
     buildList();
-    // SEAM(figures): createAnimation of Animations row 436 plays at the centre of the tap area
+
+    Node& tapArea = scene_.widget(kTapArea);
+    tapArea.removeChildByTag(kTwinkleAnimation);
+    tapArea.addChild(createAnimation(kTwinkleAnimation), 0, kTwinkleAnimation).setPosition(tapArea.size().centre());
 }
 
 void SavedAccountPanel::showCurrent() {

@@ -7,10 +7,10 @@
 #include "engine/io/platform.h"
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
+#include "model/figure/skeleton_cache.h"
 #include "net/request.h"
 #include "screens/startup/intro_shows.h"
 #include "screens/startup/story_lists.h"
-#include "model/figure/skeleton_cache.h"
 
 namespace tess {
 namespace {

@@ -20,7 +20,8 @@ protected:
     void onEnter() override {
         addMonster({DesignWidth / 2, DesignHeight / 2});
         root().at<Widget>("Panel_Story").onTap([this] { tapped(); });
-        STARTTIMER(shown_, [this] { root().at<Text>("Text_Info").setText(fmt::format("{} {}", taps_, ++seconds_)); }, 1);
+        STARTTIMER(
+            shown_, [this] { root().at<Text>("Text_Info").setText(fmt::format("{} {}", taps_, ++seconds_)); }, 1);
     }
     void onExit() override { shown_.end(); }
 
@@ -35,7 +36,8 @@ private:
     }
 
     void addMonster(Vec2 place) {
-        monsters_.push_back(createPlayerCharacter({.playerHeroId = 1, .teamType = _TEAM_RIGHT, .soldierId = kSoldierId}));
+        monsters_.push_back(
+            createPlayerCharacter({.playerHeroId = 1, .teamType = _TEAM_RIGHT, .soldierId = kSoldierId}));
         monsters_.back()->putInLayer(*this, place);
     }
 
