@@ -36,8 +36,12 @@ protected:
 TEST_F(UserItems, StacksFillSplitAndEmptySmallestFirst) {
     const struct {
         std::vector<int> changes, left;
-    } cases[] = {{{250}, {100, 100, 50}},  {{250, 30}, {100, 100, 80}}, {{250, 30, 30}, {100, 100, 100, 10}},
-                 {{250, -120}, {30, 100}}, {{250, -50}, {100, 100}},    {{250, -999}, {}},
+    } cases[] = {{{250}, {100, 100, 50}},
+                 {{250, 30}, {100, 100, 80}},
+                 {{250, 30, 30}, {100, 100, 100, 10}},
+                 {{250, -120}, {30, 100}},
+                 {{250, -50}, {100, 100}},
+                 {{250, -999}, {}},
                  {{-5}, {}}};
     for (const auto& [changes, left] : cases) {
         logIn("{}");
@@ -124,7 +128,8 @@ TEST_F(UserItems, APieceNamesItsJobs) {
 }
 
 TEST_F(UserItems, RewardsDescribeThemselves) {
-    logIn(R"({prwDB={{playerRewardId=1, resourceId=10, num=4, x=3, y=7}, {playerRewardId=2, resourceId=10, num=1, tType=2, x=4},
+    logIn(
+        R"({prwDB={{playerRewardId=1, resourceId=10, num=4, x=3, y=7}, {playerRewardId=2, resourceId=10, num=1, tType=2, x=4},
                      {playerRewardId=3, drop="{{resourceId=1,num=100},{resourceId=999,num=1}}"},
                      {playerRewardId=4, rewardType=RewardTypeInformation, drop="{{resourceId=1,num=1}}", information="Hm"}}})");
     EXPECT_EQ(User->getRewardItemInfo(1), "Ore ×4");

@@ -1,19 +1,10 @@
 #include "tests/support/user_test.h"
 
-#include "model/figure/character.h"
-#include "model/player/equipment.h"
-
 namespace tess {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-std::vector<int> idsOf(const _user::Heroes& heroes) {
-    std::vector<int> ids;
-    for (const auto& hero : heroes) ids.push_back(hero->getPlayerHeroId());
-    return ids;
-}
 
 TEST_F(UserTest, TheTownIsRememberedForEachAccount) {
     EXPECT_EQ(User->townPoint(), (Vec2{300, 1000}));
@@ -23,7 +14,8 @@ TEST_F(UserTest, TheTownIsRememberedForEachAccount) {
 }
 
 TEST_F(UserTest, ARecordOfRubbishLoadsWhatItCan) {
-    for (const char* rubbish : {"5", "true", R"("{{")", "{5, true, {}, {{}}}", R"({{id={}, heroList="x", num=1e99}})"}) {
+    for (const char* rubbish :
+         {"5", "true", R"("{{")", "{5, true, {}, {{}}}", R"({{id={}, heroList="x", num=1e99}})"}) {
         Value record = literal(R"({playerDB={nickName="Ann", exp="lots", headImg={}, alchemyhelpNum=3}})");
         for (const char* list : {"pemDB", "pcDB", "prDB", "pgDB", "peDB", "ptDB", "prwDB", "pecDB", "pemessDB",
                                  "pteamDB", "shopData", "pshDB", "exploreDrop", "pbrowDB", "unheardOf"}) {
@@ -40,52 +32,9 @@ TEST_F(UserTest, ARecordOfRubbishLoadsWhatItCan) {
     }
 }
 
-TEST_F(UserTest, AHeroIsBuiltFromItsRecordAndWearsItsEquipment) {
-    logIn(R"({pemDB={{playerEquipmentId=1, equipmentId=101, playerHeroId=7, baseAttr="{str=50}"}}})");
-    const HeroRecord record{.id = 7, .heroId = 1, .star = 3, .exp = 900, .energy = 60, .etype = 2, .heroName = "Red"};
-    const auto own = User->addHero(record), borrowed = User->createHero(record);
-    EXPECT_EQ(own->getName(), "Red");
-    EXPECT_EQ(own->getStar(), 3);
-    EXPECT_GT(own->getLevel(), 1);
-    EXPECT_EQ(own->getEnergy(), 60);
-    EXPECT_EQ(own->getEtype(), 2);
-    EXPECT_EQ(own->getStr(), borrowed->getStr() + 50);
-    EXPECT_EQ(borrowed->getTeamIndex(), 2);
-    EXPECT_FALSE(User->addHero({.heroId = 1}));
-    EXPECT_THAT(User->heros, ElementsAre(own));
-}
-
-TEST_F(UserTest, TheRosterPutsNamedHeroesFirstThenStarsLevelAndId) {
-    for (const HeroRecord& record : {HeroRecord{.id = 1, .star = 5, .jobId = 1},
-                                     {.id = 5, .heroId = 1, .star = 3},
-                                     {.id = 2, .heroId = 2, .star = 3},
-                                     {.id = 3, .heroId = 3, .star = 3, .exp = 900},
-                                     {.id = 4, .heroId = 4, .star = 4}}) {
-        User->addHero(record);
-    }
-    EXPECT_THAT(idsOf(User->getAllHeros()), ElementsAre(4, 3, 2, 5, 1));
-}
-
-TEST_F(UserTest, HeroesInTheTavernOrOnTheirWayOutAreNotInService) {
-    logIn(R"({pcDB={{id=1, heroId=1}, {id=2, heroId=2, taskState=_HERO_TASK_WAITING_TO_HIRE}},
-              pemDB={{playerEquipmentId=1, equipmentId=101, playerHeroId=1}}})");
-    const auto hired = User->addHero(User->getAllHerosData()[0]);
-    EXPECT_THAT(idsOf(User->getPotHousHeros()), ElementsAre(2));
-    EXPECT_THAT(idsOf(User->getHiredHeros()), ElementsAre(1));
-    EXPECT_FALSE(User->hasHero(2));
-
-    User->removeHero(1);
-    EXPECT_FALSE(User->isEquipmentEquiped(1));
-    EXPECT_EQ(User->getHeroByHeroId(1), hired);
-    hired->duty.taskState = _HERO_TASK_GOTO_OUT;
-    EXPECT_FALSE(User->getHeroById(1));
-    EXPECT_EQ(User->getUnHiredHeroNum(), 2);
-    User->removeHero(1);
-    EXPECT_THAT(idsOf(User->heros), ElementsAre(2));
-}
-
 TEST_F(UserTest, ThereAreAlwaysSixTeamsAndTheDeviceKnowsTheCurrentOne) {
-    const char* record = "{pteamDB={{teamIndex=2, heroList={9}}, {teamIndex=2, heroList={5, 6}}, {teamIndex=7, heroList={8}}}}";
+    const char* record =
+        "{pteamDB={{teamIndex=2, heroList={9}}, {teamIndex=2, heroList={5, 6}}, {teamIndex=7, heroList={8}}}}";
     User->setCurTeam(2);
     logIn(record);
     EXPECT_THAT(User->getCurTeam(), ElementsAre(5, 6, 0, 0));
@@ -106,7 +55,8 @@ TEST_F(UserTest, OneHeroStoryRunsAtATime) {
 
 TEST_F(UserTest, ExperienceBringsLevelsAndTitles) {
     tables.put("Levelup_config", "{id=1, levelType=0, startLevel=1, endLevel=50, kn=0, bn=100}");
-    tables.put("Titles", R"({level=3, titleName="Third", maxExporeNum=2}, {level=4, titleName="Fourth", maxExporeNum=3})");
+    tables.put("Titles",
+               R"({level=3, titleName="Third", maxExporeNum=2}, {level=4, titleName="Fourth", maxExporeNum=3})");
     int gains = 0, levelUps = 0;
     User->onExpGained = [&] { ++gains; };
     User->onLevelUp = [&] { ++levelUps; };

@@ -141,7 +141,8 @@ TEST_F(ItemCells, AnOfferShowsWhatIsLackingAndWhenItIsSold) {
     Node& slot = root().add();
     const auto named = [](Node& node, const char* name) -> Node& { return node.setName(name), node; };
     Node& panel = named(slot.add<Widget>(), "Panel");
-    for (const char* side : {"Node_ToBuyItem", "Node_TradeForItem"}) named(panel.addChild(GetNodeTree(RES.Node_Item)), side);
+    for (const char* side : {"Node_ToBuyItem", "Node_TradeForItem"})
+        named(panel.addChild(GetNodeTree(RES.Node_Item)), side);
     for (const char* text : {"Text_Num", "Text_TradeForNum"}) named(panel.add<Text>(), text);
     named(panel.add(), "Image_Over");
     Node& button = named(panel.add<Widget>(), "Button_Trade");

@@ -80,7 +80,8 @@ TEST_F(PlayerTest, ARoleAndItsTopicsOutliveTheServer) {
     settings.dataFolder = folder.path();
     restart();
     ann = newPlayer("Ann");
-    prepare(R"({level=9, gates={101}, heroes={{heroId=5, level=12, wears="best"}}, rewards={{drop={{resourceId=1, num=5}}}}})");
+    prepare(
+        R"({level=9, gates={101}, heroes={{heroId=5, level=12, wears="best"}}, rewards={{drop={{resourceId=1, num=5}}}}})");
     edit(ann, [](Call& call) { call.player().state<Diary>().pages = 12; });
     const Value before = record();
 

@@ -22,7 +22,6 @@ void growOneLevel(HeroRecord& hero, const JobTypeRow& job, Random& dice) {
 
 HeroRecord newHero(int heroId, int64_t now) {
     const auto row = findRow<HeroRow>(heroId);
-    if (allRows<HeroRow>().empty()) return {.heroId = heroId};  // SEAM(player): until there are Heros rows
     require(row != nullptr, "Err_NoSuchHero");
     HeroRecord hero{.heroId = heroId,
                     .star = row->star,
