@@ -1,5 +1,7 @@
 #include "tests/support/user_test.h"
 
+#include "data/tables.h"
+
 namespace tess {
 namespace {
 

@@ -60,7 +60,7 @@ TEST_F(ItemCells, TheBadgeShowsACountWorthShowing) {
 
     const Node& small = setUI(stack, place(createItemCell(100)), {.count = 1234567});
     EXPECT_GE(small.at("Image_Bg_Num").worldBounds().x, small.worldBounds().x);
-    User->setSelectItem(stack, &place(createResourceById(2, 200000)));
+    User->setSelectItem(stack, &place(createResourceById(kTreasureMap, 200000)));
     shot("item_cells");
 }
 
