@@ -1,0 +1,44 @@
+#include "screens/map/hub.h"
+
+#include "screens/map/world_map_scene.h"
+
+// The keys that have no route yet; take a line out as you route its keys from your own file:
+// SEAM(expeditions): EVENT_EXPLORE_*, _PATH_FAILED, _TASKFAILED, _REFRESH_POINT_INFO, _CANCEL_*_TASK, _ATTACK_START,
+//   _GO_CHARGE, _GET_NEW_GATE
+// SEAM(town): EVENT_BACK_TOWN, _HERO_TAKE_TASK_OK, _HERO_CHARGE_START, _EVENTPOINT_*, _REFRESH_HEROS, _SHOW_HEROHOUSE,
+//   _SHOW_ALCHIMIE, _HEROHOUSE_SELECT_EQUIPMENT, _CASTOUTED_HERO, _OUT_POTHOUSE, _OPEN_*, _HERO_ENTER_POTHOUSE_OK,
+//   _PAUSE_TO_WATCHTASK
+// SEAM(variants): EVENT_SET_MONSTERS, EVENT_CHAT_WORLDBOSS_RESPONSE
+// SEAM(townlife): EVENT_REFRESH_HANGUP, EVENT_ADD_HERO_TO_*_SCENE
+// SEAM(stories): EVENT_STORY_START, EVENT_STORY_END
+// SEAM(storybook): EVENT_STOP_STORYHERO
+// SEAM(social): EVENT_CHAT_MESS, _PRIVATE_CHAT_MESS, _CHAT_RECONNECT, _CHAT_EXCHANGE_RESPONSE, _CHAT_MESS_LIANJIN
+
+namespace tess {
+namespace {
+
+std::map<EventKey, Route>& routeTable() {
+    static std::map<EventKey, Route> table;
+    return table;
+}
+
+}  // namespace
+
+Routes::Routes(std::initializer_list<Route> routes) {
+    for (const Route& route : routes) {
+        if (routeTable().emplace(route.key, route).second) continue;
+        throw std::logic_error(fmt::format("event {} has two routes", static_cast<int>(route.key)));
+    }
+}
+
+bool isRouted(EventKey key) {
+    return routeTable().contains(key);
+}
+
+void startHub(WorldMapScene& scene) {
+    listenToEvents(scene, [&scene](const EventMessage& event) {
+        if (scene.onStage() && isRouted(event.msg_key)) routeTable().at(event.msg_key).handler(scene, event);
+    });
+}
+
+}  // namespace tess

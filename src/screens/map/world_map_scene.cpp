@@ -1,0 +1,181 @@
+// The scene's life: entering, the main loop and leaving.
+#include "screens/map/world_map_scene.h"
+
+#include "core/app_base.h"
+#include "core/clock.h"
+#include "core/memory.h"
+#include "core/node_tree.h"
+#include "core/run_state.h"
+#include "core/sound.h"
+#include "core/timers.h"
+#include "data/constants/layouts.h"
+#include "data/constants/screen.h"
+#include "data/tables.h"
+#include "engine/ui/scroll_view.h"
+#include "model/expedition/gate.h"
+#include "model/player/user.h"
+#include "screens/map/camera.h"
+#include "screens/map/fog.h"
+#include "screens/map/global_notices.h"
+#include "screens/map/hub.h"
+#include "screens/map/item_tips.h"
+#include "screens/map/markers.h"
+#include "screens/map/town_events.h"
+#include "widgets/buttons.h"
+
+namespace tess {
+namespace {
+
+const bool registered = registerScene<WorldMapScene>("WorldMapScene");
+
+// In frames. They share no factors worth speaking of, so that after the first frame the work rarely coincides.
+constexpr int kCloudDriftPeriod = 11, kFlagPeriod = 11, kHeroStatePeriod = 200, kTownEventPeriod = 2500,
+              kMapRewardPeriod = 2700, kCloudSweepPeriod = 3001, kChatPeriod = 4001, kCloudGrowthPeriod = 5001;
+constexpr double kSecondsWithoutTouches = 1;
+
+// The list of story acts is faint until it is touched.
+void wireTestPanel(Node& panel) {
+    constexpr double kFaint = 100;
+    auto& acts = panel.at<ScrollView>("List_Act");
+    acts.onTouch([&acts](TouchPhase phase, const Touch&) {
+        acts.setOpacity(phase == TouchPhase::Began || phase == TouchPhase::Moved ? 255 : kFaint);
+    });
+    // SEAM(stories): onClick(panel, "Button_Storytest", readStorytest)
+}
+
+}  // namespace
+
+WorldMapScene* worldMap() {
+    return dynamic_cast<WorldMapScene*>(NowRunScene.get());
+}
+
+WorldMapScene::WorldMapScene(const ViewSetup& setup)
+    : ViewBase(setup),
+      Panel_Map(root().at("Panel_Map")),
+      Panel_Town(root().at("Panel_Town")),
+      Panel_UI(root().at("Panel_UI")),
+      Node_User(root().at("Node_User")) {}
+
+Node& WorldMapScene::settingPanel() const {
+    return root().at("Panel_System/Panel_Setting");
+}
+
+Node& WorldMapScene::popPanel() const {
+    return root().at("Panel_System/Panel_Pop");
+}
+
+void WorldMapScene::onEnter() {
+    if (!User) throw std::logic_error("the world map needs a player who is logged in");
+    onCreate();
+    SysTime = GetTime();
+    GameState = GAME_STATE_MAIN;
+    townEvents->eventNoticeNodeMoving = false;
+    showKnownPlaces();
+    timer_ = STARTTIMER(*this, [this] { runTimer(); }, 0);
+    openTown();
+    battleSelectedTeam = User->getCurTeamIndex();
+    garbageClear();
+}
+
+void WorldMapScene::onCreate() {
+    NowRunScene = this;
+    createLoading();
+    showTouchMask();
+    startDelay(*this, [this] { hideTouchMask(); }, kSecondsWithoutTouches);
+    LastShowHeroStateTime = GetFixedClientTime();
+
+    buildOverlay();
+    // SEAM(panels): showUserInfo(*User, Node_User)
+    showMoneyOn(Node_User);
+    buildMap();
+    initTown();
+    wireButtons();
+    townEvents = make<TownEvents>(*this);
+    townEvents->showEvents();
+    startHub(*this);
+    hideLoading();
+    offerMapGuide();
+}
+
+void WorldMapScene::buildOverlay() {
+    Node& overlay = root().addChild(GetNodeTree(RES.SysLayer), PanelSystemTagIndex);
+    Panel_System = &overlay;
+    tips = make<ItemTips>(*this, overlay.at("Panel_Tips"));
+    globalNotices = make<GlobalNotices>(overlay.at("Panel_gn"));
+    // SEAM(panels): a tap on Panel_LevelUp's Panel_Mask plays "button" and hides it
+    // SEAM(herohouse): Panel_Heroinfoall's Button_Close plays "button" and hides it
+    // SEAM(stories): storyMode = make<StoryMode>(*this), which wires Button_Jump
+    wireTestPanel(overlay.at("Layer_TestPanel"));
+    showTestPanel();
+}
+
+void WorldMapScene::buildMap() {
+    fog = make<Fog>(User);
+    Panel_Map.at("Panel_Cloud").addChild(fog);
+    camera = make<MapCamera>(*this);
+    markers = make<Markers>(*this);
+    Panel_Map.at<Widget>("Node_Town/Button_Town").onTouch([this](TouchPhase phase, const Touch&) {
+        if (phase != TouchPhase::Began) return;
+        PlayEffect("button");
+        openTown();
+    });
+    // SEAM(expeditions): make flag, launch and expeditions (Panel_Flag's Button_OK, ListView_HeroStates)
+    // SEAM(stages): make gatePopup
+}
+
+void WorldMapScene::initTown() {
+    // SEAM(town): town = createTownLayer(Panel_Town); town->unShowTown()
+}
+
+void WorldMapScene::showKnownPlaces() {
+    for (const auto& gate : User->getGates()) {
+        if (gate->isMapGate()) markers->showGateIcon(*gate);
+    }
+    markers->showFinishGates();
+    // SEAM(expeditions): showAttackTasks(), then showTasks()
+    fog->layOver(VisibleSize);
+    markers->showMapRewards();
+    markers->showInformationRewards();
+    Panel_Map.at("Panel_Gates/Node_Town").setPosition(User->townPoint());
+    camera->lockShowTown();
+}
+
+void WorldMapScene::runTimer() {
+    SysTime = GetTime();
+    ++ms;
+    if (GameState != GAME_STATE_MAIN) return;
+
+    const double now = GetFixedClientTime();
+    const auto every = [this](int frames) { return ms % frames == 1; };
+    if (every(kCloudDriftPeriod) && Panel_Map.visible()) fog->drift();
+    if (every(kTownEventPeriod) && now - User->getLastTownEventTime() > systemPar("EventCdTime") &&
+        !townEvents->eventNoticeNodeMoving) {
+        townEvents->sendServerHappenTownEvent();
+    }
+    if (every(kMapRewardPeriod) && now - User->getLastMapRewardTime() > systemPar("MineCDTime")) {
+        markers->sendServerRefreshRewards();
+    }
+    if (every(kHeroStatePeriod) && now != LastShowHeroStateTime) {
+        // SEAM(expeditions): showHeroState()
+        LastShowHeroStateTime = now;
+    }
+    if (!isInTown()) {
+        if (every(kFlagPeriod)) {
+            // SEAM(expeditions): dealFlag()
+        }
+        if (every(kCloudGrowthPeriod)) fog->addClouds(VisibleSize);
+        if (every(kCloudSweepPeriod)) fog->cleanOutAreaCloud();
+    }
+    if (every(kChatPeriod)) SendEventDispatcher(EVENT_CHAT_RECONNECT);
+}
+
+void WorldMapScene::onExit() {
+    STOPTIMER(timer_);
+    // SEAM(town): town->exit()
+    // SEAM(battle): end whichever battle is live
+    NowRunScene = nullptr;
+    Panel_System = nullptr;
+    User = nullptr;
+}
+
+}  // namespace tess

@@ -1,0 +1,223 @@
+// The scene as the player works it: town or map, the world's buttons, and what they open.
+#include "core/app_base.h"
+#include "core/run_state.h"
+#include "core/sound.h"
+#include "data/tables.h"
+#include "data/texts.h"
+#include "engine/io/platform.h"
+#include "engine/ui/text.h"
+#include "model/player/user.h"
+#include "screens/map/camera.h"
+#include "screens/map/hub.h"
+#include "screens/map/markers.h"
+#include "screens/map/world_map_scene.h"
+#include "widgets/buttons.h"
+#include "widgets/guides.h"
+
+namespace tess {
+namespace {
+
+constexpr auto kNewStoryKey = "storyHero_new";
+constexpr int kTutorialGate = 1;
+
+const Routes routes({
+    {EVENT_SHOW_MAP, [](WorldMapScene& scene, const EventMessage&) { scene.closeTown(); }},
+    {EVENT_SHOW_WORLD_UI, [](WorldMapScene& scene, const EventMessage&) { scene.showAllUI(); }},
+    {EVENT_HERO_CHARGE_CANCEL, [](WorldMapScene& scene, const EventMessage&) { scene.showAllUI(); }},
+    {EVENT_UNSHOW_WORLD_UI, [](WorldMapScene& scene, const EventMessage& event) { scene.unShowAllUI(event.id.flag()); }},
+    {EVENT_SHOW_SETTING, [](WorldMapScene& scene, const EventMessage&) { scene.showSetting(); }},
+    {EVENT_SET_NICKNAME, [](WorldMapScene& scene, const EventMessage& event) { scene.setUserName(event.id.text()); }},
+    {EVENT_REFRESH_RESOURCES, [](WorldMapScene& scene, const EventMessage&) { scene.refreshResources(); }},
+    {EVENT_ENTER_LOGINSCENE, [](WorldMapScene& scene, const EventMessage&) { scene.getApp().enterScene("LoginScene"); }},
+    {EVENT_STORY_HERO_NEW, [](WorldMapScene& scene, const EventMessage& event) { scene.markStoryBook(event.id.text()); }},
+    {EVENT_CHAT_SHOW, [](WorldMapScene& scene, const EventMessage&) { scene.isShowChatView(); }},
+    {EVENT_EXIT_BATTLE, [](WorldMapScene& scene, const EventMessage& event) { scene.exitBattle(event.id.integer()); }},
+    {EVENT_GIVEUP_PVP, [](WorldMapScene& scene, const EventMessage& event) { scene.clearGateNode(event.id.integer()); }},
+});
+
+}  // namespace
+
+void WorldMapScene::wireButtons() {
+    const auto unlessInStory = [this](std::string_view name, std::function<void()> action) {
+        Panel_UI.at("Panel_Buttons").at<Widget>(name).onTap([action = std::move(action)] {
+            if (GameState == GAME_STATE_STORY) return;
+            PlayEffect("button");
+            action();
+        });
+    };
+    unlessInStory("Button_Map", [this] {
+        PlayEffect("map_town");
+        Panel_UI.at("Button_Map").removeChild("helpIcon");
+        closeTown();
+    });
+    unlessInStory("Button_Bag", [this] {
+        unShowGateAndTempPath();
+        showBag();
+    });
+    unlessInStory("Button_team", [this] { showTeamView(); });
+    unlessInStory("Button_chat", [this] {
+        isShowChatView();
+        Node& dot = Panel_UI.at("Button_chat/Image_red");
+        dot.stopAllActions();
+        dot.setVisible(false);
+    });
+    unlessInStory("Button_StoryGame", [this] { showStoryGameView(); });
+    onClick(Panel_UI, "Button_back", [this] {
+        PlayEffect("map_town");
+        openTown();
+    });
+    Panel_UI.at("Button_StoryGame/Image_new").setVisible(!store().getString(kNewStoryKey).empty());
+}
+
+// --- Town and map ---
+
+void WorldMapScene::openTown() {
+    Panel_UI.at("ListView_HeroStates").setVisible(false);
+    PlayMusic("bgm");
+    unShowGateAndTempPath();
+    // SEAM(expeditions): unShowFlagAndButton()
+    Panel_Map.setVisible(false);
+    Panel_UI.at("Panel_Buttons").setVisible(true);
+    Panel_UI.at("Button_back").setVisible(false);
+    camera->setListening(false);
+    Panel_Town.setVisible(true);  // SEAM(town): town->showTown() instead
+    showTestPanel();
+}
+
+void WorldMapScene::closeTown() {
+    // SEAM(expeditions): showHeroState()
+    PlayMusic("bgm_map");
+    Panel_Map.setVisible(true);
+    Panel_Town.setVisible(false);  // SEAM(town): town->unShowTown() instead
+    camera->setListening(true);
+    Panel_UI.at("Panel_Buttons").setVisible(false);
+    Panel_UI.at("Button_back").setVisible(true);
+    Panel_System->at("Layer_TestPanel/Button_Storytest").setVisible(false);
+    offerGateGuide();
+}
+
+void WorldMapScene::showAllUI() {
+    for (Node* panel : {&Panel_Map, &Panel_UI, &Node_User}) panel->setVisible(true);
+}
+
+void WorldMapScene::unShowAllUI(bool keepMap) {
+    Panel_UI.setVisible(false);
+    Node_User.setVisible(false);
+    if (!keepMap) Panel_Map.setVisible(false);
+}
+
+void WorldMapScene::showGate([[maybe_unused]] int playerGateId) {
+    // SEAM(stages): gatePopup->showGate(playerGateId)
+}
+
+void WorldMapScene::unShowGateAndTempPath() {
+    markers->unshowGate();
+    // SEAM(expeditions): the rest of unShowGateAndTempPath
+}
+
+void WorldMapScene::showTestPanel() {
+    Panel_System->at("Layer_TestPanel").setVisible(GetSystemPar("IsOpenTestPanel").value_or(0) > 0);
+}
+
+void WorldMapScene::offerMapGuide() {
+    if (!guideIsDue(1) || !HasFinishGuide(0)) return;
+    const auto openMap = [] {
+        FinishGuide(1);
+        SendEventDispatcher(EVENT_SHOW_MAP);
+    };
+    CreateGuide({.onTap = openMap, .hole = {0.915, 0.115}, .arrowRotation = -90, .arrow = {0.8, 0.105},
+                 .textBox = {0.457, 0.248}, .text = L("guide1")});
+}
+
+void WorldMapScene::offerGateGuide() {
+    const Node* icon = markers->gateIcon(kTutorialGate);
+    if (!guideIsDue(2) || !icon) return;
+    const auto openStage = [this] {
+        FinishGuide(2);
+        showGate(kTutorialGate);
+    };
+    const Vec2 hole = screenFraction(icon->parent()->toWorld(icon->position()));
+    CreateGuide({.onTap = guard(openStage), .hole = hole, .arrowRotation = 180, .arrow = {hole.x, hole.y - 0.165},
+                 .textBox = {0.43, 0.2}, .text = L("guide2")});
+}
+
+// --- Battles ---
+
+void WorldMapScene::startBattle([[maybe_unused]] const Ref<_task>& task) {
+    // SEAM(battle): the whole of startBattle
+}
+
+void WorldMapScene::exitBattle(int playerGateId) {
+    clearGateNode(playerGateId);
+    // SEAM(battle): hide the battle layer and stop its touches
+    GameState = GAME_STATE_MAIN;
+    // SEAM(town): town->showBattleBack()
+    showAllUI();
+    openTown();
+    // SEAM(town): town->setTownPosition(HOUSES_MOVE_MAXX)
+}
+
+void WorldMapScene::clearGateNode(int playerGateId) {
+    markers->removeGateIcon(playerGateId);
+    User->deleteTaskByGateId(playerGateId);
+}
+
+// --- Screens ---
+
+void WorldMapScene::showBag() {
+    PlayEffect("openui");
+    // SEAM(shop): show the town's userBagLayer
+}
+
+void WorldMapScene::unShowBag() {
+    // SEAM(shop): hide the town's userBagLayer
+}
+
+void WorldMapScene::showTeamView() {
+    PlayEffect("openui");
+    // SEAM(shop): settingPanel().addChild(createTeamLayer())
+}
+
+void WorldMapScene::isShowChatView() {
+    PlayEffect("openui");
+    // SEAM(social): chatLayer = &settingPanel().addChild(createChatLayer())
+}
+
+void WorldMapScene::showStoryGameView() {
+    PlayEffect("openui");
+    [[maybe_unused]] const bool hasNewNode = Panel_UI.at("Button_StoryGame/Image_new").visible();
+    markStoryBook("");
+    // SEAM(storybook): createStoryGameLayer(hasNewNode) onto settingPanel(), then showLoading()
+}
+
+void WorldMapScene::markStoryBook(const std::string& newNode) {
+    Panel_UI.at("Button_StoryGame/Image_new").setVisible(!newNode.empty());
+    store().setString(kNewStoryKey, newNode);
+    store().flush();
+}
+
+void WorldMapScene::showSetting() {
+    // SEAM(panels): unShowAllUI(true), showInfo on settingPanel(); when it closes, Panel_UI and Node_User show again
+}
+
+void WorldMapScene::setUserName(const std::string& nickname) {
+    User->setNickName(nickname);
+    Node_User.at<Text>("Panel_title/Text_nickname").setText(nickname);
+}
+
+void WorldMapScene::showMoneyOn(Node& holder) {
+    std::erase_if(moneyHolders_, [&](const Weak<Node>& known) { return !known || known == &holder; });
+    moneyHolders_.emplace_back(&holder);
+    refreshResources();
+}
+
+void WorldMapScene::refreshResources() {
+    for (const auto& holder : moneyHolders_) {
+        if (!holder) continue;
+        // SEAM(panels): showMoney(*User, goldText, coinText) instead of these two lines
+        holder->at<Text>("Text_Gold").setText(std::to_string(User->getGold()));
+        holder->at<Text>("Text_Coin").setText(std::to_string(User->getCoin()));
+    }
+}
+
+}  // namespace tess
