@@ -18,7 +18,9 @@ struct EventRow {
     bool isShowInList = false;
     int requireLevel = 0;
     std::vector<int> eventFrom;
-    TESS_ROW(EventRow, "Events", eventId, eventType, eventContent, remark, isShowInList, requireLevel, eventFrom)
+    // Its share of the lots that are drawn for what happens in town.
+    int townLots = 0;
+    TESS_ROW(EventRow, "Events", eventId, eventType, eventContent, remark, isShowInList, requireLevel, eventFrom, townLots)
 };
 
 }  // namespace tess

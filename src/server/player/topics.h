@@ -22,6 +22,11 @@ struct Topic {
         void (*onCard)(Player&, Value& card) = nullptr;
         // After a description of a prepared player has been applied; reads keys of its own from it.
         void (*onPrepare)(Player&, const Value& description) = nullptr;
+        // These three add top-level fields to a reply, with player.call().set: `mailsDB` and `newWB` to the poll for
+        // town events, `pmwDB` to that for map rewards, and a story's `drop` to the confirmation of its event.
+        void (*onTownPoll)(Player&) = nullptr;
+        void (*onRewardPoll)(Player&) = nullptr;
+        void (*onEventConfirmed)(Player&, const EventRecord& event) = nullptr;
     };
 
     explicit Topic(Hooks hooks) { all().push_back(hooks); }
