@@ -47,7 +47,8 @@ bool opensByItem(int gateId) {
 GateRecord* addFittingStage(Player& player, GateType type, std::optional<Vec2> point) {
     std::vector<Ref<const GateRow>> rows;
     for (const auto& row : allRows<GateRow>()) {
-        if (row->gateType == type && row->needtitles <= player.level() && !opensByItem(row->gateid)) rows.push_back(row);
+        if (row->gateType == type && row->needtitles <= player.level() && !opensByItem(row->gateid))
+            rows.push_back(row);
     }
     if (rows.empty()) return nullptr;
     std::ranges::stable_sort(rows, std::greater(), &GateRow::needtitles);
@@ -87,11 +88,14 @@ std::optional<Happening> raid(Player& player, std::optional<Vec2>) {
 
 // A place where buried treasure is to be had for the walk.
 std::optional<Happening> scoutsReport(Player& player, std::optional<Vec2> point) {
-    if (std::ranges::count(player.rewards, std::string(RewardTypeInformation), &RewardRecord::rewardType) >= kMostReports) return std::nullopt;
+    if (std::ranges::count(player.rewards, std::string(RewardTypeInformation), &RewardRecord::rewardType) >=
+        kMostReports)
+        return std::nullopt;
     const Vec2 place = point ? *point : player.freeSpot(systemPar("MapRewardNearest"), systemPar("MapRewardFarthest"));
     return Happening{
         .peDB = player.addEvent({.eventId = _EVENT_ID_INTELLIGENCE, .mapX = place.x, .mapY = place.y}),
-        .prwDB = player.addReward({.rewardType = RewardTypeInformation, .x = place.x, .y = place.y, .eventId = _EVENT_ID_PRECIOUS_DEPOSITS})};
+        .prwDB = player.addReward(
+            {.rewardType = RewardTypeInformation, .x = place.x, .y = place.y, .eventId = _EVENT_ID_PRECIOUS_DEPOSITS})};
 }
 
 std::optional<Happening> rumour(Player&, std::optional<Vec2>) {
@@ -124,8 +128,9 @@ void announce(Call& call, const std::string& markup) {
 Value takeAnnouncements(Player& player) {
     int& lastId = player.state<AnnouncementsSeen>().lastId;
     Value fresh = Value::list({});
-    for (const auto& row : player.call().db().rows("SELECT id, markup FROM announcements WHERE id > ? AND time >= ? ORDER BY id LIMIT 3",
-                                                   lastId, player.call().now() - kAnnouncementSeconds)) {
+    for (const auto& row :
+         player.call().db().rows("SELECT id, markup FROM announcements WHERE id > ? AND time >= ? ORDER BY id LIMIT 3",
+                                 lastId, player.call().now() - kAnnouncementSeconds)) {
         lastId = static_cast<int>(row[0].integer());
         fresh.push(Value::record({{"content", row[1].text()}, {"num", 1}}));
     }

@@ -20,7 +20,8 @@ struct EventRow {
     std::vector<int> eventFrom;
     // Its share of the lots that are drawn for what happens in town.
     int townLots = 0;
-    TESS_ROW(EventRow, "Events", eventId, eventType, eventContent, remark, isShowInList, requireLevel, eventFrom, townLots)
+    TESS_ROW(EventRow, "Events", eventId, eventType, eventContent, remark, isShowInList, requireLevel, eventFrom,
+             townLots)
 };
 
 }  // namespace tess

@@ -27,7 +27,8 @@ MapCamera::MapCamera(WorldMapScene& scene) : scene_(scene) {
                                              .moved = [this](const Touch& touch) { onTouchMoved(touch); },
                                              .ended = [this](const Touch& touch) { onTouchEnded(touch); },
                                              .swallows = true});
-    stage().resized.listen(*this, [this](Size) { scene_.Panel_Map.setPosition(getMapLimitXY(scene_.Panel_Map.position())); });
+    stage().resized.listen(*this,
+                           [this](Size) { scene_.Panel_Map.setPosition(getMapLimitXY(scene_.Panel_Map.position())); });
 }
 
 Vec2 MapCamera::getMapLimitXY(Vec2 panelPosition) const {
@@ -65,7 +66,8 @@ void MapCamera::onTouchEnded(const Touch& touch) {
     // SEAM(expeditions): open the first chest of `boxes` within NEAR_CLICK_DISTANSE of mapPoint, and return
     if (touch.start.distanceTo(touch.position) > NEAR_CLICK_DISTANSE) return;
     if (!User->canExplore()) {
-        return ShowNoticeTip(&scene_.popPanel(), touch.position, L("Text_Info_Explore_Limit", User->getMaxExploreTaskNumber()),
+        return ShowNoticeTip(&scene_.popPanel(), touch.position,
+                             L("Text_Info_Explore_Limit", User->getMaxExploreTaskNumber()),
                              {.delay = 0.1, .hold = 1, .riseTime = 0.1});
     }
     // SEAM(expeditions): readyToPutFlag(mapPoint); its label L("Txt_Feel_act_4"); Image_flag shown

@@ -37,7 +37,8 @@ void forSquaresIn(Squares& squares, Rect area, Visit visit) {
     const int lastColumn = std::min(squareOf(area.right()), squares.rbegin()->first.first);
     for (int column = std::max(squareOf(area.x), squares.begin()->first.first); column <= lastColumn; ++column) {
         const auto end = squares.upper_bound({column, squareOf(area.top())});
-        for (auto square = squares.lower_bound({column, squareOf(area.y)}); square != end; ++square) visit(square->second);
+        for (auto square = squares.lower_bound({column, squareOf(area.y)}); square != end; ++square)
+            visit(square->second);
     }
 }
 
@@ -103,7 +104,9 @@ void Fog::layOver(Size screen) {
 }
 
 void Fog::addCloudArea(Box area) {
-    const auto steps = [](double length, double step) { return toInt(std::ceil(std::min(length, 3 * MapMaxX) / step)); };
+    const auto steps = [](double length, double step) {
+        return toInt(std::ceil(std::min(length, 3 * MapMaxX) / step));
+    };
     const int columns = steps(area.maxX - area.minX, CloadRectX), rows = steps(area.maxY - area.minY, CloadRectY);
     for (int i = 0; i <= columns; ++i) {
         for (int j = 0; j <= rows; ++j) addCloud({area.minX + CloadRectX * i, area.minY + CloadRectY * j});
@@ -152,7 +155,8 @@ void Fog::addClouds(Size screen) {
 
 void Fog::cleanClouds() {
     cleanCloudArea(player_->townPoint(), TownEyeshot);
-    for (const auto& reward : player_->getTypeRewards(RewardTypeInformation)) cleanCloudArea(reward->position(), GateEyeShot);
+    for (const auto& reward : player_->getTypeRewards(RewardTypeInformation))
+        cleanCloudArea(reward->position(), GateEyeShot);
     for (const auto& gate : player_->getGates()) cleanCloudArea(gate->position(), GateEyeShot);
     for (const Vec2 point : points) cleanCloudArea(point, PointEyeshot);
     for (const Vec2 point : seePoints_) cleanCloudArea(point, PointEyeshot);
@@ -184,7 +188,9 @@ void Fog::cleanCloudArea(Vec2 point, double radius) {
 }
 
 void Fog::dropCleared(Rect area) {
-    const auto faded = [this](const Cloud& cloud) { return cloud.clearedAt && clock_ - *cloud.clearedAt >= kFadeSeconds; };
+    const auto faded = [this](const Cloud& cloud) {
+        return cloud.clearedAt && clock_ - *cloud.clearedAt >= kFadeSeconds;
+    };
     forSquaresIn(still_, area, [&](std::vector<Cloud>& clouds) { stillCount_ -= std::erase_if(clouds, faded); });
     std::erase_if(drifting_, faded);
 }
@@ -229,15 +235,17 @@ void Fog::drift() {
 }
 
 void Fog::cleanOutAreaCloud() {
-    const Rect kept{clouded_.minX - CLOUND_DEEP, clouded_.minY - CLOUND_DEEP, clouded_.maxX - clouded_.minX + 2 * CLOUND_DEEP,
-                    clouded_.maxY - clouded_.minY + 2 * CLOUND_DEEP};
-    addMoveCloud(static_cast<int>(std::erase_if(drifting_, [&](const Cloud& cloud) { return !kept.contains(cloud.position); })));
+    const Rect kept{clouded_.minX - CLOUND_DEEP, clouded_.minY - CLOUND_DEEP,
+                    clouded_.maxX - clouded_.minX + 2 * CLOUND_DEEP, clouded_.maxY - clouded_.minY + 2 * CLOUND_DEEP};
+    addMoveCloud(
+        static_cast<int>(std::erase_if(drifting_, [&](const Cloud& cloud) { return !kept.contains(cloud.position); })));
 }
 
 // --- On screen ---
 
 void Fog::animate(double seconds) {
-    for (Cloud& cloud : drifting_) cloud.position.x += cloud.speed * std::clamp(cloud.movingUntil - clock_, 0.0, seconds);
+    for (Cloud& cloud : drifting_)
+        cloud.position.x += cloud.speed * std::clamp(cloud.movingUntil - clock_, 0.0, seconds);
     clock_ += seconds;
 }
 

@@ -28,7 +28,8 @@ void GlobalNotices::showGlobalNotice(const Value& notices) {
     }
     if (lines == 0) return;
     bar_.setVisible(true);
-    bar_.run({act::delay(lines * kCrossingSeconds + kFadeSeconds), act::call([&content] { content.removeAllChildren(); }), act::hide()});
+    bar_.run({act::delay(lines * kCrossingSeconds + kFadeSeconds),
+              act::call([&content] { content.removeAllChildren(); }), act::hide()});
 }
 
 }  // namespace tess

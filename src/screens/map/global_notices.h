@@ -10,7 +10,8 @@ class GlobalNotices {
 public:
     explicit GlobalNotices(Node& bar) : bar_(bar) {}
 
-    // A list of {content, num}: each markup crosses that many times. A list that comes while another scrolls is dropped.
+    // A list of {content, num}: each markup crosses that many times. A list that comes while another scrolls is
+    // dropped.
     void showGlobalNotice(const Value& notices);
     bool anelGlobalNoticeShow() const { return bar_.visible(); }
 

@@ -21,17 +21,22 @@ namespace {
 constexpr int kHighestSkillLevel = 5;
 
 const Routes routes({
-    {EVENT_SHOW_ITEM_TIPS, [](WorldMapScene& scene, const EventMessage& event) { scene.tips->showItemTips(event.id.integer()); }},
-    {EVENT_SHOW_EQUIP_TIPS, [](WorldMapScene& scene, const EventMessage& event) { scene.tips->showEquipTips(event.id.integer()); }},
+    {EVENT_SHOW_ITEM_TIPS,
+     [](WorldMapScene& scene, const EventMessage& event) { scene.tips->showItemTips(event.id.integer()); }},
+    {EVENT_SHOW_EQUIP_TIPS,
+     [](WorldMapScene& scene, const EventMessage& event) { scene.tips->showEquipTips(event.id.integer()); }},
     {EVENT_SHOW_OP_EQUIP_TIPS,
-     [](WorldMapScene& scene, const EventMessage& event) { scene.tips->showEquipTips(event.id.integer(), event.index.integer()); }},
+     [](WorldMapScene& scene, const EventMessage& event) {
+         scene.tips->showEquipTips(event.id.integer(), event.index.integer());
+     }},
     {EVENT_UNSHOW_ITEM_TIPS,
      [](WorldMapScene& scene, const EventMessage&) {
          scene.tips->unshowSkillTips();
          scene.tips->unshowItemTips();
          scene.tips->unshowMonsterTips();
      }},
-    {EVENT_EQUIP, [](WorldMapScene& scene, const EventMessage& event) { scene.tips->sendServerEquip(event.id.integer()); }},
+    {EVENT_EQUIP,
+     [](WorldMapScene& scene, const EventMessage& event) { scene.tips->sendServerEquip(event.id.integer()); }},
     {EVENT_UNEQUIP, [](WorldMapScene& scene, const EventMessage&) { scene.tips->sendServerUnEquip(); }},
     {EVENT_LOCK, [](WorldMapScene& scene, const EventMessage&) { scene.tips->sendServerLock(); }},
     {EVENT_USE, [](WorldMapScene& scene, const EventMessage& event) { scene.tips->sendServerUse(event.id.integer()); }},
@@ -78,7 +83,8 @@ void ItemTips::showEquipTips(int playerEquipmentId, int playerHeroId) {
     const auto piece = playerEquipmentId > 0 ? User->getEquipmentById(playerEquipmentId) : nullptr;
     if (!piece) return;
     const auto hero = User->getHeroById(playerHeroId);
-    shown_ = setTipsUI(piece, open(), hero ? TipsHero{playerHeroId, hero->getLevel(), hero->getJobTypeId()} : TipsHero{playerHeroId});
+    shown_ = setTipsUI(piece, open(),
+                       hero ? TipsHero{playerHeroId, hero->getLevel(), hero->getJobTypeId()} : TipsHero{playerHeroId});
 }
 
 void ItemTips::hide(std::string_view tips) {
@@ -106,7 +112,9 @@ void ItemTips::sendServerEquip(int playerHeroId) {
     const int piece = shown_.playerEquipmentId;
     if (piece <= 0 || playerHeroId <= 0) return;
     sendAction(*this, {"Player", "equip", {{"playerEquipmentId", piece}, {"playerHeroId", playerHeroId}}},
-               [=, this](const Reply& reply) { serverRecieveEquip(piece, playerHeroId, reply.data()["downEquipId"].integer()); });
+               [=, this](const Reply& reply) {
+                   serverRecieveEquip(piece, playerHeroId, reply.data()["downEquipId"].integer());
+               });
 }
 
 void ItemTips::serverRecieveEquip(int playerEquipmentId, int playerHeroId, int downEquipId) {
@@ -120,7 +128,8 @@ void ItemTips::serverRecieveEquip(int playerEquipmentId, int playerHeroId, int d
 void ItemTips::sendServerUnEquip() {
     const int piece = shown_.playerEquipmentId;
     if (piece <= 0) return;
-    sendAction(*this, {"Player", "unEquip", {{"playerEquipmentId", piece}}}, [this, piece](const Reply&) { serverRecieveUnEquip(piece); });
+    sendAction(*this, {"Player", "unEquip", {{"playerEquipmentId", piece}}},
+               [this, piece](const Reply&) { serverRecieveUnEquip(piece); });
 }
 
 void ItemTips::serverRecieveUnEquip(int playerEquipmentId) {
@@ -140,7 +149,8 @@ void ItemTips::sendServerLock() {
     Request request = shown_.resourceId > 0
                           ? Request("Resources", "playerResourcesLock", {{"resourceId", shown_.resourceId}})
                           : Request("Equipments", "playerEquipLock", {{"playerEquipmentId", shown_.playerEquipmentId}});
-    sendAction(*this, request.set("isLock", shown_.isLock ? 0 : 1), [this, subject = shown_](const Reply&) { serverRecieveLock(subject); });
+    sendAction(*this, request.set("isLock", shown_.isLock ? 0 : 1),
+               [this, subject = shown_](const Reply&) { serverRecieveLock(subject); });
 }
 
 void ItemTips::serverRecieveLock(const ItemTipsSubject& subject) {
@@ -163,7 +173,8 @@ void ItemTips::sendServerUse(int resourceId) {
         const Value record = reply.data()["pgDB"];
         if (const auto gate = record.present() ? User->addGate(record) : nullptr) showOpenedGate(*gate, isWorldBoss);
     };
-    sendAction(*this, {"Player", isWorldBoss ? "useItemOpenWorldBoss" : "useItem", {{"resourceId", resourceId}}}, serverRecieveUseItem);
+    sendAction(*this, {"Player", isWorldBoss ? "useItemOpenWorldBoss" : "useItem", {{"resourceId", resourceId}}},
+               serverRecieveUseItem);
 }
 
 void ItemTips::showOpenedGate(const _gate& gate, bool isWorldBoss) {
@@ -190,9 +201,12 @@ void ItemTips::sendServerUpSkill() {
         User->upHeroSkill(skill.playerHeroId, skill.skillId, skill.passiveSkillId, reply["skillLevel"].integer());
         SendEventDispatcher(EVENT_REFRESH_HEROS);
     };
-    sendAction(*this,
-               {"Heros", "updateSkillLevel", {{"playerHeroId", skill.playerHeroId}, {"skillId", skill.skillId}, {"passiveSkillId", skill.passiveSkillId}}},
-               serverRecieveUpSkill);
+    sendAction(
+        *this,
+        {"Heros",
+         "updateSkillLevel",
+         {{"playerHeroId", skill.playerHeroId}, {"skillId", skill.skillId}, {"passiveSkillId", skill.passiveSkillId}}},
+        serverRecieveUpSkill);
 }
 
 }  // namespace tess

@@ -32,7 +32,8 @@ constexpr Vec2 kPointerOffset{0, -130};
 const Routes routes({
     {EVENT_CLEAR_GATE, [](WorldMapScene& scene, const EventMessage&) { scene.markers->clearGate(); }},
     {EVENT_REFRESH_FINISHED_GATES, [](WorldMapScene& scene, const EventMessage&) { scene.markers->showFinishGates(); }},
-    {EVENT_EVENTCOUNT_MESDO_1, [](WorldMapScene& scene, const EventMessage& event) { scene.markers->pointOutGate(event.id.integer()); }},
+    {EVENT_EVENTCOUNT_MESDO_1,
+     [](WorldMapScene& scene, const EventMessage& event) { scene.markers->pointOutGate(event.id.integer()); }},
     {EVENT_REFRESH_REWARDS,
      [](WorldMapScene& scene, const EventMessage&) {
          scene.markers->showMapRewards();
@@ -101,7 +102,8 @@ void Markers::setWorldBossIcon(const _gate& gate) {
     const Node* icon = gateIcon(gate.getPlayerGateId());
     if (!icon || !gate.isWorldMonsterGate()) return;
     Image& label = icon->at<Image>("Image_Challenge");
-    label.setPicture(gate.userIsLeader() ? "res/newRes/worldMonster/text_challenge.png" : "res/newRes/worldMonster/text_help2.png");
+    label.setPicture(gate.userIsLeader() ? "res/newRes/worldMonster/text_challenge.png"
+                                         : "res/newRes/worldMonster/text_help2.png");
     label.setVisible(true);
 }
 
@@ -203,7 +205,8 @@ void Markers::showMapRewardIcon(const _reward& reward) {
     Node& icon = placeRewardIcon("WorldMap/Node_MapResource.csb", reward, false);
     setResourceNodeUI(reward, icon, [] {
         if (!User->canExplore()) return;
-        // SEAM(expeditions): readyToPutFlag(the reward's position, icon); its label L("Txt_ziyuan") + L("Txt_Feel_act_4");
+        // SEAM(expeditions): readyToPutFlag(the reward's position, icon); its label L("Txt_ziyuan") +
+        // L("Txt_Feel_act_4");
         //   Image_flag hidden
     });
     fadeIn(icon);
@@ -211,7 +214,8 @@ void Markers::showMapRewardIcon(const _reward& reward) {
 
 void Markers::showInformationRewardIcon(const Ref<_reward>& reward) {
     if (rewardIcon(reward->getPlayerRewardId())) return;
-    onClick(placeRewardIcon(RES.NodeInformation, *reward, true), "Button_Information", [this, reward] { offerInformation(reward); });
+    onClick(placeRewardIcon(RES.NodeInformation, *reward, true), "Button_Information",
+            [this, reward] { offerInformation(reward); });
 }
 
 void Markers::offerInformation(const Ref<_reward>& reward) {
@@ -231,7 +235,8 @@ void Markers::goAndShowMapReward(Vec2 point) {
 
 void Markers::sendServerRefreshRewards() {
     if (std::exchange(scene_.isSendingServer, true)) return;
-    SendServerMsg({"Events", "refreshRewards"}, guard([this](const Reply& reply) { serverRecieveRefreshRewards(reply); }));
+    SendServerMsg({"Events", "refreshRewards"},
+                  guard([this](const Reply& reply) { serverRecieveRefreshRewards(reply); }));
 }
 
 void Markers::serverRecieveRefreshRewards(const Reply& reply) {

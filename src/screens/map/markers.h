@@ -50,7 +50,8 @@ public:
     // In the order of their making.
     std::vector<RewardIcon> mapResourceNodes;
 
-    // These leave the map with one icon for each of the player's rewards of that kind, and none for a reward that is gone.
+    // These leave the map with one icon for each of the player's rewards of that kind, and none for a reward that is
+    // gone.
     void showMapRewards();
     void showInformationRewards();
     Node* rewardIcon(int playerRewardId) const;

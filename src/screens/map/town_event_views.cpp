@@ -94,7 +94,12 @@ void TownEvents::offerNoticeGuide(int playerEventId) {
         FinishGuide(0);
         SendEventDispatcher(EVENT_SHOW_DIALOG, playerEventId);
     };
-    CreateGuide({.onTap = open, .hole = {0.85, 0.8}, .arrowRotation = 180, .arrow = {0.85, 0.68}, .textBox = {0.7, 0.3}, .text = L("guide0")});
+    CreateGuide({.onTap = open,
+                 .hole = {0.85, 0.8},
+                 .arrowRotation = 180,
+                 .arrow = {0.85, 0.68},
+                 .textBox = {0.7, 0.3},
+                 .text = L("guide0")});
 }
 
 void TownEvents::removeEventNode(int playerEventId) {
@@ -122,7 +127,8 @@ void TownEvents::putEvent(const Ref<_event>& event) {
         case _EVENT_ID_MEET_HERO:
             putMarker(*event, [this, event, id] {
                 if (const auto hero = event->getHappenHero()) {
-                    ShowNoticeTip(&scene_.Panel_Map, event->position(), L("Text_meet_hero", hero->getName(), hero->getName()), kUsualNotice);
+                    ShowNoticeTip(&scene_.Panel_Map, event->position(),
+                                  L("Text_meet_hero", hero->getName(), hero->getName()), kUsualNotice);
                 }
                 removeMarker(id);
                 sendServerConfirmTownEvent(id);
@@ -138,8 +144,10 @@ void TownEvents::putEvent(const Ref<_event>& event) {
 void TownEvents::showFind(const _event& event) {
     const auto hero = event.getHappenHero();
     if (!hero) return;
-    paths_.addChild(createPassingAnimation(kFindAnimation, {.scale = kMapAnimationScale})).setPosition(event.position());
-    ShowNoticeTip(&paths_, event.position(), L("Txt_Get_Reward", hero->getName(), GetRewardInfoStr(event.getEventGetResources())), kUsualNotice);
+    paths_.addChild(createPassingAnimation(kFindAnimation, {.scale = kMapAnimationScale}))
+        .setPosition(event.position());
+    ShowNoticeTip(&paths_, event.position(),
+                  L("Txt_Get_Reward", hero->getName(), GetRewardInfoStr(event.getEventGetResources())), kUsualNotice);
 }
 
 // Only the glitter: what was found is the server's to hand over.
@@ -153,15 +161,18 @@ void TownEvents::showExploreBattle(const _event& event) {
     const auto ring = GetMapDistanceConfig(getMapDistance(event.position(), User->townPoint()));
     const ItemCounts& won = event.getEventGetResources();
     const std::string monster = ring ? nameOfOne(won.empty() ? ring->loseMonsters : ring->winMonsters) : "";
-    paths_.addChild(createPassingAnimation(kFightAnimation, {.scale = kMapAnimationScale})).setPosition(event.position());
+    paths_.addChild(createPassingAnimation(kFightAnimation, {.scale = kMapAnimationScale}))
+        .setPosition(event.position());
     if (won.empty()) {
         ShowNoticeTip(&paths_, event.position(),
-                      L("Txt_ExploreBattle_Lose", hero->getName(), GetStrongMonsterTitle() + monster, hero->getName()), kUsualNotice);
+                      L("Txt_ExploreBattle_Lose", hero->getName(), GetStrongMonsterTitle() + monster, hero->getName()),
+                      kUsualNotice);
         // SEAM(expeditions): User->getDoingPlayerTaskByPlayerHeroId(hero's id), if any, ->unFinishTask(hero's id)
         return;
     }
     User->addResource(won);
-    ShowNoticeTip(&paths_, event.position(), L("Txt_ExploreBattle_Win", hero->getName(), monster) + GetRewardInfoStr(won), kUsualNotice);
+    ShowNoticeTip(&paths_, event.position(),
+                  L("Txt_ExploreBattle_Win", hero->getName(), monster) + GetRewardInfoStr(won), kUsualNotice);
 }
 
 bool TownEvents::putMarker(const _event& event, std::function<void()> onTap) {

@@ -27,10 +27,12 @@ void putEventOfMessage(WorldMapScene& scene, const EventMessage& message) {
 
 const Routes routes({
     {EVENT_PUT_EVENT, putEventOfMessage},
-    {REMOVE_EVENT_NODE, [](WorldMapScene& scene, const EventMessage& event) { scene.townEvents->removeEventNode(event.id.integer()); }},
+    {REMOVE_EVENT_NODE,
+     [](WorldMapScene& scene, const EventMessage& event) { scene.townEvents->removeEventNode(event.id.integer()); }},
     {EVENT_REFRESH_EVENTS, [](WorldMapScene& scene, const EventMessage&) { scene.townEvents->showEvents(); }},
     {EVENT_AUTOPLAY_EVENT, [](WorldMapScene& scene, const EventMessage&) { scene.townEvents->autoPlayEvent(); }},
-    {EVENT_SHOW_DIALOG, [](WorldMapScene& scene, const EventMessage& event) { scene.townEvents->showDialog(event.id.integer()); }},
+    {EVENT_SHOW_DIALOG,
+     [](WorldMapScene& scene, const EventMessage& event) { scene.townEvents->showDialog(event.id.integer()); }},
 });
 
 }  // namespace
@@ -73,9 +75,11 @@ void TownEvents::addNewEvent(const Value& happening) {
         PlayEffect("ui_event");
     }
     if (happening["pcDB"].present()) {
-        if (const auto hero = User->addHero(fromValue<HeroRecord>(happening["pcDB"]))) hero->setTaskState(_HERO_TASK_GOING_TO_POTHOUSE);
+        if (const auto hero = User->addHero(fromValue<HeroRecord>(happening["pcDB"])))
+            hero->setTaskState(_HERO_TASK_GOING_TO_POTHOUSE);
     }
-    if (const auto gate = happening["pgDB"]["playerGateId"].integer() > 0 ? User->addGate(happening["pgDB"]) : nullptr) {
+    if (const auto gate =
+            happening["pgDB"]["playerGateId"].integer() > 0 ? User->addGate(happening["pgDB"]) : nullptr) {
         if (event) event->setGate(gate->getPlayerGateId());
         SendEventDispatcher(EVENT_GET_NEW_GATE, gate->getPlayerGateId());
     }
@@ -84,11 +88,13 @@ void TownEvents::addNewEvent(const Value& happening) {
 
 // What comes with a poll's reply whatever its code.
 void TownEvents::takeSideNews(const Reply& reply) {
-    if (auto messages = fromValue<std::vector<TownMessage>>(reply["pemessDB"]); messages.size() > User->getPlayerEventMessageData().size()) {
+    if (auto messages = fromValue<std::vector<TownMessage>>(reply["pemessDB"]);
+        messages.size() > User->getPlayerEventMessageData().size()) {
         User->setPlayerEventMessageData(std::move(messages));
         SendEventDispatcher(EVENT_EVENTPOINT_SHOW, "notice_light");
     }
-    // SEAM(social): when reply["mailsDB"] is longer than an existing MailsRecodesData, EVENT_EVENTPOINT_SHOW "mailbox_light"
+    // SEAM(social): when reply["mailsDB"] is longer than an existing MailsRecodesData, EVENT_EVENTPOINT_SHOW
+    // "mailbox_light"
     scene_.globalNotices->showGlobalNotice(reply["globalN"]);
     const Value bosses = reply["newWB"];
     for (const Value& record : bosses.values()) {
@@ -173,8 +179,9 @@ void TownEvents::sendServerConfirmTownEvent(int playerEventId) {
         return;
     }
     if (!confirming_.insert(playerEventId).second) return;
-    SendServerMsg({"Events", "confirmTownEvent", {{"playerEventId", playerEventId}}},
-                  guard([this, playerEventId](const Reply& reply) { serverRecieveConfirmEvent(reply, playerEventId); }));
+    SendServerMsg(
+        {"Events", "confirmTownEvent", {{"playerEventId", playerEventId}}},
+        guard([this, playerEventId](const Reply& reply) { serverRecieveConfirmEvent(reply, playerEventId); }));
 }
 
 void TownEvents::serverRecieveConfirmEvent(const Reply& reply, int playerEventId) {

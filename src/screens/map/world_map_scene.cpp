@@ -71,7 +71,8 @@ void WorldMapScene::onEnter() {
     GameState = GAME_STATE_MAIN;
     townEvents->eventNoticeNodeMoving = false;
     showKnownPlaces();
-    timer_ = STARTTIMER(*this, [this] { runTimer(); }, 0);
+    timer_ = STARTTIMER(
+        *this, [this] { runTimer(); }, 0);
     openTown();
     battleSelectedTeam = User->getCurTeamIndex();
     garbageClear();
@@ -81,7 +82,8 @@ void WorldMapScene::onCreate() {
     NowRunScene = this;
     createLoading();
     showTouchMask();
-    startDelay(*this, [this] { hideTouchMask(); }, kSecondsWithoutTouches);
+    startDelay(
+        *this, [this] { hideTouchMask(); }, kSecondsWithoutTouches);
     LastShowHeroStateTime = GetFixedClientTime();
 
     buildOverlay();

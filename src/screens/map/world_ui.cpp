@@ -24,15 +24,19 @@ const Routes routes({
     {EVENT_SHOW_MAP, [](WorldMapScene& scene, const EventMessage&) { scene.closeTown(); }},
     {EVENT_SHOW_WORLD_UI, [](WorldMapScene& scene, const EventMessage&) { scene.showAllUI(); }},
     {EVENT_HERO_CHARGE_CANCEL, [](WorldMapScene& scene, const EventMessage&) { scene.showAllUI(); }},
-    {EVENT_UNSHOW_WORLD_UI, [](WorldMapScene& scene, const EventMessage& event) { scene.unShowAllUI(event.id.flag()); }},
+    {EVENT_UNSHOW_WORLD_UI,
+     [](WorldMapScene& scene, const EventMessage& event) { scene.unShowAllUI(event.id.flag()); }},
     {EVENT_SHOW_SETTING, [](WorldMapScene& scene, const EventMessage&) { scene.showSetting(); }},
     {EVENT_SET_NICKNAME, [](WorldMapScene& scene, const EventMessage& event) { scene.setUserName(event.id.text()); }},
     {EVENT_REFRESH_RESOURCES, [](WorldMapScene& scene, const EventMessage&) { scene.refreshResources(); }},
-    {EVENT_ENTER_LOGINSCENE, [](WorldMapScene& scene, const EventMessage&) { scene.getApp().enterScene("LoginScene"); }},
-    {EVENT_STORY_HERO_NEW, [](WorldMapScene& scene, const EventMessage& event) { scene.markStoryBook(event.id.text()); }},
+    {EVENT_ENTER_LOGINSCENE,
+     [](WorldMapScene& scene, const EventMessage&) { scene.getApp().enterScene("LoginScene"); }},
+    {EVENT_STORY_HERO_NEW,
+     [](WorldMapScene& scene, const EventMessage& event) { scene.markStoryBook(event.id.text()); }},
     {EVENT_CHAT_SHOW, [](WorldMapScene& scene, const EventMessage&) { scene.isShowChatView(); }},
     {EVENT_EXIT_BATTLE, [](WorldMapScene& scene, const EventMessage& event) { scene.exitBattle(event.id.integer()); }},
-    {EVENT_GIVEUP_PVP, [](WorldMapScene& scene, const EventMessage& event) { scene.clearGateNode(event.id.integer()); }},
+    {EVENT_GIVEUP_PVP,
+     [](WorldMapScene& scene, const EventMessage& event) { scene.clearGateNode(event.id.integer()); }},
 });
 
 }  // namespace
@@ -125,8 +129,12 @@ void WorldMapScene::offerMapGuide() {
         FinishGuide(1);
         SendEventDispatcher(EVENT_SHOW_MAP);
     };
-    CreateGuide({.onTap = openMap, .hole = {0.915, 0.115}, .arrowRotation = -90, .arrow = {0.8, 0.105},
-                 .textBox = {0.457, 0.248}, .text = L("guide1")});
+    CreateGuide({.onTap = openMap,
+                 .hole = {0.915, 0.115},
+                 .arrowRotation = -90,
+                 .arrow = {0.8, 0.105},
+                 .textBox = {0.457, 0.248},
+                 .text = L("guide1")});
 }
 
 void WorldMapScene::offerGateGuide() {
@@ -137,8 +145,12 @@ void WorldMapScene::offerGateGuide() {
         showGate(kTutorialGate);
     };
     const Vec2 hole = screenFraction(icon->parent()->toWorld(icon->position()));
-    CreateGuide({.onTap = guard(openStage), .hole = hole, .arrowRotation = 180, .arrow = {hole.x, hole.y - 0.165},
-                 .textBox = {0.43, 0.2}, .text = L("guide2")});
+    CreateGuide({.onTap = guard(openStage),
+                 .hole = hole,
+                 .arrowRotation = 180,
+                 .arrow = {hole.x, hole.y - 0.165},
+                 .textBox = {0.43, 0.2},
+                 .text = L("guide2")});
 }
 
 // --- Battles ---

@@ -36,7 +36,8 @@ bool isLearning(const Player& player) {
 
 std::optional<Happening> rollTownEvent(Player& player) {
     std::vector<EventId> lots;
-    for (const auto& row : allRows<EventRow>()) lots.insert(lots.end(), row->townLots, static_cast<EventId>(row->eventId));
+    for (const auto& row : allRows<EventRow>())
+        lots.insert(lots.end(), row->townLots, static_cast<EventId>(row->eventId));
     return lots.empty() ? std::nullopt : makeHappen(player, player.call().dice().pick(lots));
 }
 
@@ -72,18 +73,22 @@ void dropSomethingOnTheMap(Player& player) {
     if (finds.empty() || lying >= systemPar("MapRewardMost")) return;
     const Find& find = player.call().dice().pick(finds);
     const Vec2 place = player.freeSpot(systemPar("MapRewardNearest"), systemPar("MapRewardFarthest"));
-    player.addReward({.rewardType = RewardTypeMap, .x = place.x, .y = place.y, .resourceId = find.resourceId, .num = find.num});
+    player.addReward(
+        {.rewardType = RewardTypeMap, .x = place.x, .y = place.y, .resourceId = find.resourceId, .num = find.num});
 }
 
 Value refreshRewards(Call& call) {
     Player& player = call.player();
-    if (comesRound(player, player.profile.lastMapRewardTime, "MineCDTime") && !isLearning(player)) dropSomethingOnTheMap(player);
+    if (comesRound(player, player.profile.lastMapRewardTime, "MineCDTime") && !isLearning(player))
+        dropSomethingOnTheMap(player);
     call.set("prwDB", toValue(player.rewards));
     Topic::tell(&Topic::Hooks::onRewardPoll, player);
     return Value::record();
 }
 
-const Handlers kHandlers("Events", {{"happenTownEvent", happenTownEvent}, {"confirmTownEvent", confirmTownEvent}, {"refreshRewards", refreshRewards}});
+const Handlers kHandlers("Events", {{"happenTownEvent", happenTownEvent},
+                                    {"confirmTownEvent", confirmTownEvent},
+                                    {"refreshRewards", refreshRewards}});
 
 }  // namespace
 }  // namespace tess::server

@@ -1,0 +1,116 @@
+#include "app/in_process_network.h"
+#include "core/events.h"
+#include "data/constants/items.h"
+#include "data/literal.h"
+#include "drive/screen.h"
+#include "drive/steps.h"
+#include "model/expedition/event.h"
+#include "model/player/equipment.h"
+#include "model/player/user.h"
+#include "screens/map/camera.h"
+#include "screens/map/fog.h"
+#include "screens/map/global_notices.h"
+#include "screens/map/markers.h"
+#include "screens/map/world_map_scene.h"
+#include "server/happenings.h"
+#include "tests/support/faults.h"
+
+namespace tess {
+namespace {
+
+struct WorldMapTest : testing::Test {
+    drive::Playthrough play{{.save = "newcomer"}};
+
+    WorldMapTest() { play.wait(1.2); }
+    WorldMapScene& scene() { return *worldMap(); }
+    void steps(const std::string& lines) { drive::runSteps(play, lines); }
+    int addEvent(EventRecord record) {
+        play.onServer([&](server::Call& call) { record = call.player().addEvent(record); });
+        User->addEvent(toValue(record));
+        SendEventDispatcher(EVENT_REFRESH_EVENTS);
+        return record.id;
+    }
+};
+
+TEST_F(WorldMapTest, WhatWasSeenStaysClearAfterARestart) {
+    const Vec2 seen = User->townPoint() + Vec2{-600, 0}, unseen = User->townPoint() + Vec2{-600, -450};
+    EXPECT_FALSE(scene().fog->covers(User->townPoint()));
+    EXPECT_TRUE(scene().fog->covers(seen));
+    const size_t clouds = scene().fog->cloudCount();
+    scene().fog->reveal(seen, PointEyeshot);
+    play.wait(1.2);
+    EXPECT_LT(scene().fog->cloudCount(), clouds);
+
+    play.restart();
+    EXPECT_FALSE(scene().fog->covers(seen));
+    EXPECT_TRUE(scene().fog->covers(unseen));
+}
+
+TEST_F(WorldMapTest, TheCameraKeepsToWhatWasSeenAndToTheMap) {
+    steps("tap Button_Map\nrepeat 6 drag 600 500 1500 500 0.1");
+    EXPECT_EQ(960 - scene().Panel_Map.x(), scene().fog->seeBox().minX);
+    scene().fog->addSeePoint({100, 4000}, PointEyeshot);
+    scene().camera->lockOn({100, 4000});
+    EXPECT_EQ(scene().Panel_Map.position(), (Vec2{0, 1080 - MapMaxY}));
+}
+
+TEST_F(WorldMapTest, AnEventHasOneMarkerAndIsConfirmedOnce) {
+    const Vec2 place = User->townPoint() + Vec2{-120, 120};
+    Ref<_event> unlisted =
+        User->addEvent(toValue(EventRecord{.id = 900, .eventId = _EVENT_ID_SCOURGE, .mapX = place.x, .mapY = place.y}));
+    SendEventDispatcher(EVENT_REFRESH_EVENTS);
+    SendEventDispatcher(EVENT_REFRESH_EVENTS);
+    steps("tap Button_Map\ncount Button_Event 1");
+
+    // The server has never heard of it.
+    SendEventDispatcher(EVENT_SHOW_DIALOG, 900);
+    SendEventDispatcher(EVENT_SHOW_DIALOG, 900);
+    steps("sent Events/confirmTownEvent 1\ncount Button_Event 0");
+    EXPECT_FALSE(User->getEvent(900));
+}
+
+TEST_F(WorldMapTest, ARefusedConfirmationKeepsItsNotice) {
+    const int id = addEvent({.eventId = _EVENT_ID_FIND_ENEMY});
+    steps(
+        "wait 1\nrefuse Events/confirmTownEvent Err_Sys\ntap Button_Show{rival}\nwait 1\ncount Button_Show{rival} "
+        "1\ntap Button_Show{rival}\ngone Button_Show{rival}");
+    EXPECT_FALSE(User->getEvent(id));
+}
+
+TEST_F(WorldMapTest, TheIconOfARewardThatIsGoneLeavesTheMap) {
+    const Vec2 place = User->townPoint();
+    User->addReward(
+        {.playerRewardId = 77, .rewardType = RewardTypeMap, .x = place.x, .y = place.y, .resourceId = 1, .num = 5});
+    SendEventDispatcher(EVENT_REFRESH_REWARDS);
+    ASSERT_TRUE(scene().markers->rewardIcon(77));
+    scene().markers->sendServerRefreshRewards();
+    play.wait(0.2);
+    EXPECT_FALSE(scene().markers->rewardIcon(77));
+}
+
+TEST_F(WorldMapTest, AnnouncementsCrossOneAtATimeAndLaterOnesAreDropped) {
+    GlobalNotices& bar = *scene().globalNotices;
+    bar.showGlobalNotice(StrToTable(R"({{content="never", num=0}})"));
+    EXPECT_FALSE(bar.anelGlobalNoticeShow());
+    bar.showGlobalNotice(StrToTable(R"({{content="one", num=2}, {content="two", num=1}})"));
+    bar.showGlobalNotice(StrToTable(R"({{content="late", num=1}})"));
+    EXPECT_EQ(drive::textIn(*drive::select("Panel_gn")[0]), "one one two");
+    play.wait(36);
+    EXPECT_TRUE(bar.anelGlobalNoticeShow());
+    play.wait(0.2);
+    EXPECT_FALSE(bar.anelGlobalNoticeShow());
+}
+
+TEST_F(WorldMapTest, TheLockButtonFollowsThePieceInEitherLanguage) {
+    const auto piece = User->getEquipments().front();
+    for (const bool locked : {true, false}) {
+        SendEventDispatcher(EVENT_SHOW_EQUIP_TIPS, piece->getId());
+        steps("tap Button_lock\ngone Node_ItemTips");
+        EXPECT_EQ(piece->getLock(), locked);
+    }
+    SendEventDispatcher(EVENT_LOCK);
+    steps("sent Equipments/playerEquipLock 2");
+}
+
+}  // namespace
+}  // namespace tess
