@@ -11,7 +11,7 @@ namespace tess::bake {
 
 namespace {
 
-constexpr int kDeepestPlan = 16;
+constexpr int kDeepestReference = 16;
 constexpr int kProbePixels = 160;
 
 template <class Named>
@@ -119,7 +119,7 @@ Parameters resolved(const Parameters& parameters) {
     Scope scope{nullptr, parameters};
     Chance chance;
     for (auto& [name, value] : scope.names)
-        for (int depth = 0; depth < kDeepestPlan && value.find('$') != value.npos; ++depth)
+        for (int depth = 0; depth < kDeepestReference && value.find('$') != value.npos; ++depth)
             value = substitute(value, scope, chance);
     return scope.names;
 }
@@ -172,17 +172,16 @@ Design RigFile::design(pugi::xml_node rig) const {
 }
 
 Design RigFile::extended(Design design, pugi::xml_node element) const {
-    layOver(design, element, 0);
+    layOver(design, element);
     for (const auto& worn : design.drawings) art_.library().blaming(element, [&] { design.slotIndex(worn.first); });
     return design;
 }
 
-void RigFile::layOver(Design& design, pugi::xml_node element, int depth) const {
-    if (depth > kDeepestPlan) art_.fail(element, "a plan is built on itself");
+void RigFile::layOver(Design& design, pugi::xml_node element) const {
     for (const std::string& name : wordsOf(element.attribute("from").value())) {
         const auto plan = plans_.find(name);
         if (plan == plans_.end()) art_.fail(element, fmt::format("there is no plan \"{}\"", name));
-        layOver(design, plan->second, depth + 1);
+        if (design.plans.insert(name).second) layOver(design, plan->second);
     }
     for (const pugi::xml_node child : element.children()) art_.library().blaming(child, [&] { addChild(design, child); });
     for (const pugi::xml_attribute attribute : element.attributes()) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <pugixml.hpp>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,7 @@ struct Design {
     };
 
     pugi::xml_node element;
+    std::set<std::string> plans;  // each is laid once, however many ways lead to it
     Parameters parameters;
     std::vector<Bone> bones;
     std::vector<Slot> slots;
@@ -85,7 +87,7 @@ public:
 
 private:
     void learnPlans(pugi::xml_node root);
-    void layOver(Design& design, pugi::xml_node element, int depth) const;
+    void layOver(Design& design, pugi::xml_node element) const;
 
     const Source& source_;
     Art art_;

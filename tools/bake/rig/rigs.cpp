@@ -28,6 +28,16 @@ std::string borrowedName(std::string_view prefix, std::string_view name) {
     return fmt::format("{}{}{}", prefix, name, isNumbered ? "" : "_1");
 }
 
+// A lender's bones may sit elsewhere than the borrower's.
+Motion refitted(Motion motion, const Design& lender, const Design& borrower) {
+    for (Motion::Frame& frame : motion.frames)
+        for (size_t i = 0; i < borrower.bones.size(); ++i) {
+            frame.stance.moves[i].x += lender.bones[i].setup.x - borrower.bones[i].setup.x;
+            frame.stance.moves[i].y += lender.bones[i].setup.y - borrower.bones[i].setup.y;
+        }
+    return motion;
+}
+
 ByName<Motion> motionsOf(const RigFile& file, const Design& design) {
     ByName<Motion> motions;
     if (design.borrowings.empty())
@@ -35,10 +45,11 @@ ByName<Motion> motionsOf(const RigFile& file, const Design& design) {
             motions[name] = checkedMotion(file.art(), design, name, animation);
     for (const pugi::xml_node borrowing : design.borrowings) {
         const Design lender = file.extended(design, borrowing);
+        if (lender.slots.size() != design.slots.size()) file.art().fail(borrowing, "the plan has slots of its own");
         for (const std::string& name : wordsOf(lender.text("animations"), ",")) {
             const auto animation = lender.animations.find(name);
             if (animation == lender.animations.end()) file.art().fail(borrowing, "there is no animation " + name);
-            motions[borrowedName(lender.text("prefix"), name)] = checkedMotion(file.art(), lender, name, animation->second);
+            motions[borrowedName(lender.text("prefix"), name)] = refitted(checkedMotion(file.art(), lender, name, animation->second), lender, design);
         }
     }
     return motions;
