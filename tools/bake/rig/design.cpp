@@ -98,7 +98,8 @@ void addChild(Design& design, pugi::xml_node child) {
     } else if (kind == "slot") {
         addSlot(design, child);
     } else if (kind == "wear") {
-        for (const std::string& slot : wordsOf(child.attribute("slot").value())) design.drawings[slot] = markupIn(child);
+        for (const std::string& slot : wordsOf(child.attribute("slot").value()))
+            design.drawings[slot] = markupIn(child);
     } else if (kind == "pose") {
         design.poses[name] = child;
     } else if (kind == "animation") {
@@ -183,7 +184,8 @@ void RigFile::layOver(Design& design, pugi::xml_node element) const {
         if (plan == plans_.end()) art_.fail(element, fmt::format("there is no plan \"{}\"", name));
         if (design.plans.insert(name).second) layOver(design, plan->second);
     }
-    for (const pugi::xml_node child : element.children()) art_.library().blaming(child, [&] { addChild(design, child); });
+    for (const pugi::xml_node child : element.children())
+        art_.library().blaming(child, [&] { addChild(design, child); });
     for (const pugi::xml_attribute attribute : element.attributes()) {
         if (!namesASlot(attribute.name())) {
             design.parameters[attribute.name()] = attribute.value();
@@ -195,13 +197,16 @@ void RigFile::layOver(Design& design, pugi::xml_node element) const {
 }
 
 Bitmap RigFile::draw(const Design& design, std::string_view markup, const View& view) const {
-    return art_.render(markup, source_, source_.lineAt(design.element.offset_debug()), view, resolved(design.parameters));
+    return art_.render(markup, source_, source_.lineAt(design.element.offset_debug()), view,
+                       resolved(design.parameters));
 }
 
 Rect RigFile::extentOf(const Design& design, std::string_view markup, Rect area) const {
     const double step = std::max(area.width, area.height) / kProbePixels;
-    const PixelRect seen = draw(design, markup, View::scaled(area.x, area.y, area.width, area.height, 1 / step)).visibleBounds();
-    return {area.x + (seen.x - 1) * step, area.y + (seen.y - 1) * step, (seen.width + 2) * step, (seen.height + 2) * step};
+    const PixelRect seen =
+        draw(design, markup, View::scaled(area.x, area.y, area.width, area.height, 1 / step)).visibleBounds();
+    return {area.x + (seen.x - 1) * step, area.y + (seen.y - 1) * step, (seen.width + 2) * step,
+            (seen.height + 2) * step};
 }
 
 }  // namespace tess::bake

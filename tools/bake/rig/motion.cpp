@@ -53,7 +53,8 @@ public:
         Stance stance = sumOf(key.attribute("pose").as_string("stand"));
         for (const pugi::xml_attribute attribute : key.attributes()) {
             const std::string_view name = attribute.name();
-            if (name != "t" && name != "pose" && name != "ease" && name != "event") add(stance, name, attribute.value());
+            if (name != "t" && name != "pose" && name != "ease" && name != "event")
+                add(stance, name, attribute.value());
         }
         return stance;
     }
@@ -113,7 +114,8 @@ Stance settled(const Design& design, Stance stance) {
         const Design::Bone& bone = design.bones[i];
         if (bone.reach.empty() || bone.parent < 0) continue;
         const Matrix& parent = placed[bone.parent];
-        const Vec2 span = parent.toLocal(placed[design.boneIndex(bone.reach)].origin()) - parent.toLocal(placed[i].origin());
+        const Vec2 span =
+            parent.toLocal(placed[design.boneIndex(bone.reach)].origin()) - parent.toLocal(placed[i].origin());
         stance.moves[i].turn = toDegrees(std::atan2(-span.x, span.y));
         stance.moves[i].scaleY = span.length() / bone.length / bone.setup.scaleY;
     }
@@ -177,9 +179,11 @@ private:
 
         Stance stance = last.stance;
         for (size_t i = 0; i < stance.moves.size(); ++i)
-            for (const auto field : {&Placement::turn, &Placement::x, &Placement::y, &Placement::scaleX, &Placement::scaleY})
+            for (const auto field :
+                 {&Placement::turn, &Placement::x, &Placement::y, &Placement::scaleX, &Placement::scaleY})
                 approach(stance.moves[i].*field, next->stance.moves[i].*field);
-        for (size_t i = 0; i < stance.shows.size(); ++i) approach(stance.shows[i].opacity, next->stance.shows[i].opacity);
+        for (size_t i = 0; i < stance.shows.size(); ++i)
+            approach(stance.shows[i].opacity, next->stance.shows[i].opacity);
         approach(stance.sway, next->stance.sway);
         return stance;
     }
@@ -210,8 +214,12 @@ private:
 
 Matrix Matrix::of(const Placement& placement) {
     const double cos = std::cos(toRadians(placement.turn)), sin = std::sin(toRadians(placement.turn));
-    return {cos * placement.scaleX, sin * placement.scaleX, -sin * placement.scaleY, cos * placement.scaleY,
-            placement.x,            placement.y};
+    return {cos * placement.scaleX,
+            sin * placement.scaleX,
+            -sin * placement.scaleY,
+            cos * placement.scaleY,
+            placement.x,
+            placement.y};
 }
 
 Matrix Matrix::operator*(const Matrix& inner) const {
@@ -243,7 +251,8 @@ Motion motionOf(const Art& art, const Design& design, pugi::xml_node animation) 
     Motion motion;
     for (const double time : timeline.times()) motion.frames.push_back({time, timeline.at(time)});
     for (const pugi::xml_node key : animation.children("key"))
-        if (const auto event = key.attribute("event")) motion.events.push_back({key.attribute("t").as_double(), event.value()});
+        if (const auto event = key.attribute("event"))
+            motion.events.push_back({key.attribute("t").as_double(), event.value()});
     return motion;
 }
 

@@ -29,9 +29,10 @@ std::string figureMarkup(const Design& design, const Stance& stance) {
         const Matrix& m = placed[slot.bone];
         const std::string& variant = stance.shows[i].variant;
         // The line keeps its weight on a bone that the pose has scaled.
-        markup += fmt::format(R"svg(<with as="{}" line="{:.3f}" transform="matrix({:.4f} {:.4f} {:.4f} {:.4f} {:.3f} {:.3f})">{}</with>)svg",
-                              variant.empty() ? slot.as : variant, design.number("line", 2) / std::hypot(m.a, m.b), m.a,
-                              m.b, m.c, m.d, m.x, m.y, drawing->second);
+        markup += fmt::format(
+            R"svg(<with as="{}" line="{:.3f}" transform="matrix({:.4f} {:.4f} {:.4f} {:.4f} {:.3f} {:.3f})">{}</with>)svg",
+            variant.empty() ? slot.as : variant, design.number("line", 2) / std::hypot(m.a, m.b), m.a, m.b, m.c, m.d,
+            m.x, m.y, drawing->second);
     }
     return markup + "</g>";
 }

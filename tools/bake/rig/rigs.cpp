@@ -49,7 +49,8 @@ ByName<Motion> motionsOf(const RigFile& file, const Design& design) {
         for (const std::string& name : wordsOf(lender.text("animations"), ",")) {
             const auto animation = lender.animations.find(name);
             if (animation == lender.animations.end()) file.art().fail(borrowing, "there is no animation " + name);
-            motions[borrowedName(lender.text("prefix"), name)] = refitted(checkedMotion(file.art(), lender, name, animation->second), lender, design);
+            motions[borrowedName(lender.text("prefix"), name)] =
+                refitted(checkedMotion(file.art(), lender, name, animation->second), lender, design);
         }
     }
     return motions;
@@ -72,8 +73,8 @@ void bakeRig(const Content& content, const Source& source, size_t index, Outputs
         file.art().library().blaming(design.element, [&] { bakeSkeleton(file, design, outputs); });
     for (const pugi::xml_node element : design.portraits) {
         const Design sitter = file.extended(design, element);
-        file.art().library().blaming(element,
-                                     [&] { outputs.write("res/" + sitter.text("file"), portraitOf(file, sitter).png()); });
+        file.art().library().blaming(
+            element, [&] { outputs.write("res/" + sitter.text("file"), portraitOf(file, sitter).png()); });
     }
 }
 
@@ -83,9 +84,10 @@ std::vector<Job> planRigs(const Content& content) {
     for (const Source* source : content.below("rigs", ".xml")) {
         const Sources inputs = Art::inputsOf(content, *source);
         for (size_t at = 0, index = 0; (at = source->text.find("<rig ", at)) != std::string::npos; ++at, ++index)
-            jobs.push_back({.inputs = inputs,
-                            .run = [&content, source, index](Outputs& outputs) { bakeRig(content, *source, index, outputs); },
-                            .variant = std::to_string(index)});
+            jobs.push_back(
+                {.inputs = inputs,
+                 .run = [&content, source, index](Outputs& outputs) { bakeRig(content, *source, index, outputs); },
+                 .variant = std::to_string(index)});
     }
     return jobs;
 }

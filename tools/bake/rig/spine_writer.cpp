@@ -68,12 +68,26 @@ void setIfAny(Json& record, const std::string& name, Json value) {
 // In the file y runs up and angles anticlockwise.
 Json boneTimelines(const Motion& motion, size_t bone) {
     const auto point = [](Vec2 value) { return Json{{"x", value.x}, {"y", value.y}}; };
-    const Track turn{[bone](const Stance& stance) { return Vec2{-stance.moves[bone].turn, 0}; },
-                     {0, 0}, kTurnSlack, [](Vec2 value) { return Json{{"angle", value.x}}; }};
-    const Track shift{[bone](const Stance& stance) { return Vec2{stance.moves[bone].x, -stance.moves[bone].y}; },
-                      {0, 0}, kShiftSlack, point};
-    const Track scale{[bone](const Stance& stance) { return Vec2{stance.moves[bone].scaleX, stance.moves[bone].scaleY}; },
-                      {1, 1}, kScaleSlack, point};
+    const Track turn{[bone](const Stance& stance) {
+                         return Vec2{-stance.moves[bone].turn, 0};
+                     },
+                     {0, 0},
+                     kTurnSlack,
+                     [](Vec2 value) {
+                         return Json{{"angle", value.x}};
+                     }};
+    const Track shift{[bone](const Stance& stance) {
+                          return Vec2{stance.moves[bone].x, -stance.moves[bone].y};
+                      },
+                      {0, 0},
+                      kShiftSlack,
+                      point};
+    const Track scale{[bone](const Stance& stance) {
+                          return Vec2{stance.moves[bone].scaleX, stance.moves[bone].scaleY};
+                      },
+                      {1, 1},
+                      kScaleSlack,
+                      point};
     Json timelines;
     setIfAny(timelines, "rotate", keysOf(motion, turn));
     setIfAny(timelines, "translate", keysOf(motion, shift));
@@ -82,9 +96,14 @@ Json boneTimelines(const Motion& motion, size_t bone) {
 }
 
 Json slotTimelines(const Motion& motion, const Design::Slot& slot, size_t index) {
-    const Track opacity{[index](const Stance& stance) { return Vec2{stance.shows[index].opacity, 0}; },
-                        {slot.hidden ? 0.0 : 1.0, 0}, kOpacitySlack,
-                        [](Vec2 value) { return Json{{"color", colourText(value.x)}}; }};
+    const Track opacity{[index](const Stance& stance) {
+                            return Vec2{stance.shows[index].opacity, 0};
+                        },
+                        {slot.hidden ? 0.0 : 1.0, 0},
+                        kOpacitySlack,
+                        [](Vec2 value) {
+                            return Json{{"color", colourText(value.x)}};
+                        }};
     Json timelines;
     setIfAny(timelines, "color", keysOf(motion, opacity));
     std::string shown;
@@ -126,7 +145,8 @@ Json bonesOf(const Design& design) {
     return bones;
 }
 
-void addSlot(Json& root, const Design& design, const Design::Slot& slot, const ByName<Wardrobe::Attachment>& attachments) {
+void addSlot(Json& root, const Design& design, const Design::Slot& slot,
+             const ByName<Wardrobe::Attachment>& attachments) {
     Json entry{{"name", slot.name}, {"bone", design.bones[slot.bone].name}};
     if (attachments.contains(slot.name)) entry["attachment"] = slot.name;
     if (slot.hidden) entry["color"] = colourText(0);

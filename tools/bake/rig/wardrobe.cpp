@@ -51,7 +51,8 @@ void Wardrobe::add(Design design, int slot, const std::string& name, const std::
 
 Wardrobe::Attachment Wardrobe::draw(const Design& design, const std::string& markup) {
     const Rect extent = file_.extentOf(design, markup, kDrawingArea);
-    const Bitmap whole = file_.draw(design, markup, View::scaled(extent.x, extent.y, extent.width, extent.height, density_));
+    const Bitmap whole =
+        file_.draw(design, markup, View::scaled(extent.x, extent.y, extent.width, extent.height, density_));
 
     // A clear pixel all round keeps the edges smooth when the picture turns.
     const PixelRect seen = whole.visibleBounds();
@@ -59,18 +60,20 @@ Wardrobe::Attachment Wardrobe::draw(const Design& design, const std::string& mar
     const PixelRect kept{left, top, std::min(seen.width + 2, whole.width() - left),
                          std::min(seen.height + 2, whole.height() - top)};
     bitmaps_.push_back(whole.cropped(kept));
-    return {regionName(bitmaps_.size() - 1),
-            {extent.x + kept.x / density_, extent.y + kept.y / density_, kept.width / density_, kept.height / density_}};
+    return {
+        regionName(bitmaps_.size() - 1),
+        {extent.x + kept.x / density_, extent.y + kept.y / density_, kept.width / density_, kept.height / density_}};
 }
 
 std::string Wardrobe::atlasText(std::string_view pageFile) const {
-    std::string text = fmt::format("\n{}\nsize: {},{}\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n", pageFile,
-                                   page().width(), page().height());
+    std::string text = fmt::format("\n{}\nsize: {},{}\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n",
+                                   pageFile, page().width(), page().height());
     for (size_t i = 0; i < atlas_.places.size(); ++i) {
         const PixelRect place = atlas_.places[i];
-        text += fmt::format("{0}\n  rotate: false\n  xy: {1}, {2}\n  size: {3}, {4}\n  orig: {3}, {4}\n  offset: 0, 0\n"
-                            "  index: -1\n",
-                            regionName(i), place.x, place.y, place.width, place.height);
+        text += fmt::format(
+            "{0}\n  rotate: false\n  xy: {1}, {2}\n  size: {3}, {4}\n  orig: {3}, {4}\n  offset: 0, 0\n"
+            "  index: -1\n",
+            regionName(i), place.x, place.y, place.width, place.height);
     }
     return text;
 }
