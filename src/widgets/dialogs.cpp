@@ -59,7 +59,7 @@ private:
         const Vec2 area = box_.size().at(kMessageArea);
         auto& message =
             box_.add<Text>(words, TextStyle{.size = kMessageFontSize, .colour = kBlack, .font = LABEL_TTFCONFIG.file});
-        message.setName("Text_Message");
+        message.setName("Text_Msg");
         message.setBox({area.x, area.y});
         message.setAlign(HAlign::Centre);
         message.setNormalisedPosition({0.5, boxFitsMessage ? 0.5 : 0.7});

@@ -37,6 +37,18 @@ TEST_F(Arranging, AGroundGrowsByTheExtraCharacters) {
     }
 }
 
+TEST_F(Arranging, AGatesPlateGrowsOnlyForALongName) {
+    for (const auto& [nameWidth, ground] : {std::pair{140.0, Size{200, 50}}, {180, {240, 50}}}) {
+        Node plate;
+        for (const char* name : {"Txt_GateName", "Image_Bg1", "Image_Bg2"})
+            plate.add<Panel>(Size{200, 50}).setName(name);
+        plate.at("Txt_GateName").setSize({nameWidth, 30});
+        GateNameBgResolution(plate);
+        EXPECT_EQ(plate.at("Image_Bg1").size(), ground);
+        EXPECT_EQ(plate.at("Image_Bg2").size(), ground);
+    }
+}
+
 TEST_F(Arranging, NarrowScreensAreNoticedAsTheWindowChanges) {
     stage().setVisibleSize({1740, 1080});
     EXPECT_TRUE(NeedResolution());
