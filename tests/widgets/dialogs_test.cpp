@@ -58,9 +58,9 @@ protected:
         return [this, what] { answers.push_back(what); };
     }
     static int lettersShown() {
-        return std::ranges::count_if(node("Text_Message").children(), [](auto& letter) { return letter->visible(); });
+        return std::ranges::count_if(node("Text_Msg").children(), [](auto& letter) { return letter->visible(); });
     }
-    static bool open() { return showing("Button_Ok") || showing("Text_Message"); }
+    static bool open() { return showing("Button_Ok") || showing("Text_Msg"); }
 
     std::vector<std::string> answers;
 };
@@ -84,7 +84,7 @@ TEST_F(Dialogs, EachButtonAnswersAndCloses) {
 TEST_F(Dialogs, ABareMessageFitsItsLinesAndHasOneButton) {
     Node& dialog = *ShowDailog(&root(), {.message = "The bridge is out.\nTry again tomorrow."});
     shot("dialog-message");
-    EXPECT_EQ(dialog.at("Image_Bg").height(), 2 * node<Text>("Text_Message").lineHeight() + 100);
+    EXPECT_EQ(dialog.at("Image_Bg").height(), 2 * node<Text>("Text_Msg").lineHeight() + 100);
     EXPECT_EQ(node("Button_Ok").worldBounds().centre().x, VisibleSize.centre().x);
     EXPECT_FALSE(showing("Button_Cancel") || showing("ImageView_TitleBg"));
     tap("Button_Ok");

@@ -1,5 +1,6 @@
 #include "model/figure/animation.h"
 
+#include "base/log.h"
 #include "core/sound.h"
 #include "data/constants/screen.h"
 #include "data/fields.h"
@@ -145,6 +146,23 @@ void Animation::endLife() {
     if (skeleton()) skeleton()->onComplete({});
     stopAmiAllActions();
     if (ami_) ami_->setVisible(false);
+}
+
+Ref<Animation> PlayAmi(int animationId, Node& parent, Vec2 position, int zOrder, std::function<void()> onEnd,
+                       bool loop) {
+    // The callback is made before the effect that it ends.
+    const auto playing = make<Weak<Animation>>();
+    const auto finish = [playing, onEnd = std::move(onEnd)] {
+        const auto effect = playing->lock();
+        if (onEnd) shielded(onEnd);
+        if (effect) effect->endLife();
+    };
+    const Ref<Animation> effect = createAnimation(animationId, {.onDone = finish, .loop = loop});
+    if (!effect) return nullptr;
+    *playing = effect;
+    effect->setPosition(position);
+    parent.addChild(effect, zOrder);
+    return effect;
 }
 
 }  // namespace tess

@@ -67,4 +67,9 @@ Ref<Animation> createAnimation(int animationId, AnimationOptions options = {});
 // The same, leaving its parent when it has played.
 Ref<Animation> createPassingAnimation(int animationId, AnimationOptions options = {});
 
+// Shows an effect at a point of a parent; once it has played it calls back and ends, which a looping one never does.
+// Null for an id of 0 or less.
+Ref<Animation> PlayAmi(int animationId, Node& parent, Vec2 position, int zOrder = 0, std::function<void()> onEnd = {},
+                       bool loop = false);
+
 }  // namespace tess

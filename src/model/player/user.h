@@ -356,4 +356,8 @@ extern Ref<_user> User;
 
 Ref<_user> createUser(std::string uid);
 
+class CharacterHostLayer;
+// Sorts the player's heroes on a layer by depth, but for any that is casting.
+void ResetLayerZorder(const CharacterHostLayer& layer);
+
 }  // namespace tess

@@ -146,4 +146,11 @@ int _user::maxHeroesNum() const {
     return GetTitle(getLevel())["maxHeroes"].integer();
 }
 
+void ResetLayerZorder(const CharacterHostLayer& layer) {
+    if (!User) return;
+    for (const auto& hero : User->heros) {
+        if (hero->atLayer == &layer && hero->root && hero->action.state != STATE_SKILL) hero->resetZorder();
+    }
+}
+
 }  // namespace tess
