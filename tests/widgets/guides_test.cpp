@@ -1,0 +1,87 @@
+#include "widgets/guides.h"
+
+#include "engine/draw/sprite.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/text.h"
+#include "tests/support/game_test.h"
+#include "widgets/letterbox.h"
+
+namespace tess {
+namespace {
+
+class Guides : public GameTest {
+protected:
+    Guides() {
+        guideProgress() = {[this] { return step; }, [this](int finished) { step = finished; }};
+    }
+    ~Guides() override { guideProgress() = playersProgress; }
+
+    GuideProgress playersProgress = guideProgress();
+    int step = -1;
+};
+
+TEST_F(Guides, OnlyTheHoleAnswersAndItsActionMayPlaceTheNextStep) {
+    root().add<Panel>(VisibleSize).onTap([] { ADD_FAILURE() << "a tap went through the guide"; });
+    const Guide second{.onTap = [] { FinishGuide(4); }, .hole = {0.88, 0.095}};
+    CreateGuide({.onTap = [&] { FinishGuide(2), CreateGuide(second); }, .hole = {0.62, 0.25}});
+    tap(VisibleSize.at(second.hole));
+    EXPECT_TRUE(guideIsDue(0));
+    tap(VisibleSize.at({0.62, 0.25}));
+    EXPECT_FALSE(HasFinishGuide(3));
+    tap(VisibleSize.at(second.hole));
+    EXPECT_TRUE(HasFinishGuide(3) && HasFinishGuide(4));
+    EXPECT_FALSE(showing("Panel_Guide"));
+}
+
+TEST_F(Guides, NoneIsDueWhenTheyAreOff) {
+    tables.put("SystemPar", R"({id="ShowGuide", par=0})");
+    EXPECT_FALSE(guideIsDue(0));
+}
+
+TEST_F(Guides, TheScreenIsDarkEverywhereButInTheHole) {
+    root().add<ColourLayer>(kWhite);
+    CreateGuide({.hole = {0.8, 0.5}, .arrow = {0.8, 0.7}, .textBox = {0.3, 0.3}});
+    const Bitmap screen = screenshot(stage(), 0.5);
+    EXPECT_EQ(*screen.pixel(768, 270), 255);
+    EXPECT_NEAR(*screen.pixel(900, 270), 255 - 150, 1);
+}
+
+TEST_F(Guides, EveryTextFitsItsBoxInBothLanguages) {
+    root().add<ColourLayer>(Colour::hex(0x8fc7e8));
+    for (const char* language : {"en", "cn"}) {
+        setGameLanguage(language);
+        for (int number = 0; number <= 10; ++number) {
+            CreateGuide({.hole = {0.915, 0.115},
+                         .arrowRotation = -90,
+                         .arrow = {0.8, 0.105},
+                         .textBox = {0.457, 0.248},
+                         .text = L(fmt::format("guide{}", number))});
+            const auto& text = node<Text>("Panel_Guide/Text_Info");
+            EXPECT_EQ(text.lineHeight(), Text("unshrunk", text.style()).lineHeight()) << number;
+            shot(fmt::format("guide{}-{}", number, language));
+            UnShowGuide();
+        }
+    }
+}
+
+TEST_F(Guides, TheLetterboxFramesItsLayersAndLeavesOnlyTheFirstGuideToTap) {
+    const Node &top = node("Panel_MaskTop"), &bottom = node("Panel_MaskBottom");
+    const Node& layer = *CreateLayerInPlot(node("Panel_Story"), "System/TouchMaskLayer.csb", "plot");
+    PanelSystemShowStoryStart();
+    run(1.1);
+    shot("letterbox");
+    EXPECT_NEAR(layer.worldBounds().y, bottom.worldBounds().top(), 1e-6);
+    EXPECT_NEAR(layer.worldBounds().top(), top.worldBounds().y, 1e-6);
+
+    PanelSystemShowStoryStart();
+    run(0.5);
+    PanelSystemShowStoryEnd();
+    run(1);
+    EXPECT_EQ(top.worldBounds().y, VisibleSize.height);
+    EXPECT_EQ(bottom.worldBounds().top(), 0);
+    EXPECT_FALSE(showing("plot"));
+    EXPECT_TRUE(showing("TouchMaskLayer"));
+}
+
+}  // namespace
+}  // namespace tess
