@@ -4,6 +4,7 @@
 #include "app/ending.h"
 #include "app/frame_size.h"
 #include "base/files.h"
+#include "base/folder_lock.h"
 #include "base/log.h"
 #include "core/entry.h"
 #include "core/run_state.h"
@@ -76,7 +77,7 @@ std::unique_ptr<server::ServerThread> connect(const Options& options) {
 
 void play(const Options& options) {
     const Size frame = parseFrameSize(options.size);
-    std::filesystem::create_directories(options.data);
+    const FolderLock lock(options.data);
     const auto localServer = connect(options);
 
     Stage stage;

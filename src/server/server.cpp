@@ -39,7 +39,8 @@ bool liesIn(const fs::path& file, const fs::path& folder) {
 }  // namespace
 
 Server::Server(Settings settings)
-    : settings_(completed(std::move(settings))),
+    : lock_(settings.dataFolder),
+      settings_(completed(std::move(settings))),
       database_(settings_.dataFolder.empty() ? fs::path() : settings_.dataFolder / "server.db"),
       dice_(settings_.seed ? *settings_.seed : std::random_device()()) {
     for (const char* statements : Schema::all()) database_.define(statements);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/folder_lock.h"
 #include "data/table_store.h"
 #include "server/accounts.h"
 #include "server/call.h"
@@ -55,6 +56,7 @@ private:
     void transact(Call& call, const std::function<void(Call&)>& work);
     Call::World world() { return {database_, accounts_, dice_, settings_}; }
 
+    FolderLock lock_;
     Settings settings_;
     Database database_;
     TableStore tables_;
