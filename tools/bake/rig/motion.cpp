@@ -50,7 +50,7 @@ public:
     }
 
     Stance ofKey(pugi::xml_node key) const {
-        Stance stance = sumOf(key.attribute("pose").as_string("stand"));
+        Stance stance = sumOf(key.attribute("pose").as_string(design_.poses.contains("stand") ? "stand" : ""));
         for (const pugi::xml_attribute attribute : key.attributes()) {
             const std::string_view name = attribute.name();
             if (name != "t" && name != "pose" && name != "ease" && name != "event")

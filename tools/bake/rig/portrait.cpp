@@ -12,7 +12,7 @@ namespace tess::bake {
 namespace {
 
 // The bone at the middle of the face.
-constexpr std::string_view kFaceBone = "face";
+constexpr std::string_view kFaceBone = "focus";
 constexpr double kFrameWidth = 1000;
 constexpr double kPixelsUnderFeet = 24;
 constexpr Rect kFigureArea{-400, -600, 800, 800};
@@ -58,6 +58,15 @@ View fittedView(const Design& design, Rect extent) {
                         std::min(room[0] / extent.width, room[1] / extent.height));
 }
 
+bool isCutOff(const Bitmap& picture) {
+    constexpr int kFaint = 128;
+    for (int x = 0; x < picture.width(); ++x)
+        if (std::max(picture.at(x, 0).a, picture.at(x, picture.height() - 1).a) > kFaint) return true;
+    for (int y = 0; y < picture.height(); ++y)
+        if (std::max(picture.at(0, y).a, picture.at(picture.width() - 1, y).a) > kFaint) return true;
+    return false;
+}
+
 }  // namespace
 
 Bitmap portraitOf(const RigFile& file, const Design& design) {
@@ -65,7 +74,9 @@ Bitmap portraitOf(const RigFile& file, const Design& design) {
     const std::string markup = figureMarkup(design, stance);
     if (design.parameters.contains("fit"))
         return file.draw(design, markup, fittedView(design, file.extentOf(design, markup, kFigureArea)));
-    return file.draw(design, markup, framedView(design, stance.matrices(design)[design.boneIndex(kFaceBone)].origin()));
+    Bitmap picture = file.draw(design, markup, framedView(design, stance.matrices(design)[design.boneIndex(kFaceBone)].origin()));
+    if (isCutOff(picture)) throw std::runtime_error(design.text("file") + " does not fit its frame");
+    return picture;
 }
 
 }  // namespace tess::bake

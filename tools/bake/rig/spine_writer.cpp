@@ -148,7 +148,7 @@ Json bonesOf(const Design& design) {
 void addSlot(Json& root, const Design& design, const Design::Slot& slot,
              const ByName<Wardrobe::Attachment>& attachments) {
     Json entry{{"name", slot.name}, {"bone", design.bones[slot.bone].name}};
-    if (attachments.contains(slot.name)) entry["attachment"] = slot.name;
+    if (design.drawings.contains(slot.name) && attachments.contains(slot.name)) entry["attachment"] = slot.name;
     if (slot.hidden) entry["color"] = colourText(0);
     if (slot.additive) entry["blend"] = "additive";
     root["slots"].push_back(entry);
