@@ -29,7 +29,8 @@ protected:
     Outputs bake(const std::string& body) {
         rig(body);
         Outputs outputs;
-        for (const Job& job : std::ranges::find(registeredSteps(), "rigs", &Step::name)->plan(content)) job.run(outputs);
+        for (const Job& job : std::ranges::find(registeredSteps(), "rigs", &Step::name)->plan(content))
+            job.run(outputs);
         return outputs;
     }
 

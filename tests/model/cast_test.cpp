@@ -55,7 +55,8 @@ TEST_F(Cast, EveryAttackLandsOneBlowAndNoSkillFiresByItself) {
         const auto rig = make<Skeleton>(figure->getArmature()->data());
         int blows = 0;
         rig->onEvent([&](const auto&, const auto& name, const auto&) { blows += name == "ATTACK"; });
-        for (const std::string name : {"ATTACK", "ATTACK_1", "ATTACK_2", "Skill_1", "Skill_2", "Skill_3", "Skill_4", "Skill_5"}) {
+        for (const std::string name :
+             {"ATTACK", "ATTACK_1", "ATTACK_2", "Skill_1", "Skill_2", "Skill_3", "Skill_4", "Skill_5"}) {
             blows = 0;
             rig->setAnimation(name, false);
             rig->advance(2);
@@ -80,7 +81,8 @@ TEST_F(Cast, TheAvatarHasEveryActionAndWearsEveryPieceOfEquipment) {
 
     const auto rig = make<Skeleton>(heroes.front()->getArmature()->data());
     for (const auto& piece : allRows<EquipmentRow>())
-        if (!piece->slot.empty()) rig->setAttachment(piece->slot, "weapon/" + piece->res_path + "/" + piece->res_filename);
+        if (!piece->slot.empty())
+            rig->setAttachment(piece->slot, "weapon/" + piece->res_path + "/" + piece->res_filename);
 }
 
 TEST_F(Cast, EverybodyHasAHead) {

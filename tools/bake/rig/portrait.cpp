@@ -74,7 +74,8 @@ Bitmap portraitOf(const RigFile& file, const Design& design) {
     const std::string markup = figureMarkup(design, stance);
     if (design.parameters.contains("fit"))
         return file.draw(design, markup, fittedView(design, file.extentOf(design, markup, kFigureArea)));
-    Bitmap picture = file.draw(design, markup, framedView(design, stance.matrices(design)[design.boneIndex(kFaceBone)].origin()));
+    Bitmap picture =
+        file.draw(design, markup, framedView(design, stance.matrices(design)[design.boneIndex(kFaceBone)].origin()));
     if (isCutOff(picture)) throw std::runtime_error(design.text("file") + " does not fit its frame");
     return picture;
 }

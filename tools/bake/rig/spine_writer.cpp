@@ -13,7 +13,7 @@ namespace {
 using Json = nlohmann::json;
 
 // How far a dropped frame may lie from the line that replaces it.
-constexpr double kTurnSlack = 0.5, kShiftSlack = 0.2, kScaleSlack = 0.004, kOpacitySlack = 0.03;
+constexpr double kTurnSlack = 0.5, kShiftSlack = 0.2, kScaleSlack = 0.004, kOpacitySlack = 0.012;
 // A player turns the short way from key to key.
 constexpr double kWidestTurn = 150;
 // Holds the rig's scale, which no animation touches.
