@@ -1,0 +1,110 @@
+#include "panels/figure_heads.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "model/figure/templates.h"
+#include "tests/support/figure_test.h"
+
+namespace tess {
+namespace {
+
+class Heads : public FigureTest {
+protected:
+    Node& headLayout() {
+        Node& layout = root().add();
+        Node& panel = layout.add();
+        panel.setName("Panel");
+        panel.setSize({168, 168});
+        for (const char* name : {"Image_BgNormal", "Panel_HeadIcon", "Image_FrameNormal", "Img_star_on1"}) {
+            Image& part = panel.add<Image>();
+            part.setName(name);
+            part.setSize({168, 168});
+            part.follow({}, {1, 1});
+        }
+        return layout;
+    }
+};
+
+TEST_F(Heads, APanelTakesTheQualityAndASizeOrAFactor) {
+    const auto ember = createCharacter({.heroId = 11});
+    for (const auto& [size, side] : {std::pair{0.5, 84.0}, {120.0, 120.0}}) {
+        Node& layout = headLayout();
+        setHeroHeadNode(*ember, layout, size);
+        EXPECT_EQ(layout.at("Panel").size(), (Size{side, side}));
+        EXPECT_EQ(layout.at("head").position(), (Vec2{side / 2, side / 2}));
+        EXPECT_THAT(layout.at<Image>("Image_FrameNormal").pictureName(), testing::EndsWith("frame_head_ssr.png"));
+        EXPECT_FALSE(layout.at("Img_star_on1").visible());
+    }
+}
+
+TEST_F(Heads, TheDeadAreGreyAndSoldiersSinkToTheirShoulders) {
+    tables.put("Soldiers", "{soldierId=29, armatureId=29, standheight=100}");
+    const auto goblin = createCharacter({.soldierId = 29});
+    Node& layout = headLayout();
+    Node& icon = layout.at("Panel_HeadIcon");
+    icon.setSize({180, 180});
+    getHeadImg(*goblin, icon);
+    EXPECT_EQ(icon.at("head").position(), (Vec2{90, -60}));
+    EXPECT_FALSE(icon.at("head").shader());
+
+    goblin->setCurHp(0);
+    getHeadImg(*goblin, icon);
+    EXPECT_EQ(icon.children().size(), 1u);
+    EXPECT_TRUE(icon.at("head").shader() && layout.at("Image_BgNormal").shader());
+}
+
+TEST_F(Heads, AMissingPortraitDrawsNothing) {
+    tables.put("Heros", "{heroId=1, img=777}");
+    EXPECT_EQ(createCircleHeadImg(*createCharacter({.heroId = 1}), 70), nullptr);
+    expectFault("HeroImg/777.png");
+}
+
+// With TESSARIL_SHOTS set, these two save contact sheets.
+TEST_F(Heads, EverybodyHasOne) {
+    for (const auto& row : allRows<HeroRow>()) figures.push_back(createCharacter({.heroId = row->heroId}));
+    for (const auto& row : allRows<SoldierRow>()) figures.push_back(createCharacter({.soldierId = row->soldierId}));
+    for (int head = 1; head <= 12; ++head) {
+        figures.push_back(createPlayerCharacter(
+            {.sex = head <= 6 ? _Sex_Male : _Sex_Female, .jobId = head % 8 + 1, .headImg = head, .faceId = head % 4 + 1}));
+    }
+    root().add<ColourLayer>(Colour::hex(0xf3e4c2));
+    int place = 0;
+    for (const auto& figure : figures) {
+        const Vec2 corner{10.0 + place % 8 * 238, 955.0 - place / 8 * 118};
+        ++place;
+        Node& icon = root().add<ColourLayer>(Colour::hex(0x8fc7e8), Size{128, 128});
+        icon.setClips(true);
+        icon.setScale(0.86);
+        icon.setPosition(corner);
+        getHeadImg(*figure, icon);
+        ASSERT_TRUE(icon.child("head")) << figure->getName();
+        root().addChild(createCircleHeadImg(*figure, 100)).setPosition(corner + Vec2{168, 55});
+    }
+    shot("heads");
+}
+
+TEST_F(Heads, FiguresShowTheirNamesBarsAndBubbles) {
+    root().addChild(make<ColourLayer>(Colour::hex(0x7fb069)), -1);
+    place({.heroId = 1}, {250, 600}).showSay("battle_start");
+    place({.heroId = 11}, {750, 600}).showSayContent("雾把拿走的东西藏在哪儿呢？谁也不知道，也许渡鸦知道。");
+    place({.heroId = 14}, {1250, 600}).showSayContent("Where is my lantern?", {.think = true});
+    place({.teamType = _TEAM_RIGHT, .soldierId = 29}, {1700, 600}).showSay("hurt");
+    place({.sex = _Sex_Male, .name = "Tam", .jobId = 2, .headImg = 2, .faceId = 2}, {250, 100})
+        .showSayContent("This line is being typed out.", {.holdTime = 3});
+    place({.name = "Ivy", .jobId = 3, .headImg = 8, .faceId = 3}, {600, 100}).addExp(200);
+    place({.heroId = 16}, {900, 100}).showSelect(true);
+    place({.teamType = _TEAM_RIGHT, .soldierId = 20}, {1200, 100}).showSay("chat");
+    place({.teamType = _TEAM_RIGHT, .soldierId = 61}, {1600, 60});
+    for (const auto& figure : figures) {
+        figure->root->hpbarbg->setVisible(true);
+        figure->root->hpbarbg->setY(figure->getHeight() + 5);
+        figure->root->hpbar->setPercent(60);
+        figure->root->hpbar_move->setPercent(80);
+    }
+    run(0.6);
+    EXPECT_THAT(shownTexts(), testing::IsSupersetOf({"Rowan", "Goblin Raider", "Yip!", "Where is my lantern?"}));
+    shot("figures");
+}
+
+}  // namespace
+}  // namespace tess
