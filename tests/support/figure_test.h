@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables.h"
 #include "engine/skeleton/skeleton.h"
 #include "model/figure/character.h"
 #include "model/figure/rig.h"
