@@ -28,6 +28,20 @@ Ref<const AnimationRow> rowOrBlank(int animationId) {
     return row ? row : make<AnimationRow>();
 }
 
+// An effect to which `ending` is done once it has played and called back.
+Ref<Animation> createEnding(int animationId, AnimationOptions options, void (Animation::*ending)()) {
+    // The callback is made before the effect that it ends.
+    const auto self = make<Weak<Animation>>();
+    options.onDone = [self, ending, onDone = std::move(options.onDone)] {
+        const Ref<Animation> effect = self->lock();
+        if (onDone) shielded(onDone);
+        if (effect) ((*effect).*ending)();
+    };
+    const Ref<Animation> effect = createAnimation(animationId, std::move(options));
+    *self = effect;
+    return effect;
+}
+
 }  // namespace
 
 Ref<Animation> createAnimation(int animationId, AnimationOptions options) {
@@ -35,15 +49,7 @@ Ref<Animation> createAnimation(int animationId, AnimationOptions options) {
 }
 
 Ref<Animation> createPassingAnimation(int animationId, AnimationOptions options) {
-    const auto self = make<Weak<Animation>>();
-    options.onDone = [self, onDone = std::move(options.onDone)] {
-        const Ref<Animation> effect = self->lock();
-        if (onDone) onDone();
-        if (effect) effect->removeFromParent();
-    };
-    const Ref<Animation> effect = createAnimation(animationId, std::move(options));
-    *self = effect;
-    return effect;
+    return createEnding(animationId, std::move(options), &Animation::removeFromParent);
 }
 
 Animation::Animation(int animationId, AnimationOptions options)
@@ -150,16 +156,8 @@ void Animation::endLife() {
 
 Ref<Animation> PlayAmi(int animationId, Node& parent, Vec2 position, int zOrder, std::function<void()> onEnd,
                        bool loop) {
-    // The callback is made before the effect that it ends.
-    const auto playing = make<Weak<Animation>>();
-    const auto finish = [playing, onEnd = std::move(onEnd)] {
-        const auto effect = playing->lock();
-        if (onEnd) shielded(onEnd);
-        if (effect) effect->endLife();
-    };
-    const Ref<Animation> effect = createAnimation(animationId, {.onDone = finish, .loop = loop});
+    const auto effect = createEnding(animationId, {.onDone = std::move(onEnd), .loop = loop}, &Animation::endLife);
     if (!effect) return nullptr;
-    *playing = effect;
     effect->setPosition(position);
     parent.addChild(effect, zOrder);
     return effect;

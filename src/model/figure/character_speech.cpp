@@ -13,7 +13,7 @@ namespace tess {
 namespace {
 
 constexpr int kBubbleZ = 300;
-constexpr double kBubbleScale = 0.7;
+constexpr double kBubbleScale = 0.7, kRoomOverName = 32;
 constexpr double kPopSeconds = 0.1, kHoldSeconds = 5, kFadeSeconds = 0.4;
 // A figure with only one line repeats it.
 constexpr int kDrawsForNewLine = 20;
@@ -38,9 +38,15 @@ bool talkPanelTakes(const _character& figure, const std::string& text) {
     return true;
 }
 
+// Higher than usual where its tail would otherwise hide the name.
+Vec2 poppedPosition(const _character& figure, const SpeechBubble& bubble) {
+    const double clearOfName = figure.getNameLableHeight() + kBubbleScale * bubble.height() / 2 + kRoomOverName;
+    return {0, std::max(1.5 * bubbleBase(figure), clearOfName)};
+}
+
 void popUp(_character& figure, SpeechBubble& bubble, const std::string& text, const SayOptions& options) {
     std::vector<Action> steps{act::parallel({act::scaleTo(kPopSeconds, kBubbleScale),
-                                             act::moveTo(kPopSeconds, {0, 1.5 * bubbleBase(figure)})}),
+                                             act::moveTo(kPopSeconds, poppedPosition(figure, bubble))}),
                               act::delay(kPopSeconds),
                               act::call(figure.guard([&figure] { figure.onShowSayFrameDone(); })),
                               act::delay(options.holdTime.value_or(kHoldSeconds))};

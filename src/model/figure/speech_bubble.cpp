@@ -7,7 +7,7 @@ namespace tess {
 namespace {
 
 constexpr double kFontSize = 34, kLineHeight = 44;
-constexpr double kWidest = 600, kWidestText = 550;
+constexpr double kWidest = 600, kWidestText = 550, kLeastMargins = 34;
 // A line holds this many bytes of Chinese, and one of fewer than the second narrows the bubble.
 constexpr double kBytesPerLine = 48, kBytesOfWidest = 46;
 constexpr double kSecondsPerLetter = 0.08;
@@ -49,7 +49,8 @@ void SpeechBubble::setText(const std::string& text) {
 // The size goes by the bytes. Latin letters are wider for their bytes than Chinese ones, and get what more they need.
 void SpeechBubble::fit(size_t bytes) {
     saylabel_->setBox({});
-    const double needed = std::ceil(saylabel_->textSize().width) / kWidestText;
+    const double natural = std::ceil(saylabel_->textSize().width);
+    const double needed = std::max(natural / kWidestText, (natural + kLeastMargins) / kWidest);
     const double share = std::min(1.0, std::max(static_cast<double>(bytes) / kBytesOfWidest, needed));
     const double width = kWidest * share, textWidth = kWidestText * share + 1;
     saylabel_->setWrapWidth(textWidth);
