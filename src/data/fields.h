@@ -81,6 +81,12 @@ concept Listed = requires(T& record) {
     record.visitFields([](auto&&...) {});
 };
 
+// GCC 12 takes a struct derived from a vector for a vector, so this is asked apart.
+template <class T>
+concept ReadsItself = requires(const Value& value) {
+    T::from(value);
+};
+
 template <class T>
 void readStruct(const Value& record, T& into) {
     into.visitFields([&](const char* names, auto&... field) {
@@ -157,7 +163,7 @@ void readValue(const Value& value, T& into) {
         readValue(value, *into);
     } else if constexpr (kIsA<T, Literal>) {
         readValue(value, static_cast<typename T::Written&>(into));
-    } else if constexpr (kIsCollection<T>) {
+    } else if constexpr (kIsCollection<T> && !ReadsItself<T>) {
         readCollection(GetTableFroString(value), into);
     } else if constexpr (Listed<T>) {
         readStruct(GetTableFroString(value), into);

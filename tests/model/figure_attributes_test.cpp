@@ -53,8 +53,20 @@ protected:
 TEST_F(Attributes, AHeroGrowsWithLevelStarsAndAffection) {
     // 2 stars x 3 + 10 levels + 0.25 for affection = 16.25 growths, then rounded up.
     const auto hero = built({.heroId = 1}, 10, 2);
-    const AttributeSet expected{.str = 43, .agi = 25, .int_ = 13, .mhp = 430, .at = 86, .df = 12.5, .vd = 6.25,
-                                .ht = 50, .jk = 25, .ar = 90, .sp = 9, .fr = 95, .ex = 2, .healPoint = 43};
+    const AttributeSet expected{.str = 43,
+                                .agi = 25,
+                                .int_ = 13,
+                                .mhp = 430,
+                                .at = 86,
+                                .df = 12.5,
+                                .vd = 6.25,
+                                .ht = 50,
+                                .jk = 25,
+                                .ar = 90,
+                                .sp = 9,
+                                .fr = 95,
+                                .ex = 2,
+                                .healPoint = 43};
     EXPECT_EQ(toValue(hero->stats.base), toValue(expected));
     EXPECT_EQ(toValue(hero->stats.current), toValue(expected));
     EXPECT_TRUE(hero->isFullHp());
@@ -73,8 +85,8 @@ TEST_F(Attributes, TheJobTypePicksWhatAttackComesFrom) {
 
 TEST_F(Attributes, ASoldierGrowsByItsRowAndASummonAddsItsMastersShare) {
     const auto soldier = built({.soldierId = 20}, 5);
-    const AttributeSet expected{.str = 10, .mhp = 250, .at = 40, .df = 8, .ht = 50, .jk = 2, .sp = 0.5, .fr = 10,
-                                .healPoint = 20};
+    const AttributeSet expected{
+        .str = 10, .mhp = 250, .at = 40, .df = 8, .ht = 50, .jk = 2, .sp = 0.5, .fr = 10, .healPoint = 20};
     EXPECT_EQ(toValue(soldier->stats.current), toValue(expected));
     EXPECT_EQ(built({.soldierId = 21}, 5)->getSpeed(), 0);
 
@@ -91,8 +103,18 @@ TEST_F(Attributes, AMonsterIsMeasuredAgainstThePartyUntilItIsBuiltWithoutOne) {
     monster->setAtScale(0.5);
     monster->buildAttributes(kParty);
     monster->setHpScale(3);
-    const AttributeSet expected{.str = 20, .agi = 22, .int_ = 4, .mhp = 3660, .at = 200, .df = 8, .vd = 16, .ht = 60,
-                                .jk = 18, .sp = 0.5, .fr = 10, .healPoint = 100};
+    const AttributeSet expected{.str = 20,
+                                .agi = 22,
+                                .int_ = 4,
+                                .mhp = 3660,
+                                .at = 200,
+                                .df = 8,
+                                .vd = 16,
+                                .ht = 60,
+                                .jk = 18,
+                                .sp = 0.5,
+                                .fr = 10,
+                                .healPoint = 100};
     EXPECT_EQ(toValue(monster->stats.current), toValue(expected));
     monster->buildAttrLv1and2();
     EXPECT_EQ(toValue(monster->stats.current), toValue(expected));

@@ -13,7 +13,8 @@ class FigureRecords : public FigureTest {
 protected:
     FigureRecords() {
         tables.put("Jobs", R"({id=3, jobName="Archer", jobType=4, moveX=30, speed=3, attackRange=500, weight=140})");
-        tables.put("JobTypes", R"({id=4, jobType=4, moveX=25, maleWordTypeId=7, fmaleWordTypeId=8, attackEffect={"swing"},
+        tables.put("JobTypes",
+                   R"({id=4, jobType=4, moveX=25, maleWordTypeId=7, fmaleWordTypeId=8, attackEffect={"swing"},
                                    maleInjureEffect={"hurt_male"}, femaleInjureEffect="hurt_female",
                                    exclusiveHobbies={{id=2, num=5}}})");
         tables.put("Heros", R"({heroId=14, name="Pip", sex="_Sex_Female", jobId=3, img=9, speed="", headImg="",
@@ -189,8 +190,11 @@ TEST_F(Vitals, AReplyChangesOnlyWhatItHolds) {
 
 TEST_F(Vitals, AffectionWordsChangeJustAboveEachThreshold) {
     const auto hero = createCharacter({.heroId = 1});
-    for (const auto& [points, key] : {std::pair{81, "Txt_love_veryMuch"}, {80, "Txt_love_like"}, {1, "Txt_love_cold"},
-                                      {0, "Txt_love_unlike"}, {-10, "Txt_love_hate"}}) {
+    for (const auto& [points, key] : {std::pair{81, "Txt_love_veryMuch"},
+                                      {80, "Txt_love_like"},
+                                      {1, "Txt_love_cold"},
+                                      {0, "Txt_love_unlike"},
+                                      {-10, "Txt_love_hate"}}) {
         hero->setLoyalvalues(points);
         EXPECT_EQ(hero->getLoyalvaluesStr(), L(key)) << points;
     }

@@ -52,8 +52,11 @@ TEST_F(Rig, EachActionPlaysAtItsOwnSpeed) {
         const char *action, *animation;
         double speed;
     };
-    for (const Case& c : {Case{"idle", "IDLE", 5}, {"move", "RUN", 0.5}, {"attack", "ATTACK", 2.5},
-                          {"Skill_1", "Skill_1", 2}, {"VICTORY", "WIN", 5}}) {
+    for (const Case& c : {Case{"idle", "IDLE", 5},
+                          {"move", "RUN", 0.5},
+                          {"attack", "ATTACK", 2.5},
+                          {"Skill_1", "Skill_1", 2},
+                          {"VICTORY", "WIN", 5}}) {
         hero.playAnimation(c.action);
         EXPECT_EQ(animationOf(hero), c.animation);
         EXPECT_EQ(hero.getArmature()->timeScale(), c.speed) << c.action;

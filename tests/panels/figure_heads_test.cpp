@@ -64,8 +64,10 @@ TEST_F(Heads, EverybodyHasOne) {
     for (const auto& row : allRows<HeroRow>()) figures.push_back(createCharacter({.heroId = row->heroId}));
     for (const auto& row : allRows<SoldierRow>()) figures.push_back(createCharacter({.soldierId = row->soldierId}));
     for (int head = 1; head <= 12; ++head) {
-        figures.push_back(createPlayerCharacter(
-            {.sex = head <= 6 ? _Sex_Male : _Sex_Female, .jobId = head % 8 + 1, .headImg = head, .faceId = head % 4 + 1}));
+        figures.push_back(createPlayerCharacter({.sex = head <= 6 ? _Sex_Male : _Sex_Female,
+                                                 .jobId = head % 8 + 1,
+                                                 .headImg = head,
+                                                 .faceId = head % 4 + 1}));
     }
     root().add<ColourLayer>(Colour::hex(0xf3e4c2));
     int place = 0;

@@ -18,10 +18,8 @@ void readSharedColumns(const Value& row, FigureRow& figure) {
 }  // namespace
 
 SoundChoice SoundChoice::from(const Value& names) {
-    SoundChoice choice;
-    for (const Value& name : (names.isRecord() ? names : Value::list({names})).items()) {
-        if (!name.text().empty()) choice.push_back(name.text());
-    }
+    SoundChoice choice{names.isRecord() ? names.texts() : std::vector{names.text()}};
+    std::erase(choice, "");
     return choice;
 }
 
