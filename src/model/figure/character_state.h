@@ -86,6 +86,7 @@ struct FigureMotion {
     double x = 0, y = 0, flyHeight = 0;
     double speedx = 0, speedy = 0, speedz = 0;  // from pushes, a step
     std::vector<Force> forces;
+    double pace = 1;  // a factor on its steps, by which a caster keeps its speed while the world is slowed
     bool moving = false;
     bool direct = false;  // faces right
     // The heading in degrees anticlockwise from the right, in radians, and its sine and cosine.
