@@ -101,8 +101,11 @@ bool _character::canBeAttacked() const {
 }
 
 bool _character::canBeStoped() const {
-    const auto steadies = [&](const auto& passive) { return passive->canAttackNotStop() && passive->canUse(getStar()); };
-    return isOnField(*this) && castAllows(*this, &SkillRow::canBeStoped) && statesAllow(*this, &State::stateCanBeStoped) &&
+    const auto steadies = [&](const auto& passive) {
+        return passive->canAttackNotStop() && passive->canUse(getStar());
+    };
+    return isOnField(*this) && castAllows(*this, &SkillRow::canBeStoped) &&
+           statesAllow(*this, &State::stateCanBeStoped) &&
            std::none_of(arts.passiveSkills.begin(), arts.passiveSkills.end(), steadies);
 }
 

@@ -107,8 +107,8 @@ void _character::showMiss(_character& attacker) {
     auto& word = root->battleShowLayer->addChild(make<Sprite>("battleImg/miss.png"), kMissZ);
     word.setScale(0.12);
     word.setPosition(0, body.height / 2);
-    word.run({popAndRise(0.3, body.height / 2 + 50), act::scaleTo(kPopSeconds, 0.65), act::fadeOut(0.3),
-              act::removeSelf()});
+    word.run(
+        {popAndRise(0.3, body.height / 2 + 50), act::scaleTo(kPopSeconds, 0.65), act::fadeOut(0.3), act::removeSelf()});
 }
 
 void _character::showHitAmi(int animationId, bool facingRight) {

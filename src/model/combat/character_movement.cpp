@@ -154,12 +154,12 @@ void _character::telesport(std::optional<Vec2> point, std::function<void()> onDo
         if (onDone) onDone();
     });
     flashThen(*this, kVanishAnimation, guard([this, stillHere, point, arrive = std::function<void()>(arrive)] {
-                  if (!stillHere()) return arrive();
-                  const Vec2 near = getAngleAndDistancePoint(getPosition(), dice().between(0, 360), kBlinkDistance);
-                  setPosition(point.value_or(getBattlePosition(near)));
-                  resetZorder();
-                  flashThen(*this, kAppearAnimation, arrive);
-              }));
+        if (!stillHere()) return arrive();
+        const Vec2 near = getAngleAndDistancePoint(getPosition(), dice().between(0, 360), kBlinkDistance);
+        setPosition(point.value_or(getBattlePosition(near)));
+        resetZorder();
+        flashThen(*this, kAppearAnimation, arrive);
+    }));
 }
 
 // --- Turning ---

@@ -37,7 +37,8 @@ struct TargetSearch {
         if (cast.isForSelf()) return {pin(caster)};
         if (cast.isBuffSkill()) return host.getTeamNeedBuffCharacter(host.getTeam(friendlySide()), aim, cast);
         if (cast.isForSingleEnemySkill()) return enemy();
-        if (cast.isMultiDeBuffSkill() || cast.isMultiDamageSkill()) return host.hasAttackTargetInSkillRange(caster, cast);
+        if (cast.isMultiDeBuffSkill() || cast.isMultiDamageSkill())
+            return host.hasAttackTargetInSkillRange(caster, cast);
         if (cast.isSingleHealSkill()) return patient();
         if (cast.isMultiHealSkill()) return host.hasHealTargetInSkillRange(caster, cast);
         if (cast.isRelifeSkill()) return host.hasRelifeTargetInSkillRange(caster, cast);

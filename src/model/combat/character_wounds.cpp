@@ -109,7 +109,9 @@ private:
     // Against a victim who suffers from a certain state.
     double exploitBonus() const {
         const auto passive = attacker_->hasPassiveSkill(_PSKILL_ATTACKSTATET);
-        return passive && victim_->getStateById(toInt(passive->getCondition2().value_or(0))) ? valueAgainstVictim(*passive) : 0;
+        return passive && victim_->getStateById(toInt(passive->getCondition2().value_or(0)))
+                   ? valueAgainstVictim(*passive)
+                   : 0;
     }
 
     double valueAgainstVictim(const passiveSkill& passive) const {
