@@ -91,16 +91,16 @@ void beginCast(_character& caster, const Ref<skill>& cast, const SkillChoice& ch
 // --- Summons ---
 
 void summon(_character& caller, int soldierId, skill& cast) {
-    const Ref<_character> helper = caller.atLayer ? caller.atLayer->callHelper(soldierId, caller, cast) : nullptr;
-    if (!helper) return;
-    caller.addSummon(*helper);
-    if (soldierId == kTauntingSummon) helper->sneer();
+    const Ref<_character> summoned = caller.atLayer ? caller.atLayer->callHelper(soldierId, caller, cast) : nullptr;
+    if (!summoned) return;
+    caller.addSummon(*summoned);
+    if (soldierId == kTauntingSummon) summoned->sneer();
 }
 
 Ref<_character> firstHurtSummon(const _character& caller, int soldierId) {
-    for (const auto& helper : caller.role.summons) {
-        if (helper && helper->isAlive() && !helper->isFullHp() && helper->getSoldierId() == soldierId) {
-            return helper.lock();
+    for (const auto& summoned : caller.role.summons) {
+        if (summoned && summoned->isAlive() && !summoned->isFullHp() && summoned->getSoldierId() == soldierId) {
+            return summoned.lock();
         }
     }
     return nullptr;
@@ -114,15 +114,15 @@ Vec2 summonPoint(const _character& caller, const skill& cast) {
 
 // In place of one more than the limit allows, a hurt one is called anew.
 void refreshSummon(_character& caller, int soldierId, const skill& cast) {
-    const Ref<_character> helper = soldierId > 0 ? firstHurtSummon(caller, soldierId) : nullptr;
-    if (!helper) return;
+    const Ref<_character> summoned = soldierId > 0 ? firstHurtSummon(caller, soldierId) : nullptr;
+    if (!summoned) return;
     const Vec2 point = summonPoint(caller, cast);
-    const Shot shot{.target = helper.get(), .groundHeight = caller.getHeight() / 2};
+    const Shot shot{.target = summoned.get(), .groundHeight = caller.getHeight() / 2};
     launch(caller, createBullet(kSummonRefreshBullet, caller, shot), point);
-    helper->setPosition(point);
-    helper->resetZorder();
-    helper->initHP();
-    if (soldierId == kTauntingSummon) helper->sneer();
+    summoned->setPosition(point);
+    summoned->resetZorder();
+    summoned->initHP();
+    if (soldierId == kTauntingSummon) summoned->sneer();
 }
 
 }  // namespace
