@@ -54,6 +54,9 @@ struct GroundItemPlacement {
     TESS_FIELDS(id, rid, x, y)
 };
 
+// The `type` of Player/getGateDrop.
+constexpr int kGateDropBox = 1, kGateDropMineral = 2;
+
 struct HeroReference {
     int id = 0;
     TESS_FIELDS(id)
