@@ -21,7 +21,7 @@ private:
     std::map<std::string, Ref<const SkeletonData>> loaded_;
 };
 
-// The shared avatar, heroes, soldiers and effects. They last for the run.
-inline SkeletonCache g_Armature, g_Heros, g_Soldiers, g_Animations;
+// The shared avatar, heroes, soldiers, effects and the marks of buffs. They last for the run.
+inline SkeletonCache g_Armature, g_Heros, g_Soldiers, g_Animations, g_States;
 
 }  // namespace tess
