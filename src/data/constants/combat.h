@@ -54,12 +54,12 @@ TESS_FAMILY(StateType,
     _REBOUND_STATE = 7,    // sends damage back
     _SHIELD_STATE = 8,
     _STONE_STATE = 9,
-    _SPEEDUP_STATE = 10);  // the waitress's gift
+    _SPEEDUP_STATE = 50);  // the waitress's gift
 // The States rows that the game adds by itself.
 TESS_CONSTANTS(int,
-    _SYS_SPEEDUP_STATE = 11,         // scripted runs, and walking off after a battle
-    _SMALL_SYS_SPEEDUP_STATE = 12,   // walking to the notice board
-    _SHORT_SYS_SPEEDUP_STATE = 13);  // entering a battle
+    _SYS_SPEEDUP_STATE = 51,         // scripted runs, and walking off after a battle
+    _SMALL_SYS_SPEEDUP_STATE = 52,   // walking to the notice board
+    _SHORT_SYS_SPEEDUP_STATE = 53);  // entering a battle
 // How high a stackable state stacks.
 TESS_CONSTANTS(int, MAX_STATE_LEVEL = 3);
 
