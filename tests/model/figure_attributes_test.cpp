@@ -200,6 +200,67 @@ TEST_F(Attributes, BlowsLandByTheRatings) {
     EXPECT_TRUE(attacker->checkHit(*target));
 }
 
+class Passives : public Attributes {
+protected:
+    // Gives the figure a passive skill with these columns.
+    void teach(_character& figure, std::initializer_list<PassiveEffect> kinds, std::string_view formula,
+               std::string_view more = "") {
+        const std::vector<int> numbers(kinds.begin(), kinds.end());
+        rows_ += fmt::format(R"({{id={}, effectType={}, damageFormula="{}", {}}},)", ++lastId_, Value(numbers), formula,
+                             more);
+        tables.put("PassiveSkills", rows_);
+        figure.addPassiveSkill(lastId_, 1);
+    }
+
+private:
+    std::string rows_;
+    int lastId_ = 0;
+};
+
+TEST_F(Passives, RaisePrimariesFirstAndRatingsAfter) {
+    const auto hero = plain();
+    teach(*hero, {_PSKILL_DEF, _PSKILL_AD}, "#a_str#/10");
+    teach(*hero, {_PSKILL_STR}, "20");
+    teach(*hero, {_PSKILL_FR}, "130");
+    teach(*hero, {_PSKILL_JINK_CHANCE}, "0.1");
+    teach(*hero, {_PSKILL_MAXHP}, "500", "star=3");
+    hero->buildAttributes();
+    EXPECT_EQ(hero->getMaxHp(), 1200);
+    EXPECT_EQ(hero->getAttack(), 240 + 12);
+    EXPECT_EQ(hero->getDef(), 20 + 12);
+    EXPECT_EQ(hero->stats.base.fr, 100);
+    expectSteady(*hero);
+    EXPECT_EQ(hero->getJinkRate(), 0.1);
+}
+
+TEST_F(Passives, ThePartyMultipliesPrimariesAndAMastersGiftsButNotRatings) {
+    const auto hero = plain(), pet = built({.soldierId = 20}, 5);
+    hero->atLayer = pet->atLayer = &host;
+    host.party.elements = {5, 5, 3};
+    teach(*hero, {_PSKILL_AGI, _PSKILL_HIT, _PSKILL_PAT_AD}, "10", R"(condition="3|5")");
+    hero->buildAttributes();
+    EXPECT_EQ(hero->getAgi(), 60);
+    EXPECT_EQ(hero->getHit(), 120 + 10);
+
+    pet->setUnitSummonFlag(*hero);
+    pet->buildAttributes();
+    EXPECT_EQ(pet->getAttack(), 40 + 60 + 20);
+}
+
+TEST_F(Passives, ThoseThatFeedOnWoundsDoNotFeedOnThemselves) {
+    const auto hero = plain(), nobody = createCharacter({});
+    teach(*hero, {_PSKILL_STR}, "#a_losehp#/100");
+    hero->buildAttributes();
+    EXPECT_EQ(hero->getStr(), 100);
+    hero->setCurHp(600);
+    expectSteady(*hero);
+    EXPECT_EQ(hero->getStr(), 104);
+
+    teach(*nobody, {_PSKILL_INT}, "5");
+    expectSteady(*nobody);
+    EXPECT_EQ(nobody->getInt(), 6);
+}
+
 using ShippedCast = FigureTest;
 
 TEST_F(ShippedCast, ABeginnerBeatsASmallMonsterInAboutSixBlows) {
