@@ -1,0 +1,184 @@
+#include "model/combat/skirmish.h"
+
+#include "base/random.h"
+#include "data/constants/screen.h"
+#include "data/numbers.h"
+#include "engine/scene/node.h"
+#include "model/combat/brain.h"
+#include "model/combat/bullet.h"
+#include "model/combat/skill.h"
+#include "model/figure/animation.h"
+#include "model/figure/character.h"
+#include "rules/distances.h"
+
+namespace tess {
+namespace {
+
+constexpr int kRevivalAnimation = 251;
+// How far ahead of its caller a summon appears.
+constexpr int kSummonNearest = 200, kSummonFarthest = 400;
+// Two figures overlap within this share of their widths; a push is this share of a step, and strays by up to so many
+// degrees.
+constexpr double kPersonalSpace = 0.3, kPushShare = 0.3;
+constexpr int kPushStray = 30;
+
+bool isFree(const _character& figure) {
+    return figure.isRunning() || figure.isWaiting();
+}
+
+void avenge(_character& helper, _character& attacker) {
+    if (!helper.canAttack() || helper.inHate(attacker) || helper.getTeamType() == attacker.getTeamType()) return;
+    helper.addHate(attacker, PRIORITY_FIND_ADD_HATE);
+    if (isFree(helper)) helper.commandToAttack(attacker, PRIORITY_LITTLE, true);
+}
+
+void tend(_character& helper, _character& victim) {
+    if (!helper.canHeal()) return;
+    helper.firstAddHealMind(victim, PRIORITY_LITTLE);
+    if (isFree(helper)) helper.commandToHeal(victim);
+}
+
+bool strikesOnlyAt(const _character& figure, const _character& target) {
+    const auto& act = figure.brain->cur_act;
+    return act && act->id == ACT_ATTACK && act->target == &target &&
+           figure.strike.attackType != _ATTACKTYPE_MULTI_ATTACK;
+}
+
+void lookOut(const Figures& side, const Figures& otherSide) {
+    for (const auto& figure : Figures(side)) {
+        const bool confused = figure->hasPuzzleState();
+        if (figure->isAtAlertTime()) figure->checkAlert(confused ? side : otherSide);
+        if (figure->isAtHealTime()) figure->checkHeal(confused ? otherSide : side);
+    }
+}
+
+}  // namespace
+
+// --- Help, taunts and summons ---
+
+void Skirmish::callHelp(_character& victim, _character& attacker) {
+    if (victim.hasPuzzleState()) return;
+    // The left side always comes; the right only from within sight.
+    const bool left = !victim.isEnemyTeam();
+    for (const auto& helper : Figures(left ? team1 : team2)) {
+        if (helper.get() == &victim || !helper->isAlive() || (!left && helper->isPasserUnit())) continue;
+        if (left || helper->inAlertArea(victim.getPosition())) avenge(*helper, attacker);
+        tend(*helper, victim);
+    }
+}
+
+void Skirmish::addAllMaxHate(_character& taunter) {
+    for (const auto& foe : Figures(taunter.isEnemyTeam() ? team1 : team2)) {
+        if (!foe->isAlive() || foe->isPasserUnit()) continue;
+        foe->addHate(taunter, PRIORITY_FIND_ADD_HATE);
+        if (foe->canAttack()) foe->commandToAttack(taunter, PRIORITY_SUPER_BIG, true);
+    }
+}
+
+void Skirmish::clearAttackMind(_character& forgotten) {
+    for (const auto& foe : Figures(forgotten.isPlayerTeam() ? team2 : team1)) foe->clearAttackMind(&forgotten);
+}
+
+Vec2 Skirmish::summonPoint(const _character& caller, const skill& cast) const {
+    if (cast.isStartAtToPoint()) return cast.getFromPoint();
+    const double ahead = dice().between(kSummonNearest, kSummonFarthest);
+    return fixTargetPosition(caller.getPosition() + Vec2{caller.isFaceToRight() ? ahead : -ahead, 0}, getMoveX());
+}
+
+Ref<_character> Skirmish::callHelper(int soldierId, _character& caller, skill& cast) {
+    Figures& side = caller.isEnemyTeam() ? team2 : team1;
+    const Vec2 point = summonPoint(caller, cast);
+    const int index = static_cast<int>(side.size()) + 1;
+    const bool isCopy = soldierId <= 0;
+    const auto summon = createPlayerCharacter({.playerHeroId = index,
+                                               .heroId = isCopy ? caller.getHeroId() : 0,
+                                               .teamIndex = index,
+                                               .teamType = caller.getTeamType(),
+                                               .soldierId = isCopy ? 0 : soldierId});
+    if (isCopy) summon->clearSkill();
+    summon->setUnitSummonFlag(caller);
+    summon->setShowLayer(this, true);
+    summon->setDirect(caller.isFaceToRight());
+    summon->setLevelStar(cast.getLevel(), 1);
+    summon->buildAttributes();
+    summon->setInBattle(point);
+    side.push_back(summon);
+    return summon;
+}
+
+// --- Death and revival ---
+
+void Skirmish::characterDeath(_character& fallen) {
+    if (!fallen.isEnemyTeam() && !fallen.isPlayerTeam()) return;
+    for (const auto& foe : Figures(fallen.isEnemyTeam() ? team1 : team2)) {
+        if (!strikesOnlyAt(*foe, fallen)) continue;
+        foe->stopCurrentAct();
+        foe->showWait();
+        foe->checkMind();
+    }
+}
+
+void Skirmish::relife(_character& fallen) {
+    if (Node* floor = getCharacterLayer()) {
+        floor->addChild(createPassingAnimation(kRevivalAnimation), toInt(DesignHeight - fallen.getPositionY()))
+            .setPosition(fallen.getPosition());
+    }
+    fallen.relife();
+}
+
+void Skirmish::cleanAllEffects() {
+    for (const Figures* side : {&team1, &team2}) {
+        for (const auto& figure : Figures(*side)) {
+            for (const auto& bullet : std::vector(figure->arts.shootbullets)) bullet->clearBulletEndLife();
+        }
+    }
+}
+
+// --- Passes over both sides ---
+
+void Skirmish::battleAlerts() {
+    lookOut(team1, team2);
+    lookOut(team2, team1);
+}
+
+void Skirmish::think(_character& figure) {
+    figure.checkMind();
+    figure.addFirstMindToActs();
+}
+
+void Skirmish::driveRightSide() {
+    for (const auto& figure : Figures(team2)) {
+        if (!figure->isStanding()) continue;
+        think(*figure);
+        if (figure->isBusy() || !figure->canHeal()) continue;
+        if (const auto patient = getTeamNeedestAddHpCharacter(*figure, nullptr))
+            figure->gotoHeal(*patient, PRIORITY_NORMAL);
+    }
+}
+
+void Skirmish::checkAndCrash() {
+    for (const auto& mover : team1) {
+        if (!mover->canRun() || mover->isMoving() || !mover->isActiveCharacter()) continue;
+        stepAside(*mover, team1, &_character::isActiveCharacter);
+        stepAside(*mover, team2, &_character::isActiveCharacter);
+    }
+    for (const auto& mover : team2) {
+        if (!mover->canRun() || mover->isMoving() || mover->isPasserUnit()) continue;
+        stepAside(*mover, team2, &_character::isAlive);
+        stepAside(*mover, team1, &_character::isAlive);
+    }
+}
+
+void Skirmish::stepAside(_character& mover, const Figures& others, bool (_character::*counts)() const) const {
+    for (const auto& other : others) {
+        if (other.get() == &mover || !((*other).*counts)()) continue;
+        const double room = kPersonalSpace * (mover.getWidth() + other->getWidth());
+        if (!inDistance(mover.getPosition(), other->getPosition(), room)) continue;
+        const double away =
+            getAngle(other->getPosition(), mover.getPosition()) + kPushStray - dice().between(1, 2 * kPushStray);
+        const Vec2 pushed = getAngleAndDistancePoint(mover.getPosition(), away, mover.getCurSpeed() * kPushShare);
+        mover.setPosition(fixTargetPosition(pushed, getMoveX()));
+    }
+}
+
+}  // namespace tess

@@ -1,0 +1,191 @@
+// The two timers of a battle: the clock that steps it, and the tick that runs its state machine.
+#include "core/timers.h"
+#include "data/numbers.h"
+#include "model/combat/bullet_resolution.h"
+#include "model/figure/character.h"
+#include "screens/battle/battle_field.h"
+#include "screens/battle/battle_hud.h"
+#include "screens/battle/battle_layer.h"
+
+namespace tess {
+namespace {
+
+// How far behind a patient a healer stands, and behind its battle line a hero may lag.
+constexpr double kHealerDistance = 100, kAllowedLag = 300;
+
+}  // namespace
+
+void BattleLayer::startTimer() {
+    timer_ = STARTTIMER(*this, [this](double seconds) { clock(seconds); }, 0);
+    timer2_ = STARTTIMER(*this, [this] { runTick(); }, 0);
+}
+
+void BattleLayer::stopClock() {
+    STOPTIMER(timer_);
+}
+
+void BattleLayer::stopTimers() {
+    STOPTIMER(timer_);
+    STOPTIMER(timer2_);
+}
+
+// --- The clock ---
+
+void BattleLayer::clock(double frameSeconds) {
+    if (!advanceTime(frameSeconds)) return;
+    if (isActive()) scroll();
+    if (isBattling()) {
+        countMasterSkillCD();
+        countDown();
+    }
+    stepBoss();
+    if (isActive() || battle_state == BATTLE_END_REWARD) {
+        stepBullets();
+        stepFigures();
+    }
+}
+
+// A long frame gives one step, and what is left over is dropped.
+bool BattleLayer::advanceTime(double frameSeconds) {
+    time.dt += frameSeconds;
+    if (time.dt - time.lastt <= CLOCK_TIME) return false;
+    time.lastt = time.dt;
+    return true;
+}
+
+void BattleLayer::countDown() {
+    const int left = std::max(0, toInt(BATTLE_TIME - (time.dt - time.battleStartDt)));
+    if (std::exchange(time.curLeftTime, left) != left) hud->showTimeLeft(left);
+}
+
+void BattleLayer::stepBoss() {
+    if (!boss || !boss->isAlive()) return hud->hideBossBar();
+    hud->showBossHp(boss->getHpRate());
+    boss->checkStage(time.dt / BATTLE_TIME);
+}
+
+double BattleLayer::getBossHp() const {
+    return boss ? boss->getCurHp() : 0;
+}
+
+void BattleLayer::stepBullets() {
+    countBulletLives(team1, time.dt);
+    countBulletLives(team2, time.dt);
+    bulletActs(*this, team1, team2, time.dt);
+}
+
+void BattleLayer::stepFigures() {
+    for (const Figures* team : {&team1, &team2, &team3, &team4}) {
+        for (const auto& figure : Figures(*team)) {
+            if (!figure->isOut() && !figure->isDeathEnd()) figure->doBattleAI(time.dt);
+        }
+    }
+}
+
+// --- The tick ---
+
+void BattleLayer::runTick() {
+    if (battle_state != BATTLE_PAUSE) tick(++time.clockNum % 100);
+}
+
+void BattleLayer::tick(int k) {
+    if (battle_state == BATTLE_START_INTERLUDE) {
+        // SEAM(stories): with a start story, its step in place of these two lines
+        battle_state = BATTLE_PREPARE;
+        hud->showGateName();
+    }
+    if (battle_state == BATTLE_PREPARE) {
+        initPlayers();
+        battle_state = BATTLE_DOING;
+    }
+    if (battle_state == BATTLE_DOING) {
+        // SEAM(stories): the step of the mid story
+        fight(k);
+    } else if (battle_state == BATTLE_END_INTERLUDE) {
+        // SEAM(stories): the step of the win story
+    } else if (battle_state == BATTLE_END_DEAL) {
+        battleEndDeal();
+    }
+}
+
+void BattleLayer::fight(int k) {
+    if (k % 6 == 1 && (isLose = checkLose())) {
+        isWin = false;
+        battle_state = BATTLE_END_DEAL;
+        return;
+    }
+    if (k % 10 == 2 && checkWin()) return win();
+    if (k % 10 == 3) monsterProcess();
+    if (k % 10 == 4) battleAlerts();
+    battleAI();
+    if (k % 10 == 5) checkAndCrash();
+    if (k % 10 == 6) resetZorder();
+}
+
+bool BattleLayer::checkLose() {
+    return time.curLeftTime <= 0 || getLiveCharacterNumber() < 1;
+}
+
+bool BattleLayer::checkWin() {
+    return hasGotGateEnd() && getLiveCharacterNumber() > 0 && !getLiveMonster() && !hasUnComingMonster();
+}
+
+void BattleLayer::win() {
+    isWin = true;
+    battle_state = BATTLE_END_DEAL;
+    // SEAM(stories): with a win story, clearStageForStory() and BATTLE_END_INTERLUDE
+}
+
+void BattleLayer::clearStageForStory() {
+    for (const auto& figure : Figures(team1)) {
+        if (!figure->isAlive()) continue;
+        figure->clearActAndMind();
+        figure->showWait();
+    }
+    for (const auto& figure : Figures(team2)) {
+        if (figure->isAlive()) {
+            figure->clearActAndMind();
+            figure->showHide();
+        } else {
+            figure->setVisible(false);
+        }
+    }
+}
+
+void BattleLayer::battleAI() {
+    for (const auto& figure : Figures(team1)) {
+        if (!figure->isStanding()) continue;
+        think(*figure);
+        if (figure->isWaiting()) driveHero(*figure);
+    }
+    driveRightSide();
+}
+
+// One with nothing to do heals, keeps up with the scroll or, at the stage's end, hunts what is left.
+void BattleLayer::driveHero(_character& hero) {
+    Vec2 post{field->moveX + hero.getJobMoveX(), hero.getPositionY()};
+    const auto patient = hero.canHeal() && !hero.hasMind() ? getTeamNeedestAddHpCharacter(hero, nullptr) : nullptr;
+    if (patient) {
+        const Vec2 behind = patient->getPosition() - Vec2{kHealerDistance, 0};
+        if (behind.x > BATTLE_TOMOVE_SCENE_X2) post = behind;
+        if (patient->canBeHealed()) hero.gotoHeal(*patient, PRIORITY_NORMAL);
+    }
+    if (!hero.canRun() || !hero.hasWaitedLongTime(WAIT_CD)) return;
+    if (hasGotGateEnd()) {
+        if (const auto monster = getLiveMonster()) hero.commandToAttack(*monster, PRIORITY_BIG, true);
+    } else if (hero.getPositionX() < field->moveX + std::max(BATTLE_TOMOVE_SCENE_X2, hero.getJobMoveX() - kAllowedLag)) {
+        hero.commandToMoveTo(post,
+                             {.priority = PRIORITY_LITTLE, .runType = ACT_RUNTYPE_SCENEMOVERUN, .ignoreControl = true});
+    }
+}
+
+void BattleLayer::resetZorder() {
+    for (const Figures* team : {&team1, &team2, &team3, &team4}) {
+        for (const auto& figure : *team) {
+            if (figure->isActiveCharacter() && figure->root && figure->action.state != STATE_SKILL)
+                figure->resetZorder();
+        }
+    }
+}
+
+}  // namespace tess

@@ -1,0 +1,149 @@
+// All that happens before the fight runs.
+#include "core/node_tree.h"
+#include "core/run_state.h"
+#include "core/sound.h"
+#include "data/constants/screen.h"
+#include "data/numbers.h"
+#include "engine/ui/text.h"
+#include "model/expedition/gate.h"
+#include "model/player/user.h"
+#include "screens/battle/battle_field.h"
+#include "screens/battle/battle_hud.h"
+#include "screens/battle/battle_layer.h"
+#include "screens/battle/loot.h"
+#include "widgets/buttons.h"
+#include "widgets/guides.h"
+
+namespace tess {
+namespace {
+
+// Until the tutorial has got this far, the item slots and the pause button do not answer.
+constexpr int kSlotsGuide = 8, kPauseGuide = 10;
+
+// For those who lay out stages.
+void addDistanceLabels(Node& floor) {
+    for (int x = 1000; x <= 10000; x += 1000) {
+        const TextStyle style{.size = LABEL_TTFCONFIG.size, .colour = {255, 0, 0}};
+        floor.addChild(make<Text>(std::to_string(x), style), _Map_Front_Zorder).setPosition(x, 200);
+    }
+}
+
+}  // namespace
+
+bool BattleStage::isStoryHero(int heroId) const {
+    return std::ranges::any_of(npcHeroIDs, [&](const HeroReference& hero) { return hero.id == heroId; });
+}
+
+BattleLayer::~BattleLayer() = default;
+
+void BattleLayer::loadUI() {
+    setName("BattleLayer");
+    fillScreen();
+    root = GetNodeTree(RES.BattleLayer);
+    addChild(root);
+    hud = make<BattleHud>(*root);
+    field = make<BattleField>(root->at("Panel_BattleBG"));
+    field->onMoved = [this](double progress) { hud->showProgress(progress); };
+    loot = make<Loot>(*field);
+    // SEAM(stages): make controls, waves and ending, which wire Panel_Chat's and Panel_Result's buttons
+    // SEAM(stories): make stories
+    wireHud();
+    listenner_ = root->at("Panel_Touch").listenToTouches(
+        {.began = [this](const Touch& touch) { return onTouchBegan(touch); }, .swallows = true});
+}
+
+void BattleLayer::wireHud() {
+    onClick(hud->Panel_UI, "Button_Flag", [this] {
+        if (hud->flagSelected()) return;
+        unselectSkill();
+        hud->setFlagSelected(true);
+    });
+    for (ItemSlot& slot : hud->slots) {
+        slot.button.onTap([this, &slot] {
+            if (guideIsDue(kSlotsGuide) || slot.skillTag <= 0) return;
+            PlayEffect("button");
+            slot.selected() ? unselectSkill() : selectSkill(slot.skillTag);
+        });
+    }
+    hud->Button_Pause.onTap([this] {
+        if (guideIsDue(kPauseGuide)) return;
+        PlayEffect("button");
+        showPauseGame();
+    });
+    onClick(hud->Node_pause, "Button_return", [this] { showContinueGame(); });
+    onClick(hud->Node_pause, "Button_leave", [this] {
+        continueGame();
+        sendEndBattle(true);
+    });
+}
+
+void BattleLayer::startBattle(int gateId) {
+    playerGateId = gateId;
+    BattleLogContent = fmt::format("battle start playerGateId:{}", gateId);
+    init();
+    battle_state = BATTLE_START_INTERLUDE;
+    startTimer();
+}
+
+void BattleLayer::init() {
+    resetBattleBounds();
+    const TitleGrants grants = User->getBloodLevelAndBlastLevel();
+    bloodLevel_ = grants.bloodLevel;
+    blastLevel_ = grants.blastLevel;
+    if (systemPar("IsOpenTestPanel") == 1) addDistanceLabels(field->Map_Characters);
+
+    if (const auto source = readStage()) {
+        field->far = source->far.value_or(BattleSceneNormalFar);
+        field->loadSheets(source->sceneId);
+        field->getBgImgs(source->bgimgs);
+        field->getObjects(source->objects);
+        loot->placeMineral(*source);
+        loot->placeGroundItems(*source);
+    }
+    // SEAM(stories): choose the three stories; with a start story, GameState = GAME_STATE_STORY in place of this
+    enterBattleMode();
+    // Two tiles of each strip fill the screen.
+    field->addBgImgs();
+    field->addBgImgs();
+}
+
+Ref<_gate> BattleLayer::readStage() {
+    const auto source = User->getGateById(playerGateId);
+    if (!source) return nullptr;
+    gate = {.gateName = source->getGateName(),
+            .sceneId = source->sceneId,
+            .exp = source->exp,
+            .isStoryGate = source->isStoryGate(),
+            .isWorldMonsterGate = source->isWorldMonsterGate(),
+            .npcHeroIDs = source->npcHeroIDs,
+            .monsters = source->monsters,
+            .monsterDrop = source->monsterDrop,
+            .specialMonsterDrop = source->specialMonsterDrop,
+            .gateBullets = source->gateBullets,
+            .storyId = source->storyId,
+            .startStoryId = source->startStoryId,
+            .winStoryId = source->winStoryId};
+    hud->setGateName(gate.gateName);
+    if (source->maxY) BATTLE_MOVE_MAXY = toInt(DesignHeight * *source->maxY / 100);
+    return source;
+}
+
+void BattleLayer::enterBattleMode() {
+    GameState = GAME_STATE_BATTLE;
+    PlayMusic("battle");
+}
+
+void BattleLayer::showAllUI() {
+    hud->Panel_UI.setVisible(true);
+}
+
+void BattleLayer::unShowAllUI() {
+    hud->Panel_UI.setVisible(false);
+}
+
+void BattleLayer::withdraw() {
+    setVisible(false);
+    listenner_->paused = true;
+}
+
+}  // namespace tess
