@@ -1,11 +1,9 @@
 #include "model/combat/skirmish.h"
 
 #include "base/random.h"
-#include "data/constants/screen.h"
-#include "data/numbers.h"
-#include "engine/scene/node.h"
 #include "model/combat/brain.h"
 #include "model/combat/bullet.h"
+#include "model/combat/field.h"
 #include "model/combat/skill.h"
 #include "model/figure/animation.h"
 #include "model/figure/character.h"
@@ -26,16 +24,16 @@ bool isFree(const _character& figure) {
     return figure.isRunning() || figure.isWaiting();
 }
 
-void avenge(_character& helper, _character& attacker) {
-    if (!helper.canAttack() || helper.inHate(attacker) || helper.getTeamType() == attacker.getTeamType()) return;
-    helper.addHate(attacker, PRIORITY_FIND_ADD_HATE);
-    if (isFree(helper)) helper.commandToAttack(attacker, PRIORITY_LITTLE, true);
+void avenge(_character& mate, _character& attacker) {
+    if (!mate.canAttack() || mate.inHate(attacker) || mate.getTeamType() == attacker.getTeamType()) return;
+    mate.addHate(attacker, PRIORITY_FIND_ADD_HATE);
+    if (isFree(mate)) mate.commandToAttack(attacker, PRIORITY_LITTLE, true);
 }
 
-void tend(_character& helper, _character& victim) {
-    if (!helper.canHeal()) return;
-    helper.firstAddHealMind(victim, PRIORITY_LITTLE);
-    if (isFree(helper)) helper.commandToHeal(victim);
+void tend(_character& mate, _character& victim) {
+    if (!mate.canHeal()) return;
+    mate.firstAddHealMind(victim, PRIORITY_LITTLE);
+    if (isFree(mate)) mate.commandToHeal(victim);
 }
 
 bool strikesOnlyAt(const _character& figure, const _character& target) {
@@ -60,10 +58,10 @@ void Skirmish::callHelp(_character& victim, _character& attacker) {
     if (victim.hasPuzzleState()) return;
     // The left side always comes; the right only from within sight.
     const bool left = !victim.isEnemyTeam();
-    for (const auto& helper : Figures(left ? team1 : team2)) {
-        if (helper.get() == &victim || !helper->isAlive() || (!left && helper->isPasserUnit())) continue;
-        if (left || helper->inAlertArea(victim.getPosition())) avenge(*helper, attacker);
-        tend(*helper, victim);
+    for (const auto& mate : Figures(left ? team1 : team2)) {
+        if (mate.get() == &victim || !mate->isAlive() || (!left && mate->isPasserUnit())) continue;
+        if (left || mate->inAlertArea(victim.getPosition())) avenge(*mate, attacker);
+        tend(*mate, victim);
     }
 }
 
@@ -119,10 +117,9 @@ void Skirmish::characterDeath(_character& fallen) {
 }
 
 void Skirmish::relife(_character& fallen) {
-    if (Node* floor = getCharacterLayer()) {
-        floor->addChild(createPassingAnimation(kRevivalAnimation), toInt(DesignHeight - fallen.getPositionY()))
-            .setPosition(fallen.getPosition());
-    }
+    const auto light = createPassingAnimation(kRevivalAnimation);
+    light->setPosition(fallen.getPosition());
+    addToField(fallen, light, fallen.getPositionY());
     fallen.relife();
 }
 

@@ -77,6 +77,7 @@ public:
 
     // In the order of their joining. Walk a copy if heroes may leave meanwhile.
     const std::vector<Ref<_character>>& getReadyHeros() const { return readyHeros_; }
+    std::vector<Ref<_character>>& getReadyHeros() { return readyHeros_; }
     // False for a hero who has joined already.
     bool setReadyHero(_character& hero);
     bool hasJoinHero(int playerHeroId) const;

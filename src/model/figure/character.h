@@ -475,6 +475,8 @@ public:
     bool isDeathing() const { return action.state == STATE_DEATH; }
     bool isDeathEnd() const { return action.state == STATE_OUT; }
     bool isActiveCharacter() const { return role.teamIndex != 0 && !isDeathEnd() && !isOut(); }
+    // Alive, and taking part.
+    bool isStanding() const { return isAlive() && isActiveCharacter(); }
     bool isWaiting() const { return action.state == STATE_WAIT || isWaitingAttack(); }
     bool isWaitingAttack() const { return action.state == STATE_WAITING_ATTACK; }
     bool isRunning() const { return action.state == STATE_RUN; }

@@ -16,8 +16,10 @@ constexpr double kHealerDistance = 100, kAllowedLag = 300;
 }  // namespace
 
 void BattleLayer::startTimer() {
-    timer_ = STARTTIMER(*this, [this](double seconds) { clock(seconds); }, 0);
-    timer2_ = STARTTIMER(*this, [this] { runTick(); }, 0);
+    timer_ = STARTTIMER(
+        *this, [this](double seconds) { clock(seconds); }, 0);
+    timer2_ = STARTTIMER(
+        *this, [this] { runTick(); }, 0);
 }
 
 void BattleLayer::stopClock() {
@@ -173,7 +175,8 @@ void BattleLayer::driveHero(_character& hero) {
     if (!hero.canRun() || !hero.hasWaitedLongTime(WAIT_CD)) return;
     if (hasGotGateEnd()) {
         if (const auto monster = getLiveMonster()) hero.commandToAttack(*monster, PRIORITY_BIG, true);
-    } else if (hero.getPositionX() < field->moveX + std::max(BATTLE_TOMOVE_SCENE_X2, hero.getJobMoveX() - kAllowedLag)) {
+    } else if (hero.getPositionX() <
+               field->moveX + std::max(BATTLE_TOMOVE_SCENE_X2, hero.getJobMoveX() - kAllowedLag)) {
         hero.commandToMoveTo(post,
                              {.priority = PRIORITY_LITTLE, .runType = ACT_RUNTYPE_SCENEMOVERUN, .ignoreControl = true});
     }

@@ -114,7 +114,7 @@ public:
     // Back to the state before the pause, or with `fight` into the fight.
     void continueGame(bool fight = false);
     void slowEveryOneButSelf(_character& caster, double slowTime, const std::string& bgImg) override;
-    // Ends every slow motion at once.
+    // Ends a pause and every slow motion at once; call it while the party is still in `team1`.
     void restorePace();
     void showCombo() override;
 
@@ -193,6 +193,8 @@ protected:
     void stepBullets();
     // The end tests, and then whichever passes over the figures have their turn.
     void fight(int k);
+    // The party stands still and the enemy vanishes.
+    void clearStageForStory();
 
 private:
     void wireHud();
@@ -217,9 +219,8 @@ private:
     TimerId timer_{}, timer2_{};
     std::optional<BattleState> last_battle_state_;
     PartyLists party_;
-    std::vector<Weak<_character>> hastened_;  // casters who keep their pace in a slow motion
     double bloodLevel_ = 0, blastLevel_ = 0;
-    bool sceneMoveFlag_ = true, tickRunning_ = false;
+    bool sceneMoveFlag_ = true;
 };
 
 // A battle of any kind, set up and running: openBattle<WorldMonsterLayer>(playerGateId, bossHp).

@@ -20,7 +20,7 @@ void setPace(_character& figure, double pace) {
 
 // A number names an animation, and anything else a picture.
 Ref<Node> createBackdrop(const std::string& bgImg) {
-    if (const auto id = Value(bgImg).toNumber()) {
+    if (const auto id = parseNumber(bgImg)) {
         const auto effect = createAnimation(toInt(*id));
         if (effect) effect->setFullScreen();
         return effect;

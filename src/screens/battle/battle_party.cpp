@@ -124,8 +124,8 @@ void BattleLayer::initPlayers() {
 
 void BattleLayer::createHiddenUnits() {
     gateMonster = team2.emplace_back(createUnseen(*this, _TEAM_RIGHT, 1, {kFarAway, 0}));
-    playerGate = team1.emplace_back(
-        createUnseen(*this, _TEAM_LEFT, 99, {-kFarAway, (BATTLE_MOVE_MAXY - BATTLE_MOVE_MINY) / 2}));
+    playerGate =
+        team1.emplace_back(createUnseen(*this, _TEAM_LEFT, 99, {-kFarAway, (BATTLE_MOVE_MAXY - BATTLE_MOVE_MINY) / 2}));
     playerGate->setDieFailedFlag(true);
 }
 

@@ -48,8 +48,9 @@ void BattleLayer::loadUI() {
     // SEAM(stages): make controls, waves and ending, which wire Panel_Chat's and Panel_Result's buttons
     // SEAM(stories): make stories
     wireHud();
-    listenner_ = root->at("Panel_Touch").listenToTouches(
-        {.began = [this](const Touch& touch) { return onTouchBegan(touch); }, .swallows = true});
+    listenner_ =
+        root->at("Panel_Touch")
+            .listenToTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch); }, .swallows = true});
 }
 
 void BattleLayer::wireHud() {

@@ -14,6 +14,7 @@
 #include "engine/ui/scroll_view.h"
 #include "model/expedition/gate.h"
 #include "model/player/user.h"
+#include "screens/battle/battle_layer.h"
 #include "screens/map/camera.h"
 #include "screens/map/fog.h"
 #include "screens/map/global_notices.h"
@@ -174,7 +175,7 @@ void WorldMapScene::runTimer() {
 void WorldMapScene::onExit() {
     STOPTIMER(timer_);
     // SEAM(town): town->exit()
-    // SEAM(battle): end whichever battle is live
+    if (const auto battle = battleLayer.lock()) battle->exitBattle();
     NowRunScene = nullptr;
     Panel_System = nullptr;
     User = nullptr;

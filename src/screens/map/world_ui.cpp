@@ -2,11 +2,16 @@
 #include "core/app_base.h"
 #include "core/run_state.h"
 #include "core/sound.h"
+#include "data/constants/screen.h"
 #include "data/tables.h"
 #include "data/texts.h"
 #include "engine/io/platform.h"
 #include "engine/ui/text.h"
+#include "model/expedition/gate.h"
+#include "model/expedition/task.h"
+#include "model/figure/character.h"
 #include "model/player/user.h"
+#include "screens/battle/battle_layer.h"
 #include "screens/map/camera.h"
 #include "screens/map/hub.h"
 #include "screens/map/markers.h"
@@ -155,13 +160,21 @@ void WorldMapScene::offerGateGuide() {
 
 // --- Battles ---
 
-void WorldMapScene::startBattle([[maybe_unused]] const Ref<_task>& task) {
-    // SEAM(battle): the whole of startBattle
+void WorldMapScene::startBattle(const Ref<_task>& task) {
+    const auto target = task ? User->getGateById(task->getToPlayerGateId()) : nullptr;
+    if (!target) return;
+    for (const auto& hero : task->getReadyHeros()) {
+        hero->unShowSayLable();
+        hero->setTaskState(_HERO_TASK_WAITING_BATTLE);
+    }
+    unShowAllUI();
+    // SEAM(variants): by target->getGateType(), a defence, an enemy castle or a world boss
+    battleLayer = &root().addChild(createBattleLayer(target->getPlayerGateId()), BattleLayerTagIndex);
 }
 
 void WorldMapScene::exitBattle(int playerGateId) {
     clearGateNode(playerGateId);
-    // SEAM(battle): hide the battle layer and stop its touches
+    if (battleLayer) battleLayer->withdraw();
     GameState = GAME_STATE_MAIN;
     // SEAM(town): town->showBattleBack()
     showAllUI();
