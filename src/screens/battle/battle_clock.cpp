@@ -3,6 +3,8 @@
 #include "data/numbers.h"
 #include "model/combat/bullet_resolution.h"
 #include "model/figure/character.h"
+#include "screens/battle/battle_controls.h"
+#include "screens/battle/battle_ending.h"
 #include "screens/battle/battle_field.h"
 #include "screens/battle/battle_hud.h"
 #include "screens/battle/battle_layer.h"
@@ -37,7 +39,7 @@ void BattleLayer::clock(double frameSeconds) {
     if (!advanceTime(frameSeconds)) return;
     if (isActive()) scroll();
     if (isBattling()) {
-        countMasterSkillCD();
+        controls->countMasterSkillCD();
         countDown();
     }
     stepBoss();
@@ -106,7 +108,7 @@ void BattleLayer::tick(int k) {
     } else if (battle_state == BATTLE_END_INTERLUDE) {
         // SEAM(stories): the step of the win story
     } else if (battle_state == BATTLE_END_DEAL) {
-        battleEndDeal();
+        ending->battleEndDeal();
     }
 }
 

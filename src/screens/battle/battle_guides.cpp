@@ -5,6 +5,7 @@
 #include "data/texts.h"
 #include "engine/ui/widget.h"
 #include "model/figure/character.h"
+#include "screens/battle/battle_controls.h"
 #include "screens/battle/battle_field.h"
 #include "screens/battle/battle_hud.h"
 #include "screens/battle/battle_layer.h"
@@ -47,7 +48,7 @@ void pickUpRoadItem(BattleLayer& battle) {
         items, [](const GroundItem& item) { return item.itemNode && item.itemNode->x() == kRoadItem.x; });
     if (found == items.end()) return;
     found->itemNode->setVisible(false);
-    battle.addPickItem(found->rid);
+    battle.controls->addPickItem(found->rid);
     items.erase(found);
 }
 
@@ -66,12 +67,12 @@ void teachThrowing(BattleLayer& battle, int step, int slot) {
     battle.pauseGame();
     battle.showAllUI();
     guide(battle, step, centreOfSlot(battle, slot), {0.7, 0.5}, [&battle, step, slot] {
-        battle.unselectSkill();
-        battle.selectSkill(slot);
+        battle.controls->unselectSkill();
+        battle.controls->selectSkill(slot);
         const Vec2 aim = battle.boss->getPosition();
         guide(battle, step + 1, onScreen(battle, aim), {0.4, 0.5}, [&battle, aim] {
             battle.continueGame();
-            battle.useMasterSkill(aim);
+            battle.controls->useMasterSkill(aim);
         });
     });
 }

@@ -16,9 +16,7 @@ class BattleField;
 class BattleHud;
 class BattleStories;
 class Loot;
-class Waves;
 class _gate;
-struct Reply;
 
 // The battle's own copy of what its stage holds.
 struct BattleStage {
@@ -61,7 +59,6 @@ public:
     Ref<BattleField> field;
     Ref<Loot> loot;
     Ref<BattleControls> controls;
-    Ref<Waves> waves;
     Ref<BattleEnding> ending;
     Ref<BattleStories> stories;
 
@@ -140,33 +137,35 @@ public:
     // The warning and the bar of a boss that has just entered.
     virtual void initBoss(_character& figure);
 
-    // --- The player's controls ---
+    // --- The player's controls (battle_controls.cpp) ---
 
     // The heroes' run onto the field.
     virtual void initTeam();
     virtual bool onTouchBegan(const Touch& touch);
-    void countMasterSkillCD();
-    // By the slot's tag, 1 to 5.
-    void selectSkill(int tag);
-    void unselectSkill();
-    bool useMasterSkill(Vec2 point);
-    void addPickItem(int resourceId);
     void unSelectCharacter() override;
 
-    // --- Waves, traps and drops ---
+    // --- Waves, traps and drops (battle_waves.cpp) ---
 
+    // How far the battle has come, by the scroll and by the clock, from 0 to 1. What is due by either enters.
+    virtual double getProcess() const;
+    double getTimeProcess() const { return time.dt / BATTLE_TIME; }
     void monsterProcess();
     bool hasUnComingMonster() const;
+    // An enemy who stands and is not just passing, or null.
     Ref<_character> getLiveMonster() const;
+    // Makes a unit's figure, places it and sets it going. Null for a unit without an id.
+    Ref<_character> addMonster(const StageUnit& unit);
+    // Any one who stands and has the job that is sought, or null.
+    static Ref<_character> getHater(const Figures& team, AttackTarget kind);
     void addFirstHate(_character& figure) override;
     void dropPickItem(int resourceId, Vec2 point) override;
     void sendServerDropSpecialBox(Vec2 point) override;
 
-    // --- The end ---
+    // --- The end (battle_ending.cpp) ---
 
-    void battleEndDeal();
     // With `exitAfter` the battle closes as soon as the reply is in.
     void sendEndBattle(bool exitAfter = false);
+    // Sends the heroes home, brings the town back and removes the layer.
     void exitBattle();
 
 protected:
@@ -180,6 +179,11 @@ protected:
     virtual void battleAI();
     // What follows a win: the stage's story, if it has one.
     virtual void win();
+    // Where a wave's figure enters, and what it does first.
+    virtual Vec2 getAddMonsterPosition(double width, bool fromBehind) const;
+    virtual void addMonsterDo(_character& figure, const StageUnit& unit);
+    // Hands this kind of battle's request to ending->report.
+    virtual void sendEndRequest(bool won, bool gotBox, bool exitAfter);
 
     // --- Steps of the set-up, the clock and the tick, for every kind of battle ---
 
@@ -215,6 +219,19 @@ private:
     double getT1LastCharacterX() const;
     double getT2FirstCharacterX() const;
 
+    bool isDue(double percent) const;
+    void bringIn(const StageUnit& unit);
+    void giveStrength(_character& figure, const StageUnit& unit) const;
+    void trapProcess();
+    void removeAll();
+    void gotoTown();
+
+    // Units with the same threshold make one wave.
+    struct WaveCount {
+        int wave = 0;
+        double t = -1;
+    };
+    WaveCount waves_;
     Ref<TouchListener> listenner_;
     TimerId timer_{}, timer2_{};
     std::optional<BattleState> last_battle_state_;

@@ -7,6 +7,8 @@
 #include "engine/ui/text.h"
 #include "model/expedition/gate.h"
 #include "model/player/user.h"
+#include "screens/battle/battle_controls.h"
+#include "screens/battle/battle_ending.h"
 #include "screens/battle/battle_field.h"
 #include "screens/battle/battle_hud.h"
 #include "screens/battle/battle_layer.h"
@@ -45,7 +47,8 @@ void BattleLayer::loadUI() {
     field = make<BattleField>(root->at("Panel_BattleBG"));
     field->onMoved = [this](double progress) { hud->showProgress(progress); };
     loot = make<Loot>(*field);
-    // SEAM(stages): make controls, waves and ending, which wire Panel_Chat's and Panel_Result's buttons
+    controls = make<BattleControls>(*this);
+    ending = make<BattleEnding>(*this);
     // SEAM(stories): make stories
     wireHud();
     listenner_ =
@@ -56,14 +59,14 @@ void BattleLayer::loadUI() {
 void BattleLayer::wireHud() {
     onClick(hud->Panel_UI, "Button_Flag", [this] {
         if (hud->flagSelected()) return;
-        unselectSkill();
+        controls->unselectSkill();
         hud->setFlagSelected(true);
     });
     for (ItemSlot& slot : hud->slots) {
         slot.button.onTap([this, &slot] {
             if (guideIsDue(kSlotsGuide) || slot.skillTag <= 0) return;
             PlayEffect("button");
-            slot.selected() ? unselectSkill() : selectSkill(slot.skillTag);
+            slot.selected() ? controls->unselectSkill() : controls->selectSkill(slot.skillTag);
         });
     }
     hud->Button_Pause.onTap([this] {

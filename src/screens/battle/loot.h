@@ -6,6 +6,7 @@
 namespace tess {
 
 class BattleField;
+class _character;
 class _gate;
 
 struct GroundItem {
@@ -36,7 +37,24 @@ public:
     void placeMineral(const _gate& gate);
     void placeGroundItems(const _gate& gate);
 
+    // --- What falls during the fight, and the taking of it (loot_drops.cpp). Points are in field pixels. ---
+
+    // Shows the equipment that it carried, and lets fall the items that it held to the last.
+    void showNormalDrop(_character& fallen);
+    void dropPickItem(int resourceId, Vec2 point);
+    // Takes the first ground item within reach, and gives its Resources id.
+    std::optional<int> pickUpNear(Vec2 point);
+    // `announce` is told what the battle's first box held.
+    void sendServerDropSpecialBox(int playerGateId, Vec2 point, std::function<void(const std::string&)> announce);
+    bool hasMineralNear(Vec2 point) const;
+    void sendServerPickMineral(int playerGateId, Vec2 point);
+
 private:
+    int getGroundItemId() const;
+    void dropSpecialBox(Vec2 point);
+    void showGetMineral(const ItemCounts& granted, Vec2 point);
+    void tell(Vec2 point, const std::string& news) const;
+
     BattleField& field_;
 };
 
