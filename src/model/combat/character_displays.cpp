@@ -8,6 +8,7 @@
 #include "engine/ui/painted_text.h"
 #include "engine/ui/text.h"
 #include "model/combat/brain.h"
+#include "model/combat/field.h"
 #include "model/figure/animation.h"
 #include "model/figure/avatar_manager.h"
 #include "model/figure/character.h"
@@ -91,7 +92,7 @@ void _character::showHealNum(double amount, bool critical) {
 
 void _character::showImg(std::string_view frameName) {
     if (!root) return;
-    auto& word = root->battleShowLayer->addChild(make<Sprite>(frameName), kFloatingZ);
+    auto& word = root->battleShowLayer->addChild(make<Sprite>(wordPicture(frameName)), kFloatingZ);
     word.setPosition(0, body.height);
     word.run({popAndRise(0.65, body.height / 3), act::fadeOut(0.5), act::removeSelf()});
 }
@@ -104,7 +105,7 @@ void _character::showMiss(_character& attacker) {
         PlayEffect("miss", {}, TRAINING_EFFECT_VOLUME);
     }
     if (!root) return;
-    auto& word = root->battleShowLayer->addChild(make<Sprite>("battleImg/miss.png"), kMissZ);
+    auto& word = root->battleShowLayer->addChild(make<Sprite>(wordPicture("battleImg/miss.png")), kMissZ);
     word.setScale(0.12);
     word.setPosition(0, body.height / 2);
     word.run(

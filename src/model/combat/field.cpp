@@ -2,6 +2,9 @@
 
 #include "data/constants/screen.h"
 #include "data/numbers.h"
+#include "data/strings.h"
+#include "data/texts.h"
+#include "engine/draw/sprite.h"
 #include "model/combat/bullet.h"
 #include "model/figure/character.h"
 
@@ -17,6 +20,11 @@ void launch(_character& sender, const Ref<Bullet>& bullet, Vec2 point) {
     if (bullet->getState() == BULLET_STATE_END) return;
     bullet->setPos(point);
     if (addToField(sender, bullet, point.y)) sender.arts.shootbullets.push_back(bullet);
+}
+
+std::string wordPicture(std::string_view frameName) {
+    const std::string twin = replaceAll(std::string(frameName), ".png", "_" + GameLanguageSet() + ".png");
+    return pictures().has(twin) ? twin : std::string(frameName);
 }
 
 void _character::addBullet(int bulletId) {

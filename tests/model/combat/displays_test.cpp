@@ -1,0 +1,33 @@
+#include "tests/support/fight_test.h"
+
+namespace tess {
+namespace {
+
+using Displays = FightTest;
+
+TEST_F(Displays, WordsNumbersAndBarsComeAndGo) {
+    _character &hero = join({.heroId = 1}, {400, 300}), &foe = right(29, {800, 300}), &other = right(20, {1200, 300});
+    _character& guest = join({.heroId = 7}, {1600, 300});
+    guest.showHireTimeBar("00:10:00");
+    guest.showHireTimeBar("00:09:59");
+    EXPECT_THAT(shownTexts(*guest.root), testing::Contains("00:09:59"));
+    run(1.2);
+    hero.showMiss(foe);
+    foe.showDamage(1234, true);
+    foe.showHpBar();
+    other.showHealNum(56.0000001, false);
+    setGameLanguage("cn");
+    other.showImg("battleImg/immunity.png");
+    run(0.35);
+    shot("displays");
+    EXPECT_THAT(shownTexts(*other.root), testing::Contains("+56"));
+
+    run(2.5);
+    EXPECT_TRUE(foe.root->hpbarbg->visible());
+    run(0.5);
+    EXPECT_FALSE(foe.root->hpbarbg->visible());
+    for (const _character* figure : {&hero, &foe, &other}) EXPECT_TRUE(figure->getBattleShowLayer()->children().empty());
+}
+
+}  // namespace
+}  // namespace tess

@@ -1,0 +1,132 @@
+#include "tests/support/fight_test.h"
+
+namespace tess {
+namespace {
+
+class Minds : public FightTest {
+protected:
+    Minds() { soldiers({"soldierId=1", "soldierId=2, attackType=_ATTACKTYPE_CURE", "soldierId=3, attackCanBeStoped=true"}); }
+};
+
+TEST_F(Minds, TheMostUrgentThatCanBeDoneWinsAndTheOlderWinsATie) {
+    _character &hero = left(1), &first = right(1), &second = right(1), &ghost = right(1);
+    ghost.setTeamIndex(0);
+    hero.brain->addMindIfNeed(_MIND_ATTACK, {.target = &ghost, .priority = 900});
+    hero.brain->addMindIfNeed(_MIND_ATTACK, {.target = &first, .priority = 50});
+    hero.brain->addMindIfNeed(_MIND_ATTACK, {.target = &second, .priority = 50});
+    EXPECT_FALSE(hero.brain->addMindIfNeed(_MIND_ATTACK, {.target = &second, .priority = 500}));
+    EXPECT_EQ(hero.brain->getMostImportantMind()->target, &first);
+
+    hero.addHate(second, 1);
+    EXPECT_EQ(hero.brain->getMostImportantMind()->target, &second);
+}
+
+TEST_F(Minds, TidyingDropsWhatIsSpentOrPointless) {
+    const Vec2 ahead{1200, 300};
+    const struct {
+        const char* why;
+        Aim run;
+        int tries;
+        bool stays;
+    } cases[] = {
+        {"ordinary", {.toPoint = ahead}, 49, true},
+        {"tried too often", {.toPoint = ahead}, 50, false},
+        {"an order is never given up", {.toPoint = ahead, .priority = PRIORITY_GREET}, 50, true},
+        {"exhausted", {.toPoint = ahead, .priority = 2}, 0, false},
+        {"arrived", {.toPoint = Vec2{810, 300}}, 0, false},
+        {"an idle retreat", {.toPoint = Vec2{400, 300}, .priority = 50}, 0, false},
+        {"an ordered retreat", {.toPoint = Vec2{400, 300}, .priority = 51}, 0, true},
+        {"off the field", {.toPoint = Vec2{900, 900}, .actType = ACT_RUNTYPE_NORMAL}, 0, false},
+        {"across its bounds", {.toPoint = Vec2{900, 900}, .actType = ACT_RUNTYPE_CROSS}, 0, true},
+    };
+    _character& hero = left(1);
+    for (const auto& one : cases) {
+        hero.brain->minds = {createMind(_MIND_RUN, one.run)};
+        hero.brain->minds[0].tryDoTimeNumber = one.tries;
+        hero.checkMind();
+        EXPECT_EQ(hero.hasMind(), one.stays) << one.why;
+    }
+}
+
+TEST_F(Minds, OneWhoseTargetIsGoneDoesNotBlockTheOthers) {
+    _character& hero = left(1);
+    hero.commandToAttack(right(1, {1500, 300}));
+    hero.brain->addMindIfNeed(_MIND_RUN, {.toPoint = Vec2{900, 200}});
+    arena->team2.clear();
+    EXPECT_TRUE(runUntil([&] { return !hero.isBusy(); }));
+    EXPECT_NEAR(hero.getPositionX(), 900, NEAR_DISTANCE);
+}
+
+TEST_F(Minds, HateInterruptsOnlyWhatMattersLess) {
+    _character &hero = left(1), &foe = right(1, {800, 500});
+    hero.commandToMoveTo({1800, 300}, {.priority = PRIORITY_BIG});
+    run(0.5);
+    hero.checkAlert(arena->team2);
+    ASSERT_TRUE(hero.inHate(foe));
+    EXPECT_TRUE(hero.brain->cur_act->isRunAct());
+
+    hero.addHate(foe, 101);
+    EXPECT_EQ(hero.getCurrentTarget(), &foe);
+    EXPECT_EQ(hero.brain->minds.size(), 1u);
+}
+
+TEST_F(Minds, HateForABlowGrowsWithForceAndNearnessAndCapsAnOrder) {
+    _character &hero = left(1), &foe = right(1);
+    hero.addAttackHate(foe);
+    EXPECT_DOUBLE_EQ(hero.brain->findMind(_MIND_ATTACK, foe)->priority, 200);
+    hero.commandToAttack(foe);
+    hero.addAttackHate(foe);
+    EXPECT_DOUBLE_EQ(hero.brain->findMind(_MIND_ATTACK, foe)->priority, MAX_MIND_PRIORITY);
+}
+
+TEST_F(Minds, AHealerWeighsNeedAgainstDistanceAndLeavesTheDead) {
+    _character &healer = left(2), &near = left(1), &far = left(1, {880, 300});
+    near.setCurHp(500);
+    far.setCurHp(500);
+    healer.checkHeal(arena->team1);
+    EXPECT_DOUBLE_EQ(healer.brain->findMind(_MIND_HEAL, near)->priority, 310);
+    EXPECT_DOUBLE_EQ(healer.brain->findMind(_MIND_HEAL, far)->priority, 160);
+
+    healer.strike.cur_attackCD = 5;
+    run(0.1);
+    ASSERT_EQ(healer.getCurrentTarget(), &near);
+    near.beHurt(right(1), 500);
+    run(0.2);
+    EXPECT_EQ(healer.getCurrentTarget(), &far);
+}
+
+TEST_F(Minds, OrdersNeedControlAndARunYieldsOnlyToItsEqual) {
+    _character& hero = left(1);
+    hero.setBattleMode(BATTLE_MODE_SYSTEM);
+    hero.commandToMoveTo({1000, 300}, {.force = true});
+    EXPECT_FALSE(hero.isBusy());
+
+    hero.commandToMoveTo({1000, 300}, {.force = true, .runType = ACT_RUNTYPE_SCENEMOVERUN, .ignoreControl = true});
+    hero.commandToMoveTo({1500, 300}, {.priority = PRIORITY_BIG, .ignoreControl = true});
+    hero.addSceneMove(2);
+    EXPECT_EQ(hero.brain->cur_act->toPoint, (Vec2{1002, 300}));
+    EXPECT_EQ(hero.brain->minds.at(0).toPoint, (Vec2{1002, 300}));
+
+    hero.commandToMoveTo({1500, 300}, {.priority = PRIORITY_MAX, .ignoreControl = true});
+    EXPECT_EQ(hero.brain->cur_act->toPoint, (Vec2{1500, 300}));
+}
+
+TEST_F(Minds, OrderedAtAnEnemyOffTheFieldFromOffTheFieldItComesInFirst) {
+    _character& hero = left(1, {-200, 300});
+    hero.commandToAttack(right(1, {2100, 300}));
+    EXPECT_TRUE(runUntil([&] { return hero.isInBattleArea(); }));
+}
+
+TEST_F(Minds, AStaggerBreaksOffARunWhichThenGoesOn) {
+    _character &hero = left(3), &friendly = left(1, {500, 300});
+    hero.commandToMoveTo({1000, 300}, {.force = true});
+    run(0.2);
+    hero.beHurt(friendly, 10);
+    EXPECT_TRUE(hero.isBeingAttack());
+    EXPECT_FALSE(hero.isFaceToRight());
+    EXPECT_TRUE(runUntil([&] { return !hero.isBusy(); }));
+    EXPECT_NEAR(hero.getPositionX(), 1000, NEAR_DISTANCE);
+}
+
+}  // namespace
+}  // namespace tess

@@ -1,0 +1,86 @@
+#include "data/constants/town.h"
+#include "tests/support/fight_test.h"
+
+namespace tess {
+namespace {
+
+using testing::ElementsAre;
+
+class Movement : public FightTest {
+protected:
+    Movement() { soldiers({"soldierId=1"}); }
+
+    static std::vector<double> trace(_character& figure, int steps, const double& watched) {
+        std::vector<double> values;
+        for (int step = 1; step <= steps; ++step) {
+            figure.doBattleAI(step);
+            values.push_back(watched);
+        }
+        return values;
+    }
+};
+
+TEST_F(Movement, PushesMeetFrictionAndThrowsMeetGravity) {
+    _character &pushed = left(1), &thrown = left(1);
+    pushed.addForce(3, 20);
+    EXPECT_THAT(trace(pushed, 6, pushed.motion.x), ElementsAre(820, 845, 875, 890, 890, 890));
+    thrown.addForce(3, 0, 0, 30);
+    EXPECT_THAT(trace(thrown, 11, thrown.motion.flyHeight), ElementsAre(16, 48, 96, 130, 150, 150, 142, 120, 84, 34, 0));
+}
+
+TEST_F(Movement, ABossIsHeldOnTheScreenAndOthersAreNot) {
+    _character &boss = right(1, {2, 300}), &monster = right(1, {2, 300});
+    boss.setUnitBossFlag();
+    EXPECT_TRUE(boss.movePosition(-5, 5));
+    EXPECT_FALSE(boss.movePosition(-5, 5));
+    EXPECT_EQ(boss.getPosition(), (Vec2{0, 305}));
+    monster.movePosition(-5, 1000);
+    EXPECT_EQ(monster.getPosition(), (Vec2{-3, BATTLE_MOVE_MAXY}));
+}
+
+TEST_F(Movement, EachLayerHasItsOwnBounds) {
+    const struct {
+        void (_character::*step)(double);
+        Vec2 from;
+        double heading;
+        Vec2 to;
+    } cases[] = {
+        {&_character::moveInStory, {0, 40}, 270, {0, 50}},
+        {&_character::moveInStory, {0, 40}, 90, {0, 45}},
+        {&_character::moveInTown, {1000, TOWN_MOVE_MAXY}, 90, {1000, TOWN_MOVE_MAXY}},
+        {&_character::moveInTown, {1200, TOWN_MOVE_MAXY}, 90, {1200, TOWN_MOVE_MAXY + 5}},
+        {&_character::moveInTown, {302, 100}, 180, {300, 100}},
+        {&_character::moveInPotHouse, {122, 100}, 180, {120, 100}},
+        {&_character::moveInHangupLayer, {500, 158}, 90, {500, 160}},
+    };
+    _character& hero = left(1);
+    for (const auto& one : cases) {
+        hero.setPosition(one.from);
+        hero.motion.setHeading(one.heading);
+        (hero.*one.step)(5);
+        EXPECT_NEAR(hero.getPosition().distanceTo(one.to), 0, 1e-9) << one.from.x << ", " << one.from.y;
+    }
+}
+
+TEST_F(Movement, ATeleportEndsOnItsPoint) {
+    _character& hero = left(1);
+    bool arrived = false;
+    hero.telesport(Vec2{1400, 200}, [&] { arrived = true; });
+    EXPECT_FALSE(hero.root->visible());
+    ASSERT_TRUE(runUntil([&] { return arrived; }));
+    EXPECT_EQ(hero.getPosition(), (Vec2{1400, 200}));
+    EXPECT_TRUE(hero.root->visible() && !hero.isBusy() && !hero.isMoving());
+}
+
+TEST_F(Movement, OneWhoDiesWhileTeleportingStaysDead) {
+    _character& monster = right(1);
+    bool arrived = false;
+    monster.telesport({}, [&] { arrived = true; });
+    monster.beHurt(left(1), 1000);
+    ASSERT_TRUE(runUntil([&] { return arrived; }));
+    EXPECT_FALSE(monster.isAlive());
+    EXPECT_TRUE(runUntil([&] { return monster.isDeathEnd(); }));
+}
+
+}  // namespace
+}  // namespace tess
