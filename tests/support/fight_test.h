@@ -81,7 +81,7 @@ protected:
         for (const std::string_view row : rows) {
             Value whole = plain;
             const Value own = StrToTable(fmt::format("{{{}}}", row));
-            for (const auto& [column, value] : own.fields()) whole.set(column, value);
+            for (const auto& [column, value] : own.entries()) whole.set(column, value);
             text += serialize(whole) + ",";
         }
         tables.put("Soldiers", text);

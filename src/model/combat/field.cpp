@@ -24,7 +24,7 @@ void launch(_character& sender, const Ref<Bullet>& bullet, Vec2 point) {
 
 std::string wordPicture(std::string_view frameName) {
     const std::string twin = replaceAll(std::string(frameName), ".png", "_" + GameLanguageSet() + ".png");
-    return pictures().has(twin) ? twin : std::string(frameName);
+    return pictures().exists(twin) ? twin : std::string(frameName);
 }
 
 void _character::addBullet(int bulletId) {
