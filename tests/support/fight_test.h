@@ -80,9 +80,7 @@ protected:
         std::string text;
         for (const std::string_view row : rows) {
             Value whole = plain;
-            const Value own = StrToTable(fmt::format("{{{}}}", row));
-            for (const auto& [column, value] : own.entries()) whole.set(column, value);
-            text += serialize(whole) + ",";
+            text += ToStringEx(whole.merge(StrToTable(fmt::format("{{{}}}", row)))) + ",";
         }
         tables.put("Soldiers", text);
     }

@@ -1,10 +1,9 @@
 // What happens on the key frame of a plain attack: a blow, a shot or a heal.
-#include "core/run_state.h"
 #include "model/combat/brain.h"
 #include "model/combat/bullet.h"
 #include "model/combat/field.h"
+#include "model/combat/figure_damage.h"
 #include "model/figure/character.h"
-#include "rules/damage.h"
 
 namespace tess {
 namespace {
@@ -14,10 +13,8 @@ void grant(const StateGrant& buff, _character& receiver, _character& sender) {
 }
 
 void dealDamage(_character& striker, _character& target) {
-    const Striker numbers{striker.getAttack(), striker.getGreateAttack(), striker.getLevel(),
-                          striker.isActiveCharacter()};
-    const HitDamage hit = GetDamage(numbers, target.getDef());
-    const double damage = hit.damage * (1 + GetEtypeRestraint(striker.getEtype(), target.getEtype(), BattleType));
+    const HitDamage hit = GetDamage(strikerOf(striker), target.getDef());
+    const double damage = restrained(hit.damage, striker.getEtype(), target);
     target.beHurt(striker, damage, {.critical = hit.isCritical, .strike = true, .training = striker.isTraining()});
     if (const double rate = striker.getSuckHpRate(); rate > 0) striker.beHealed(target, damage * rate / 100);
 }
