@@ -11,6 +11,7 @@
 #include "data/numbers.h"
 #include "engine/draw/sprite.h"
 #include "model/combat/bullet_particle.h"
+#include "model/combat/field.h"
 #include "model/combat/skill.h"
 #include "model/figure/animation.h"
 #include "model/figure/character.h"
@@ -250,7 +251,7 @@ void Bullet::endLife() {
 }
 
 void Bullet::showImg(std::string_view frameName) {
-    Sprite& image = addChild(make<Sprite>(frameName), kImageZ);
+    Sprite& image = addChild(make<Sprite>(wordPicture(frameName)), kImageZ);
     image.setY(getHeight() / 2);
     image.run({act::parallel({act::scaleTo(0.1, 0.65), act::moveBy(0.2, {0, getHeight()})}), act::fadeOut(0.3),
                act::removeSelf()});
