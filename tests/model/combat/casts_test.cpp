@@ -107,7 +107,7 @@ TEST_F(Casts, ASummonTauntsAndAtTheLimitIsRefreshed) {
     _character &caller = knowing(2, left(1, {200, 300})), &foe = right(2);
     ASSERT_TRUE(caller.useSkillIfCan(1));
     _character& guardian = *arena->team1.at(1);
-    EXPECT_EQ(foe.getCurrentTarget(), &guardian);
+    EXPECT_EQ(foe.brain->findMind(_MIND_ATTACK, guardian)->priority, PRIORITY_SUPER_BIG);
     ASSERT_TRUE(runUntil([&] { return !guardian.isFullHp(); }));
 
     caller.getSkill(1)->setCDOver();
