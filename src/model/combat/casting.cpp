@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kCastFlashAnimation = 113;
 constexpr int kShowZ = 100, kAlertZ = 500;
+constexpr double kBannerOverBar = 36;
 constexpr Colour kAlertRed{255, 0, 0};
 
 void playVoice(const _character& caster, const skill& cast) {
@@ -43,7 +44,7 @@ void showFlashAndBanner(const _character& caster, const skill& cast) {
     Node& banner = layer.addChild(loadLayout("PlayScene/Node_SkillShow.csb"), kShowZ);
     cast.setSkillShowNode(banner);
     banner.setCascadeOpacity(true);
-    banner.setPosition(0, 1.3 * caster.body.height);
+    banner.setPosition(0, std::max(1.3 * caster.body.height, caster.root->skillbarbg->y() + kBannerOverBar));
     banner.run({act::delay(2), act::fadeOut(1), act::call(flash.guard([&flash] { flash.removeFromParent(); })),
                 act::removeSelf()});
 }

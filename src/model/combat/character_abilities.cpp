@@ -27,10 +27,6 @@ bool castAllows(const _character& figure, bool SkillRow::*allows) {
     return !isCasting(figure) || !figure.arts.cur_skill || figure.arts.cur_skill->row().*allows;
 }
 
-bool isOnField(const _character& figure) {
-    return figure.isAlive() && figure.isActiveCharacter();
-}
-
 // A rooted figure cannot turn to what is behind it.
 bool reaches(const _character& figure, const _character& target, double reach) {
     return inDistance(figure.getPosition(), target.getPosition(), target.getWidth() / 2 + reach,
@@ -49,7 +45,7 @@ bool _character::isInBattle() const {
 // --- What it may do ---
 
 bool _character::canRun() const {
-    return isOnField(*this) && getCurSpeed() > 0 && canMovePosition();
+    return isStanding() && getCurSpeed() > 0 && canMovePosition();
 }
 
 bool _character::canControl() const {
@@ -96,7 +92,7 @@ bool _character::canBeHealed(bool force) const {
 }
 
 bool _character::canBeAttacked() const {
-    return isOnField(*this) && castAllows(*this, &SkillRow::canBeAttacked) &&
+    return isStanding() && castAllows(*this, &SkillRow::canBeAttacked) &&
            statesAllow(*this, &State::stateCanBeAttacked);
 }
 
@@ -104,7 +100,7 @@ bool _character::canBeStoped() const {
     const auto steadies = [&](const auto& passive) {
         return passive->canAttackNotStop() && passive->canUse(getStar());
     };
-    return isOnField(*this) && castAllows(*this, &SkillRow::canBeStoped) &&
+    return isStanding() && castAllows(*this, &SkillRow::canBeStoped) &&
            statesAllow(*this, &State::stateCanBeStoped) &&
            std::none_of(arts.passiveSkills.begin(), arts.passiveSkills.end(), steadies);
 }

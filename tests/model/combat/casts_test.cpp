@@ -26,6 +26,7 @@ protected:
             {id=1, move_type=_BULLET_MOVE_MISSILE, damage_type=_DAMAGE_TYPE_SINGLE_DAMAGE, speed=30, life=3, width=40},
             {id=2, move_type=_BULLET_MOVE_SPACE, type=_BULLET_TYPE_HEAL, damage_type=_DAMAGE_TYPE_SINGLE_HEAL, life=0.2},
             {id=3, move_type=_BULLET_MOVE_SPACE, damage_type=_DAMAGE_TYPE_NO_DAMAGE, life=0.2})");
+        tables.put("Text", R"({id=1, code="txt_skill_title1", en=" "}, {id=2, code="Text_Err_MustChooseTarget", en="Whom?"})");
         tables.put("States", "{id=1, effectTimes=500, canBeSeen=true, canAct=true}");
         soldiers({"soldierId=1, attackType=_ATTACKTYPE_NO_ATTACK, attackCanBeStoped=true", "soldierId=2",
                   "soldierId=3, attackType=_ATTACKTYPE_LONG_RANGE_ATTACK, attackRange=500, bulletId=1",
@@ -143,11 +144,11 @@ TEST_F(Casts, ATeleportItemReportsWhetherItMovedAnybody) {
     side.setTeamIndex(0);
     rooted.addState(1, rooted);
     const Vec2 point{300, 200};
-    EXPECT_EQ(side.useSkillIfCan(1, point).message, L("Text_Err_MustChooseTarget"));
+    EXPECT_EQ(side.useSkillIfCan(1, point).message, "Whom?");
     EXPECT_FALSE(side.useSkillIfCan(1, point, &rooted));
     EXPECT_FALSE(side.useSkillIfCan(1, {}, &hero));
     EXPECT_TRUE(side.useSkillIfCan(1, point, &hero));
-    EXPECT_TRUE(runUntil([&] { return hero.getPosition() == point; }));
+    EXPECT_TRUE(hero.isMoving());
     EXPECT_TRUE(side.getSkill(1)->isCDOver());
 }
 

@@ -8,7 +8,12 @@ using testing::ElementsAre;
 
 class Movement : public FightTest {
 protected:
-    Movement() { soldiers({"soldierId=1"}); }
+    Movement() {
+        soldiers({"soldierId=1"});
+        tables.put("Animations", R"(
+            {animationId=13, fileName="level_up", animationType=_ArmatureType_frame, frameNum=5, frameTime=0.1},
+            {animationId=14, fileName="level_up", animationType=_ArmatureType_frame, frameNum=5, frameTime=0.1})");
+    }
 
     static std::vector<double> trace(_character& figure, int steps, const double& watched) {
         std::vector<double> values;
