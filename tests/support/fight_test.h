@@ -15,7 +15,8 @@ class Arena : public Skirmish, public Owner {
 public:
     explicit Arena(Node& parent) : floor_(make<Node>()) {
         parent.addChild(floor_);
-        STARTTIMER(*this, [this] { tick(); }, 0);
+        STARTTIMER(
+            *this, [this] { tick(); }, 0);
     }
 
     LayerName layerName() const override { return LayerName::BattleLayer; }

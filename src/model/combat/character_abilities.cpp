@@ -100,8 +100,7 @@ bool _character::canBeStoped() const {
     const auto steadies = [&](const auto& passive) {
         return passive->canAttackNotStop() && passive->canUse(getStar());
     };
-    return isStanding() && castAllows(*this, &SkillRow::canBeStoped) &&
-           statesAllow(*this, &State::stateCanBeStoped) &&
+    return isStanding() && castAllows(*this, &SkillRow::canBeStoped) && statesAllow(*this, &State::stateCanBeStoped) &&
            std::none_of(arts.passiveSkills.begin(), arts.passiveSkills.end(), steadies);
 }
 

@@ -77,8 +77,8 @@ TEST_F(Blows, WhatArrivesDependsOnThePassivesOfBoth) {
         int attacker, victim;
         double amount, lost;
         int state = 0;
-    } cases[] = {{1, 1, 0, 0},     {1, 1, 0.4, 1},    {1, 1, 40.9, 40}, {5, 1, 11, 16.5},
-                 {5, 6, 11, 8.25}, {1, 6, 11, 11},    {9, 1, 10, 10},   {9, 1, 10, 17, 1}};
+    } cases[] = {{1, 1, 0, 0},     {1, 1, 0.4, 1}, {1, 1, 40.9, 40}, {5, 1, 11, 16.5},
+                 {5, 6, 11, 8.25}, {1, 6, 11, 11}, {9, 1, 10, 10},   {9, 1, 10, 17, 1}};
     for (const auto& one : cases) {
         _character& victim = right(one.victim);
         if (one.state) victim.addState(one.state, victim);

@@ -1,5 +1,5 @@
-#include "model/combat/skill.h"
 #include "data/strings.h"
+#include "model/combat/skill.h"
 #include "tests/support/fight_test.h"
 
 namespace tess {
@@ -26,7 +26,8 @@ protected:
             {id=1, move_type=_BULLET_MOVE_MISSILE, damage_type=_DAMAGE_TYPE_SINGLE_DAMAGE, speed=30, life=3, width=40},
             {id=2, move_type=_BULLET_MOVE_SPACE, type=_BULLET_TYPE_HEAL, damage_type=_DAMAGE_TYPE_SINGLE_HEAL, life=0.2},
             {id=3, move_type=_BULLET_MOVE_SPACE, damage_type=_DAMAGE_TYPE_NO_DAMAGE, life=0.2})");
-        tables.put("Text", R"({id=1, code="txt_skill_title1", en=" "}, {id=2, code="Text_Err_MustChooseTarget", en="Whom?"})");
+        tables.put("Text",
+                   R"({id=1, code="txt_skill_title1", en=" "}, {id=2, code="Text_Err_MustChooseTarget", en="Whom?"})");
         tables.put("States", "{id=1, effectTimes=500, canBeSeen=true, canAct=true}");
         soldiers({"soldierId=1, attackType=_ATTACKTYPE_NO_ATTACK, attackCanBeStoped=true", "soldierId=2",
                   "soldierId=3, attackType=_ATTACKTYPE_LONG_RANGE_ATTACK, attackRange=500, bulletId=1",

@@ -26,7 +26,8 @@ TEST_F(Displays, WordsNumbersAndBarsComeAndGo) {
     EXPECT_TRUE(foe.root->hpbarbg->visible());
     run(0.5);
     EXPECT_FALSE(foe.root->hpbarbg->visible());
-    for (const _character* figure : {&hero, &foe, &other}) EXPECT_TRUE(figure->getBattleShowLayer()->children().empty());
+    for (const _character* figure : {&hero, &foe, &other})
+        EXPECT_TRUE(figure->getBattleShowLayer()->children().empty());
 }
 
 }  // namespace

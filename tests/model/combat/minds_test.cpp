@@ -5,7 +5,9 @@ namespace {
 
 class Minds : public FightTest {
 protected:
-    Minds() { soldiers({"soldierId=1", "soldierId=2, attackType=_ATTACKTYPE_CURE", "soldierId=3, attackCanBeStoped=true"}); }
+    Minds() {
+        soldiers({"soldierId=1", "soldierId=2, attackType=_ATTACKTYPE_CURE", "soldierId=3, attackCanBeStoped=true"});
+    }
 };
 
 TEST_F(Minds, TheMostUrgentThatCanBeDoneWinsAndTheOlderWinsATie) {

@@ -30,7 +30,8 @@ TEST_F(Movement, PushesMeetFrictionAndThrowsMeetGravity) {
     pushed.addForce(3, 20);
     EXPECT_THAT(trace(pushed, 6, pushed.motion.x), ElementsAre(820, 845, 875, 890, 890, 890));
     thrown.addForce(3, 0, 0, 30);
-    EXPECT_THAT(trace(thrown, 11, thrown.motion.flyHeight), ElementsAre(16, 48, 96, 130, 150, 150, 142, 120, 84, 34, 0));
+    EXPECT_THAT(trace(thrown, 11, thrown.motion.flyHeight),
+                ElementsAre(16, 48, 96, 130, 150, 150, 142, 120, 84, 34, 0));
 }
 
 TEST_F(Movement, ABossIsHeldOnTheScreenAndOthersAreNot) {
