@@ -41,6 +41,13 @@ double GetMapSpeed(double baseSpeed, double topPassLv, double heroSpeed, double 
     return decimal(baseSpeed * std::max(systemPar("MapSpeedLow"), 1 + forSpeed + forLevel));
 }
 
+double exploreWinRate(int ringId, int teamLevel, int heroLevel, double exploreAbility) {
+    const double danger = decimal(ringId * systemPar("exploreSucRate2") - 4);
+    if (danger <= 0) return 100;
+    const double rate = (teamLevel + exploreAbility) * heroLevel * systemPar("exploreSucRate1") / danger;
+    return std::ceil(decimal(rate * 10)) / 10;
+}
+
 int GetCostGold(Vec2 from, Vec2 to) {
     const auto ring = GetMapDistanceConfig(getMapDistance(from, to));
     return ring ? std::clamp(floorToInt(ring->cost), 1, kDearestJourney) : 1;

@@ -26,8 +26,10 @@ struct ExploreRow {
     // What the map tells of it: the level to bring, the resources to be found, and the soldiers that are met.
     int adviceHeroLv = 1;
     std::vector<int> helpDisplay, loseMonsters, winMonsters;
+    // What a buried treasure holds here.
+    std::vector<int> infoRewardShow;
     TESS_ROW(ExploreRow, "Explore", id, start_distance, end_distance, cost, topPassLv, baseSpeed, adviceHeroLv,
-             helpDisplay, loseMonsters, winMonsters)
+             helpDisplay, loseMonsters, winMonsters, infoRewardShow)
 };
 
 // The ring at a distance from the town, or null.
@@ -43,6 +45,9 @@ struct RingPace {
 };
 RingPace GetBaseSpeedAndTopPassLv(int ringId, int teamLevel);
 double GetMapSpeed(double baseSpeed, double topPassLv, double heroSpeed, double heroLevel);
+
+// A hero's chance in a fight on the way, in percent, rounded up to a tenth. It may be far above 100.
+double exploreWinRate(int ringId, int teamLevel, int heroLevel, double exploreAbility);
 
 // From 1 to 10000.
 int GetCostGold(Vec2 from, Vec2 to);

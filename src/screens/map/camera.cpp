@@ -6,6 +6,8 @@
 #include "model/expedition/gate.h"
 #include "model/player/reward.h"
 #include "model/player/user.h"
+#include "screens/map/expeditions.h"
+#include "screens/map/flag.h"
 #include "screens/map/fog.h"
 #include "screens/map/world_map_scene.h"
 #include "widgets/guides.h"
@@ -62,15 +64,15 @@ void MapCamera::onTouchMoved(const Touch& touch) {
 }
 
 void MapCamera::onTouchEnded(const Touch& touch) {
-    [[maybe_unused]] const Vec2 mapPoint = touch.position - scene_.Panel_Map.position();
-    // SEAM(expeditions): open the first chest of `boxes` within NEAR_CLICK_DISTANSE of mapPoint, and return
+    const Vec2 mapPoint = touch.position - scene_.Panel_Map.position();
+    if (scene_.expeditions->openBoxAt(mapPoint)) return;
     if (touch.start.distanceTo(touch.position) > NEAR_CLICK_DISTANSE) return;
     if (!User->canExplore()) {
         return ShowNoticeTip(&scene_.popPanel(), touch.position,
                              L("Text_Info_Explore_Limit", User->getMaxExploreTaskNumber()),
                              {.delay = 0.1, .hold = 1, .riseTime = 0.1});
     }
-    // SEAM(expeditions): readyToPutFlag(mapPoint); its label L("Txt_Feel_act_4"); Image_flag shown
+    scene_.flag->readyToPutFlag(mapPoint);
 }
 
 }  // namespace tess

@@ -14,6 +14,7 @@
 #include "net/request.h"
 #include "panels/reward_views.h"
 #include "screens/map/camera.h"
+#include "screens/map/flag.h"
 #include "screens/map/fog.h"
 #include "screens/map/hub.h"
 #include "screens/map/world_map_scene.h"
@@ -203,11 +204,8 @@ Node& Markers::placeRewardIcon(std::string_view layout, const _reward& reward, b
 void Markers::showMapRewardIcon(const _reward& reward) {
     if (rewardIcon(reward.getPlayerRewardId())) return;
     Node& icon = placeRewardIcon("WorldMap/Node_MapResource.csb", reward, false);
-    setResourceNodeUI(reward, icon, [] {
-        if (!User->canExplore()) return;
-        // SEAM(expeditions): readyToPutFlag(the reward's position, icon); its label L("Txt_ziyuan") +
-        // L("Txt_Feel_act_4");
-        //   Image_flag hidden
+    setResourceNodeUI(reward, icon, [this, lying = pin(reward)] {
+        if (User->canExplore()) scene_.flag->readyToPutFlag(lying->position(), lying.get());
     });
     fadeIn(icon);
 }
@@ -222,8 +220,7 @@ void Markers::offerInformation(const Ref<_reward>& reward) {
     if (reward->getEventId() <= 0) {
         return ShowNoticeTip(&scene_.Panel_Map, reward->position(), reward->getInfo(), {.delay = 0.1, .hold = 2.5});
     }
-    scene_.unShowGateAndTempPath();
-    // SEAM(expeditions): createTempPath to the reward, and createExploreLayer on settingPanel() (held as exploreLayer)
+    scene_.flag->offerExploration(*reward);
 }
 
 void Markers::goAndShowMapReward(Vec2 point) {

@@ -6,6 +6,7 @@
 #include "data/texts.h"
 #include "engine/ui/widget.h"
 #include "model/expedition/event.h"
+#include "model/expedition/task.h"
 #include "model/figure/animation.h"
 #include "model/figure/character.h"
 #include "model/player/reward.h"
@@ -146,7 +147,7 @@ void TownEvents::showFind(const _event& event) {
     if (!hero) return;
     paths_.addChild(createPassingAnimation(kFindAnimation, {.scale = kMapAnimationScale}))
         .setPosition(event.position());
-    ShowNoticeTip(&paths_, event.position(),
+    ShowNoticeTip(mapNoticePanel(), event.position(),
                   L("Txt_Get_Reward", hero->getName(), GetRewardInfoStr(event.getEventGetResources())), kUsualNotice);
 }
 
@@ -164,14 +165,15 @@ void TownEvents::showExploreBattle(const _event& event) {
     paths_.addChild(createPassingAnimation(kFightAnimation, {.scale = kMapAnimationScale}))
         .setPosition(event.position());
     if (won.empty()) {
-        ShowNoticeTip(&paths_, event.position(),
+        ShowNoticeTip(mapNoticePanel(), event.position(),
                       L("Txt_ExploreBattle_Lose", hero->getName(), GetStrongMonsterTitle() + monster, hero->getName()),
                       kUsualNotice);
-        // SEAM(expeditions): User->getDoingPlayerTaskByPlayerHeroId(hero's id), if any, ->unFinishTask(hero's id)
+        const int playerHeroId = hero->getPlayerHeroId();
+        if (const auto task = User->getDoingPlayerTaskByPlayerHeroId(playerHeroId)) task->unFinishTask(playerHeroId);
         return;
     }
     User->addResource(won);
-    ShowNoticeTip(&paths_, event.position(),
+    ShowNoticeTip(mapNoticePanel(), event.position(),
                   L("Txt_ExploreBattle_Win", hero->getName(), monster) + GetRewardInfoStr(won), kUsualNotice);
 }
 

@@ -11,6 +11,7 @@
 #include "model/player/user.h"
 #include "net/request.h"
 #include "screens/map/camera.h"
+#include "screens/map/expeditions.h"
 #include "screens/map/global_notices.h"
 #include "screens/map/hub.h"
 #include "screens/map/markers.h"
@@ -149,7 +150,7 @@ void TownEvents::showNewcomer(const _event& event) {
         hero->showSay("new_come");
     } else if (!hero->isAtBattleLayer()) {
         scene_.closeTown();
-        // SEAM(expeditions): findshowHeroInfo(hero->getPlayerHeroId())
+        scene_.expeditions->findshowHeroInfo(hero->getPlayerHeroId());
     }
 }
 

@@ -16,12 +16,16 @@
 #include "model/player/user.h"
 #include "screens/battle/battle_layer.h"
 #include "screens/map/camera.h"
+#include "screens/map/expeditions.h"
+#include "screens/map/flag.h"
 #include "screens/map/fog.h"
 #include "screens/map/global_notices.h"
 #include "screens/map/hub.h"
 #include "screens/map/item_tips.h"
+#include "screens/map/launch.h"
 #include "screens/map/markers.h"
 #include "screens/map/town_events.h"
+#include "screens/map/trails.h"
 #include "widgets/buttons.h"
 
 namespace tess {
@@ -122,7 +126,10 @@ void WorldMapScene::buildMap() {
         PlayEffect("button");
         openTown();
     });
-    // SEAM(expeditions): make flag, launch and expeditions (Panel_Flag's Button_OK, ListView_HeroStates)
+    trails = make<Trails>(Panel_Map.at("Panel_Path"), *markers);
+    flag = make<Flag>(*this);
+    launch = make<Launch>(*this);
+    expeditions = make<Expeditions>(*this);
     // SEAM(stages): make gatePopup
 }
 
@@ -131,11 +138,11 @@ void WorldMapScene::initTown() {
 }
 
 void WorldMapScene::showKnownPlaces() {
-    for (const auto& gate : User->getGates()) {
-        if (gate->isMapGate()) markers->showGateIcon(*gate);
+    for (const auto& known : User->getGates()) {
+        if (known->isMapGate()) markers->showGateIcon(*known);
     }
     markers->showFinishGates();
-    // SEAM(expeditions): showAttackTasks(), then showTasks()
+    expeditions->showTasks();
     fog->layOver(VisibleSize);
     markers->showMapRewards();
     markers->showInformationRewards();
@@ -159,13 +166,11 @@ void WorldMapScene::runTimer() {
         markers->sendServerRefreshRewards();
     }
     if (every(kHeroStatePeriod) && now != LastShowHeroStateTime) {
-        // SEAM(expeditions): showHeroState()
+        expeditions->showHeroState();
         LastShowHeroStateTime = now;
     }
     if (!isInTown()) {
-        if (every(kFlagPeriod)) {
-            // SEAM(expeditions): dealFlag()
-        }
+        if (every(kFlagPeriod)) flag->dealFlag();
         if (every(kCloudGrowthPeriod)) fog->addClouds(VisibleSize);
         if (every(kCloudSweepPeriod)) fog->cleanOutAreaCloud();
     }

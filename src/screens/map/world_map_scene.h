@@ -21,6 +21,8 @@ class StoryGameLayer;
 class StoryMode;
 class TownEvents;
 class TownLayer;
+class Trails;
+class _gate;
 class _task;
 
 // The main scene: the town or the fogged map under the world's buttons, battles over both, and Panel_System over all.
@@ -45,6 +47,7 @@ public:
     Ref<TownEvents> townEvents;
     Ref<GlobalNotices> globalNotices;
     Ref<ItemTips> tips;
+    Ref<Trails> trails;
     Ref<Flag> flag;
     Ref<Launch> launch;
     Ref<Expeditions> expeditions;
@@ -60,6 +63,8 @@ public:
     Weak<AlchimieLayer> alchimieLayer;
     Weak<StoryGameLayer> storyGameLayer;
 
+    // The stage that the stage popup last showed.
+    Ref<_gate> gate;
     // The team, 1 to 6, that the stage popup offers.
     int battleSelectedTeam = 1;
     // One of the two polls, for town events and for map rewards, awaits its reply; the other then skips its turn.

@@ -13,6 +13,8 @@
 #include "model/player/user.h"
 #include "screens/battle/battle_layer.h"
 #include "screens/map/camera.h"
+#include "screens/map/expeditions.h"
+#include "screens/map/flag.h"
 #include "screens/map/hub.h"
 #include "screens/map/markers.h"
 #include "screens/map/world_map_scene.h"
@@ -84,7 +86,6 @@ void WorldMapScene::openTown() {
     Panel_UI.at("ListView_HeroStates").setVisible(false);
     PlayMusic("bgm");
     unShowGateAndTempPath();
-    // SEAM(expeditions): unShowFlagAndButton()
     Panel_Map.setVisible(false);
     Panel_UI.at("Panel_Buttons").setVisible(true);
     Panel_UI.at("Button_back").setVisible(false);
@@ -94,7 +95,6 @@ void WorldMapScene::openTown() {
 }
 
 void WorldMapScene::closeTown() {
-    // SEAM(expeditions): showHeroState()
     PlayMusic("bgm_map");
     Panel_Map.setVisible(true);
     Panel_Town.setVisible(false);  // SEAM(town): town->unShowTown() instead
@@ -102,6 +102,7 @@ void WorldMapScene::closeTown() {
     Panel_UI.at("Panel_Buttons").setVisible(false);
     Panel_UI.at("Button_back").setVisible(true);
     Panel_System->at("Layer_TestPanel/Button_Storytest").setVisible(false);
+    expeditions->showHeroState();
     offerGateGuide();
 }
 
@@ -121,7 +122,9 @@ void WorldMapScene::showGate([[maybe_unused]] int playerGateId) {
 
 void WorldMapScene::unShowGateAndTempPath() {
     markers->unshowGate();
-    // SEAM(expeditions): the rest of unShowGateAndTempPath
+    flag->unSelectResources();
+    flag->cleanTempPath();
+    flag->unShowFlagAndButton();
 }
 
 void WorldMapScene::showTestPanel() {

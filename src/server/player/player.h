@@ -140,7 +140,9 @@ struct Player : PlayerState {
 
     Vec2 town() const { return {profile.townx, profile.towny}; }
     // A whole-numbered point that far from the town, clear of stages and rewards if there is room.
-    Vec2 freeSpot(double nearest, double farthest);
+    Vec2 freeSpot(double nearest, double farthest) { return freeSpotNear(town(), nearest, farthest); }
+    // The same round any centre, and no nearer to the town either.
+    Vec2 freeSpotNear(Vec2 centre, double nearest, double farthest);
 
     // ---- Daily limits
 

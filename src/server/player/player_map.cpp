@@ -27,12 +27,12 @@ bool isClear(const Player& player, Vec2 spot) {
 
 }  // namespace
 
-Vec2 Player::freeSpot(double nearest, double farthest) {
+Vec2 Player::freeSpotNear(Vec2 centre, double nearest, double farthest) {
     Vec2 spot;
     for (int tries = 0; tries < kTriesForFreeSpot; ++tries) {
         const double angle = 2 * kPi * call_.dice().fraction();
         const double distance = nearest + (farthest - nearest) * call_.dice().fraction();
-        const Vec2 aim = town() + Vec2{std::cos(angle), std::sin(angle)} * distance;
+        const Vec2 aim = centre + Vec2{std::cos(angle), std::sin(angle)} * distance;
         spot = {std::round(std::clamp(aim.x, MAP_GO_MINX, MAP_GO_MAXX)),
                 std::round(std::clamp(aim.y, MAP_GO_MINY, MAP_GO_MAXY))};
         if (spot.distanceTo(town()) >= nearest && isClear(*this, spot)) break;
