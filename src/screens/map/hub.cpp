@@ -3,9 +3,6 @@
 #include "screens/map/world_map_scene.h"
 
 // The keys that have no route yet; take a line out as you route its keys from your own file:
-// SEAM(town): EVENT_BACK_TOWN, _HERO_TAKE_TASK_OK, _HERO_CHARGE_START, _EVENTPOINT_*, _REFRESH_HEROS, _SHOW_HEROHOUSE,
-//   _SHOW_ALCHIMIE, _HEROHOUSE_SELECT_EQUIPMENT, _CASTOUTED_HERO, _OUT_POTHOUSE, _OPEN_*, _HERO_ENTER_POTHOUSE_OK,
-//   _PAUSE_TO_WATCHTASK
 // SEAM(variants): EVENT_SET_MONSTERS, EVENT_CHAT_WORLDBOSS_RESPONSE
 // SEAM(townlife): EVENT_REFRESH_HANGUP, EVENT_ADD_HERO_TO_*_SCENE
 // SEAM(stories): EVENT_STORY_START, EVENT_STORY_END

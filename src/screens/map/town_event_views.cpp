@@ -19,6 +19,7 @@
 #include "screens/map/fog.h"
 #include "screens/map/hub.h"
 #include "screens/map/town_events.h"
+#include "screens/town/town_layer.h"
 #include "screens/map/world_map_scene.h"
 #include "widgets/buttons.h"
 #include "widgets/guides.h"
@@ -136,9 +137,7 @@ void TownEvents::putEvent(const Ref<_event>& event) {
             });
             break;
         default:
-            if (putMarker(*event, {})) {
-                // SEAM(town): scene_.town->showInfoTalk()
-            }
+            if (putMarker(*event, {})) scene_.town->showInfoTalk();
     }
 }
 

@@ -15,6 +15,8 @@
 #include "screens/map/global_notices.h"
 #include "screens/map/hub.h"
 #include "screens/map/markers.h"
+#include "screens/town/town_layer.h"
+#include "data/constants/screen.h"
 #include "screens/map/world_map_scene.h"
 #include "widgets/notices.h"
 
@@ -58,7 +60,7 @@ void TownEvents::serverRecieveHappenTownEvent(const Reply& reply) {
         for (const Value& happening : happenings.values()) {
             const int kind = happening["peDB"]["eventId"].integer();
             if (kind == _EVENT_ID_INFOMATION) {
-                // SEAM(town): scene_.town->showInfoTalk()
+                scene_.town->showInfoTalk();
             } else if (kind > 0 && Reply(happening).succeeded()) {
                 addNewEvent(happening);
             }
@@ -143,7 +145,7 @@ void TownEvents::showNewcomer(const _event& event) {
         if (hero->isInPotHouse()) {
             // SEAM(tavern): show the town's tavern layer
         } else if (hero->canBeSeen()) {
-            // SEAM(town): scene_.town->setTownPosition(VisibleSize.width / 2 - std::max(hero->motion.x, 0.0))
+            scene_.town->setTownPosition(VisibleSize.width / 2 - std::max(hero->motion.x, 0.0));
         } else {
             return;
         }

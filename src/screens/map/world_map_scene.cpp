@@ -24,6 +24,7 @@
 #include "screens/map/item_tips.h"
 #include "screens/map/launch.h"
 #include "screens/map/markers.h"
+#include "screens/town/town_layer.h"
 #include "screens/map/town_events.h"
 #include "screens/map/trails.h"
 #include "widgets/buttons.h"
@@ -134,7 +135,8 @@ void WorldMapScene::buildMap() {
 }
 
 void WorldMapScene::initTown() {
-    // SEAM(town): town = createTownLayer(Panel_Town); town->unShowTown()
+    town = createTownLayer(Panel_Town);
+    town->unShowTown();
 }
 
 void WorldMapScene::showKnownPlaces() {
@@ -179,7 +181,7 @@ void WorldMapScene::runTimer() {
 
 void WorldMapScene::onExit() {
     STOPTIMER(timer_);
-    // SEAM(town): town->exit()
+    town->exit();
     if (const auto battle = battleLayer.lock()) battle->exitBattle();
     NowRunScene = nullptr;
     Panel_System = nullptr;

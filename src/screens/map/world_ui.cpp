@@ -17,6 +17,8 @@
 #include "screens/map/flag.h"
 #include "screens/map/hub.h"
 #include "screens/map/markers.h"
+#include "screens/town/town_layer.h"
+#include "data/constants/town.h"
 #include "screens/map/world_map_scene.h"
 #include "widgets/buttons.h"
 #include "widgets/guides.h"
@@ -90,14 +92,14 @@ void WorldMapScene::openTown() {
     Panel_UI.at("Panel_Buttons").setVisible(true);
     Panel_UI.at("Button_back").setVisible(false);
     camera->setListening(false);
-    Panel_Town.setVisible(true);  // SEAM(town): town->showTown() instead
+    town->showTown();
     showTestPanel();
 }
 
 void WorldMapScene::closeTown() {
     PlayMusic("bgm_map");
     Panel_Map.setVisible(true);
-    Panel_Town.setVisible(false);  // SEAM(town): town->unShowTown() instead
+    town->unShowTown();
     camera->setListening(true);
     Panel_UI.at("Panel_Buttons").setVisible(false);
     Panel_UI.at("Button_back").setVisible(true);
@@ -179,10 +181,10 @@ void WorldMapScene::exitBattle(int playerGateId) {
     clearGateNode(playerGateId);
     if (battleLayer) battleLayer->withdraw();
     GameState = GAME_STATE_MAIN;
-    // SEAM(town): town->showBattleBack()
+    town->showBattleBack();
     showAllUI();
     openTown();
-    // SEAM(town): town->setTownPosition(HOUSES_MOVE_MAXX)
+    town->setTownPosition(HOUSES_MOVE_MAXX);
 }
 
 void WorldMapScene::clearGateNode(int playerGateId) {

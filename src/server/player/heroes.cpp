@@ -39,7 +39,8 @@ HeroRecord newHero(int heroId, int64_t now) {
 }
 
 bool isHired(const HeroRecord& hero) {
-    return hero.taskState != _HERO_TASK_WAITING_TO_HIRE && hero.taskState != _HERO_TASK_OUT;
+    return hero.taskState != _HERO_TASK_FIRST_ENTER_TOWN && hero.taskState != _HERO_TASK_GOING_TO_POTHOUSE &&
+           hero.taskState != _HERO_TASK_WAITING_TO_HIRE && hero.taskState != _HERO_TASK_OUT;
 }
 
 int levelOf(const HeroRecord& hero) {

@@ -1,0 +1,115 @@
+// The menu that a tap on a hero opens, and the dismissal that it offers.
+#include "core/run_state.h"
+#include "core/sound.h"
+#include "data/constants/screen.h"
+#include "data/json.h"
+#include "data/texts.h"
+#include "engine/io/platform.h"
+#include "model/figure/character.h"
+#include "model/player/user.h"
+#include "net/request.h"
+#include "panels/talk_panel.h"
+#include "screens/town/town_layer.h"
+#include "widgets/dialogs.h"
+#include "widgets/notices.h"
+
+namespace tess {
+namespace {
+
+constexpr double kUsualPanelWidth = 800;
+
+bool belongsToStory(const _character& hero) {
+    return hero.getCType() == _CTYPE_STORY;
+}
+
+void showDetailAttributes([[maybe_unused]] _character& hero) {
+    // SEAM(herohouse): createHeroInfoAllLayer(hero) onto Panel_Setting
+}
+
+void giveGift(_character& hero) {
+    if (hero.getHeroId() <= 0) return ShowSystemInfo(L("Txt_hero_not_feel"));
+    // SEAM(tavern): the affection popup for the hero onto Panel_Setting
+}
+
+// The device remembers who sits at the waitress's four seats, and with how much energy.
+void vacateSeats(int playerHeroId) {
+    constexpr size_t kSeats = 4;
+    const auto read = [](const char* key) {
+        std::vector<double> seats = fromValue<std::vector<double>>(parseJson(store().getString(key)).value_or(Value()));
+        seats.resize(kSeats);
+        return seats;
+    };
+    std::vector<double> heroes = read("eatHeros"), energies = read("eatEnergy");
+    for (size_t seat = 0; seat < kSeats; ++seat) {
+        if (heroes[seat] != playerHeroId) continue;
+        heroes[seat] = energies[seat] = 0;
+        store().setString("eatHeros", toJson(toValue(heroes)));
+        store().setString("eatEnergy", toJson(toValue(energies)));
+    }
+    store().flush();
+}
+
+void dismiss(TownLayer& town, _character& hero) {
+    const int id = hero.getPlayerHeroId();
+    const auto onReply = [id, hero = pin(hero), user = User, town = weak(&town)](const Reply& reply) {
+        if (!reply.succeeded()) return;
+        town ? town->seeOff(*hero) : hero->setTaskState(_HERO_TASK_GOTO_OUT);
+        if (reply["pteamDB"].present()) user->setTeams(fromValue<std::vector<TeamRecord>>(reply["pteamDB"]));
+        vacateSeats(id);
+        user->addResource(fromValue<ItemCounts>(reply.data()));
+        user->removeHero(id);
+        // SEAM(herohouse): if (town) heroHouseLayer's resetSelectHeroIndex, unSelectAllHero, refreshShow
+    };
+    SendServerMsg({"Heros", "deleteHero", {{"playerHeroId", id}}}, onReply, Blocking());
+}
+
+void castOut(TownLayer& town, _character& hero) {
+    if (User->getHeroNum() <= 1) return ShowSystemInfo(L("Err_CanNotCastLastHero"));
+    if (belongsToStory(hero)) return ShowSystemInfo(L("Err_StoryHeroUnhire"));
+    ShowDailog(Panel_System.get(), {.message = L("Txt_CastOut", hero.getName()),
+                                    .onOk = town.guard(hero.guard([&town, &hero] { dismiss(town, hero); })),
+                                    .onCancel = [] {}});
+}
+
+}  // namespace
+
+void TownLayer::showCharacterTalk(_character& hero) {
+    hero.unShowSay();
+    hero.clearCanStopActAndMind();
+    hero.stopCurrentAct();
+    hero.showWait();
+    hero.setTaskState(_HERO_TASK_WATCHING_TASK);
+
+    const auto choice = [&](const char* key, std::function<void(_character&)> action, bool enabled = true) {
+        const auto choose = [&hero, action = std::move(action)] {
+            PlayEffect("button");
+            action(hero);
+        };
+        return TalkChoice{L(key), guard(hero.guard(choose)), enabled};
+    };
+    const auto sendAway = [this](_character& chosen) { castOut(*this, chosen); };
+    showTalk(hero, getCharacterTalkMoveX(hero),
+             {choice("Text_Attribute", showDetailAttributes), choice("Text_GiveGift", giveGift),
+              choice("Text_CastOut", sendAway, !belongsToStory(hero))});
+}
+
+// How far beside the hero its panel has to stand to be wholly on screen.
+double TownLayer::getCharacterTalkMoveX(const _character& hero) const {
+    const Node* panel = hero.getHeroTalkPanel();
+    const double half = (panel ? panel->width() : kUsualPanelWidth) / 2;
+    const double onScreen = hero.getPositionX() + moveX();
+    return std::clamp(onScreen, half, VisibleSize.width - half) - onScreen;
+}
+
+void TownLayer::resetCharacterTalk(_character& hero) {
+    hero.resetTalk(getCharacterTalkMoveX(hero));
+}
+
+void TownLayer::unSelectCharacter() {
+    for (const auto& walker : inTownMoveCharacters_) {
+        if (walker->getHeroTalkPanel()) walker->unShowTalk();
+        walker->showSelect(false);
+    }
+}
+
+}  // namespace tess

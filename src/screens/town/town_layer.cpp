@@ -1,0 +1,156 @@
+// The town's life: building it, showing it, and its work of every frame.
+#include "screens/town/town_layer.h"
+
+#include "base/random.h"
+#include "core/events.h"
+#include "core/run_state.h"
+#include "engine/io/platform.h"
+#include "model/figure/character.h"
+#include "model/player/lists.h"
+#include "model/player/user.h"
+#include "rules/distances.h"
+#include "rules/walking_areas.h"
+#include "screens/town/town_scenery.h"
+
+namespace tess {
+namespace {
+
+constexpr double kOpeningMoveX = -480;
+// In frames.
+constexpr int kPatrolPeriod = 3, kSpreadPeriod = 500, kWaitressPeriod = 1000;
+
+// Away from something, give or take `scatter` degrees.
+void nudge(_character& walker, Vec2 awayFrom, double distance, int scatter) {
+    const double angle = getAngle(awayFrom, walker.getPosition()) + dice().between(-scatter, scatter - 1);
+    walker.setPosition(fixPositionTown(getAngleAndDistancePoint(walker.getPosition(), angle, distance)));
+    walker.resetZorder();
+}
+
+}  // namespace
+
+Ref<TownLayer> createTownLayer(Node& townNode) {
+    const auto town = make<TownLayer>(townNode);
+    homeTown = town;
+    town->listenToTouches();
+    town->initHeroChargeNode();
+    town->createScreens();
+    town->showInitNpcs();
+    town->showHeros();
+    town->refreshHeroLayers();
+    // SEAM(expeditions): with any User->getFinishExploreReward(), their popup at index 1 on Panel_Setting
+    return town;
+}
+
+TownLayer::TownLayer(Node& node)
+    : townNode(node), root(node.at("Layer_Town")), scenery(make<TownScenery>(root.at("bg"))) {}
+
+void TownLayer::createScreens() {
+    // Each screen's close callback plays "button" and hides it.
+    // SEAM(tavern): potHouseLayer on townNode's Layer_PotHouse
+
+    // SEAM(herohouse): heroHouseLayer on Layer_HeroHouse
+
+    // SEAM(townlife): hangUpLayer on Layer_HangUp
+
+    // SEAM(shop): userBagLayer on townNode; its smelting button hides it and opens createAlchimieLayer(3, item)
+
+    // SEAM(stories): storyLayer on root's "storyLayer"
+}
+
+void TownLayer::showTown() {
+    townNode.setVisible(true);
+    for (const auto& hero : allThat(User->heros, &_character::isInTown)) hero->setVisible(true);
+    setTownPosition(kOpeningMoveX);
+    refreshHeroLayers();
+    if (!timerRunning(timer_)) {
+        const auto firstTimer = [this] {
+            // SEAM(storybook): return while StoryHeroNodePanelShow is above 0
+            if (GameState == GAME_STATE_MAIN && ms > kWaitressPeriod && ms % kWaitressPeriod == 0) serveHero();
+            // SEAM(stories): the story step
+        };
+        const auto secondTimer = [this](double seconds) {
+            dt += seconds;
+            ++ms;
+            // SEAM(tavern): potHouseLayer->potHouseAI()
+            townAI();
+        };
+        timer_ = STARTTIMER(*this, firstTimer, 0);
+        timer2_ = STARTTIMER(*this, secondTimer, 0);
+    }
+    touches_->paused = false;
+    resumeStory();
+}
+
+// One that was cut off goes on; otherwise the first event that plays by itself may begin.
+void TownLayer::resumeStory() {
+    constexpr auto kPlayingStory = "PlayingStoryId";
+    if (const int storyId = store().getInt(kPlayingStory); storyId > 0) {
+        // SEAM(stories): if it is re-showable or unfinished, post EVENT_STORY_START, showStory(storyId) and return
+        store().setInt(kPlayingStory, 0);
+        store().flush();
+    }
+    SendEventDispatcher(EVENT_AUTOPLAY_EVENT);
+}
+
+void TownLayer::unShowTown() {
+    for (const auto& hero : allThat(User->heros, &_character::isInTown)) {
+        hero->unShowTalk();
+        hero->showSelect(false);
+    }
+    if (Node* heroInfo = Panel_System->child("Panel_Heroinfoall")) heroInfo->setVisible(false);
+    townNode.setVisible(false);
+    touches_->paused = true;
+    letGoOfBuilding();
+}
+
+void TownLayer::exit() {
+    STOPTIMER(timer_);
+    STOPTIMER(timer2_);
+    // SEAM(townlife): stop the well's countdown
+
+    // SEAM(stories): storyLayer->exit()
+
+    // SEAM(tavern): potHouseLayer->exit()
+
+    // SEAM(herohouse): heroHouseLayer->exit()
+}
+
+// --- The walkers ---
+
+void TownLayer::refreshHeroLayers() {
+    // SEAM(tavern): potHouseLayer rebuilds its own walkers
+    inTownMoveCharacters_ = allThat(User->heros, [this](const _character& hero) { return hero.atLayer == this; });
+    for (const Figures* others : {&leavers_, &npcs}) {
+        inTownMoveCharacters_.insert(inTownMoveCharacters_.end(), others->begin(), others->end());
+    }
+}
+
+void TownLayer::townAI() {
+    const bool isWatched = isActive() && GameState != GAME_STATE_BATTLE && GameState != GAME_STATE_STORY;
+    if (isWatched && ms % kPatrolPeriod == 1) sendOnPatrol();
+    for (const auto& walker : Figures(inTownMoveCharacters_)) {
+        // One who has gone to another layer since the last rebuild is stepped there.
+        if (walker->atLayer != this) continue;
+        // Residents have no day of their own, yet the cart is one and has a way to go.
+        const bool isCart = mache && walker->getTeamType() == mache->getTeamType() &&
+                            walker->getTeamIndex() == mache->getTeamIndex();
+        isCart ? walker->doTownAI(ms) : walker->doAI(ms);
+        if (isWatched && ms % kSpreadPeriod == 1) spreadOut(*walker);
+    }
+}
+
+// One who stands in somebody's way, or else in something, shuffles aside.
+void TownLayer::spreadOut(_character& walker) {
+    if (!walker.canBeSeen() || !walker.canRun() || walker.isMoving()) return;
+    const Figures crowd = allThat(inTownMoveCharacters_, [&](const _character& other) {
+        return other.getTeamIndex() != walker.getTeamIndex() && other.isAlive() &&
+               inDistance(walker.getPosition(), other.getPosition(), 0.3 * (walker.getWidth() + other.getWidth()));
+    });
+    if (!crowd.empty()) {
+        nudge(walker, crowd.back()->getPosition(), 0.5 * walker.getCurSpeed(), 30);
+    } else if (const auto barrier = scenery->barrierAt(walker.getPosition(), walker.getWidth())) {
+        nudge(walker, *barrier, 0.9 * walker.getCurSpeed(), 45);
+    }
+}
+
+}  // namespace tess

@@ -1,0 +1,196 @@
+// The player's finger in town: dragging the street, and what a tap on somebody or something opens.
+#include "core/node_tree.h"
+#include "core/run_state.h"
+#include "core/sound.h"
+#include "data/texts.h"
+#include "model/figure/animation.h"
+#include "model/figure/character.h"
+#include "model/player/lists.h"
+#include "model/player/user.h"
+#include "screens/town/town_layer.h"
+#include "screens/town/town_scenery.h"
+#include "widgets/buttons.h"
+#include "widgets/notices.h"
+
+namespace tess {
+namespace {
+
+constexpr int kTouchLayerZ = -20, kGuildLevel = 3;
+// A touch is a drag once it moves this far sideways in one step, or has crept this far in all.
+constexpr double kDragStep = 5, kDragDistance = 40;
+
+bool covers(const _character& figure, double height, Vec2 point) {
+    const Vec2 fromFeet = point - figure.getPosition();
+    return std::abs(fromFeet.x) <= figure.getWidth() / 2 && 0 <= fromFeet.y && fromFeet.y <= height;
+}
+
+void swing(const Weak<Animation>& door) {
+    if (GameState == GAME_STATE_STORY) return;
+    if (door && !door->isPlaying()) door->play();
+    if (GameState == GAME_STATE_MAIN) PlayEffect("door");
+}
+
+void openGuild() {
+    if (User->getLevel() < kGuildLevel) return ShowSystemInfo(L("Err_not_enough_level", kGuildLevel));
+    PlayEffect("openui");
+    // SEAM(social): with a guild, Guilds/getMyGuildInfo and then the hall; without, the welcome screen
+}
+
+}  // namespace
+
+// --- Scrolling ---
+
+double TownLayer::moveX() const {
+    return scenery->moveX();
+}
+
+void TownLayer::setTownPosition(double x) {
+    scenery->scrollTo(x);
+}
+
+// --- Touches ---
+
+void TownLayer::listenToTouches() {
+    touches_ = root.addChild(make<Node>(), kTouchLayerZ)
+                   .listenToTouches({.began = handler(this, &TownLayer::onTouchBegan),
+                                     .moved = handler(this, &TownLayer::onTouchMoved),
+                                     .ended = handler(this, &TownLayer::onTouchEnded),
+                                     .cancelled = guard([this](const Touch&) { letGoOfBuilding(); }),
+                                     .swallows = true});
+}
+
+bool TownLayer::onTouchBegan(const Touch& touch) {
+    isTouchMove_ = false;
+    // SEAM(stories): in GAME_STATE_STORY, gotoNextStoryAct() and return false
+    if (GameState != GAME_STATE_MAIN || !isVisible()) return false;
+    touchStartX_ = touch.position.x;
+    const Vec2 townPoint = touch.position - Vec2{moveX(), 0};
+    if (!isGathering() && touchFigure(townPoint)) return false;
+
+    selectedSceneObj_ = scenery->buildingAt(townPoint);
+    if (selectedSceneObj_) selectedSceneObj_->setVisible(true);
+    return true;
+}
+
+void TownLayer::onTouchMoved(const Touch& touch) {
+    const double step = touch.position.x - std::exchange(touchStartX_, touch.position.x);
+    if (std::abs(step) > kDragStep || std::abs(touch.position.x - touch.start.x) > kDragDistance) isTouchMove_ = true;
+    if (isVisible()) setTownPosition(moveX() + step);
+}
+
+void TownLayer::onTouchEnded(const Touch& touch) {
+    const std::string tapped = selectedSceneObj_ && !isTouchMove_ ? selectedSceneObj_->name() : "";
+    letGoOfBuilding();
+    if (GameState == GAME_STATE_STORY) return;
+    onTouchMoved(touch);
+    if (!tapped.empty()) openTownHouse(tapped);
+}
+
+void TownLayer::letGoOfBuilding() {
+    if (selectedSceneObj_) selectedSceneObj_->setVisible(false);
+    selectedSceneObj_.reset();
+}
+
+// --- Figures ---
+
+Ref<_character> TownLayer::getTouchCharacter(Vec2 townPoint) const {
+    return firstThat(User->heros, [&](const _character& hero) {
+        return hero.atLayer == this && hero.isActiveCharacter() && hero.canBeSeen() && !hero.isUnHired() &&
+               covers(hero, hero.getHeight(), townPoint);
+    });
+}
+
+Ref<_character> TownLayer::getTouchNpc(Vec2 townPoint) const {
+    return firstThat(npcs, [&](const _character& npc) { return covers(npc, npc.body.height, townPoint); });
+}
+
+// True when somebody stands there.
+bool TownLayer::touchFigure(Vec2 townPoint) {
+    unSelectCharacter();
+    if (const auto hero = getTouchCharacter(townPoint)) {
+        if (hero->canBeOperated()) {
+            PlayEffect("button");
+            showCharacterTalk(*hero);
+        }
+        return true;
+    }
+    if (boyTalkNode_) boyTalkNode_->setVisible(false);
+    const auto npc = getTouchNpc(townPoint);
+    if (npc) talkToNpc(npc, townPoint);
+    return npc != nullptr;
+}
+
+void TownLayer::talkToNpc(const Ref<_character>& npc, Vec2 townPoint) {
+    PlayEffect("openui");
+    if (npc == businessman) {
+        // SEAM(shop): the shop onto Panel_Setting, with enterShop as its callback
+    } else if (npc == hunter) {
+        // SEAM(townlife): show hangUpLayer for _HERO_TASK_PLAYING
+    } else if (npc == trainer1 || npc == trainer2) {
+        // SEAM(townlife): show hangUpLayer for _HERO_TASK_TRAINING
+    } else if (npc == waitress) {
+        // SEAM(townlife): the energy recovery popup onto Panel_Pop
+    } else if (npc == boy) {
+        showBoyTalk(townPoint);
+    }
+}
+
+void TownLayer::showBoyTalk(Vec2 townPoint) {
+    // In front of everybody, or a passer-by would hide its button.
+    constexpr int kBubbleZ = 2000;
+    if (boyTalkNode_) return boyTalkNode_->setVisible(true);
+    Node& bubble = scenery->road().addChild(GetNodeTree(RES.NodeDogTalk), kBubbleZ);
+    bubble.setPosition(townPoint + Vec2{0, 100});
+    boyTalkNode_ = &bubble;
+    onClickClose(bubble, "Image_talk/Button_to", guard([this] {
+                     boyTalkNode_.reset();
+                     // SEAM(alchemy): the exchange popup onto Panel_Pop
+                 }));
+}
+
+// --- Buildings ---
+
+void TownLayer::openTownHouse(std::string_view name) {
+    if (GameState != GAME_STATE_MAIN || isGathering()) return;
+    if (name == "townhouse_light") return openGuild();
+    PlayEffect("openui");
+    if (name == "herohouse_light") {
+        showHeroHouse();
+    } else if (name == "room_light") {
+        showAlchimieHouse();
+    } else if (name == "pothouse_light") {
+        // SEAM(tavern): potHouseLayer->show()
+    } else if (name == "fountain_light") {
+        // SEAM(townlife): takeFreeReward()
+    } else if (name == "notice_light") {
+        // SEAM(townlife): the event counts popup onto Panel_Setting, told scenery->getRedPointNewMess("notice_light")
+    } else if (name == "mailbox_light") {
+        // SEAM(social): the mailbox onto Panel_Setting
+    }
+}
+
+void TownLayer::showHeroHouse() {
+    // SEAM(herohouse): heroHouseLayer->show()
+}
+
+void TownLayer::refreshHeros() {
+    // SEAM(herohouse): heroHouseLayer->refreshHeroDetail()
+}
+
+void TownLayer::selectEquipment([[maybe_unused]] int playerEquipmentId) {
+    // SEAM(herohouse): heroHouseLayer->selectEquipment(playerEquipmentId)
+}
+
+void TownLayer::showAlchimieHouse() {
+    // SEAM(alchemy): createAlchimieLayer() onto Panel_Setting
+}
+
+void TownLayer::showOpenHeroHouse() {
+    swing(scenery->heroHouseDoor);
+}
+
+void TownLayer::showOpenPotHouse() {
+    swing(scenery->potHouseDoor);
+}
+
+}  // namespace tess
