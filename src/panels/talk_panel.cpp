@@ -41,7 +41,7 @@ void showTalk(_character& figure, double x, const std::array<TalkChoice, 3>& cho
     setHeroHeadNode(figure, panel.at("HeadNode"));
     auto& name = panel.at<Text>("Text_Name");
     name.setText(figure.getName());
-    name.setColour(NAMECOLOR);
+    name.setColour(NAMECOLORS(figure.getQuality()));
     panel.at<Text>("Text_HeroWord").setText(word ? *word : figure.getWord("chat").text);
 }
 

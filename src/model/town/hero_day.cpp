@@ -131,6 +131,7 @@ void leaveTavernHired(_character& hero) {
 void leaveForGood(_character& hero) {
     dropEverything(hero);
     hero.setOut(true);
+    hero.removeFromParent();
     SendEventDispatcher(EVENT_CASTOUTED_HERO, hero.getPlayerHeroId());
 }
 

@@ -1,0 +1,101 @@
+// Finding one's way about the town.
+#include "data/constants/screen.h"
+#include "drive/screen.h"
+#include "drive/steps.h"
+#include "model/figure/character.h"
+#include "model/player/user.h"
+#include "screens/map/world_map_scene.h"
+#include "screens/town/town_layer.h"
+#include "screens/town/town_scenery.h"
+#include "server/player/player.h"
+
+namespace tess::drive {
+namespace {
+
+TownLayer& town() {
+    if (!worldMap() || !worldMap()->isInTown()) throw Failure("the town is not open");
+    return *worldMap()->town;
+}
+
+_character& heroOf(int heroId) {
+    const auto hero = User ? User->getHeroByHeroId(heroId) : nullptr;
+    if (!hero) throw Failure("the player has no such hero");
+    return *hero;
+}
+
+// Scrolls to a rectangle of the town and taps it, as soon as some point of it is free and `leadsThere`.
+void tapInTown(Playthrough& play, const std::function<Rect()>& area, const std::function<bool(Vec2)>& leadsThere) {
+    constexpr int kSteps = 12;
+    Vec2 onScreen;
+    const auto findPoint = [&] {
+        const Rect box = area();
+        town().setTownPosition(VisibleSize.width / 2 - box.centre().x);
+        for (int i = 0; i < kSteps * kSteps; ++i) {
+            const Vec2 point{box.x + box.width * (i % kSteps + 0.5) / kSteps,
+                             box.y + box.height * (i / kSteps + 0.5) / kSteps};
+            onScreen = point + Vec2{town().moveX(), 0};
+            if (widgetAt(onScreen) == &town().townNode && leadsThere(point)) return true;
+        }
+        return false;
+    };
+    if (!play.waitFor(kPatience, findPoint)) throw Failure("something is in the way");
+    play.tap(onScreen);
+}
+
+Rect bodyOf(const _character& figure) {
+    return {figure.motion.x - figure.getWidth() / 2, figure.motion.y, figure.getWidth(), figure.getHeight()};
+}
+
+void tapBuilding(Playthrough& play, const Words& words) {
+    const Node* light = town().root.find(words.text(0) + "_light");
+    if (!light) throw Failure("the town has no such building");
+    const Vec2 scrolled{light->parent() == &town().scenery->road() ? 0 : town().moveX(), 0};
+    Rect box = light->bounds();
+    box.x -= scrolled.x;
+    tapInTown(
+        play, [box] { return box; },
+        [light](Vec2 point) {
+            return town().scenery->buildingAt(point) == light && !town().getTouchCharacter(point) &&
+                   !town().getTouchNpc(point);
+        });
+}
+
+void tapNpc(Playthrough& play, const Words& words) {
+    const auto npc = town().getNpc(_TEAM_TYPE_RESIDENT_NPC, words.integer(0));
+    if (!npc) throw Failure("no such resident is in town");
+    tapInTown(
+        play, [&] { return bodyOf(*npc); },
+        [&](Vec2 point) { return town().getTouchNpc(point) == npc && !town().getTouchCharacter(point); });
+}
+
+void tapHero(Playthrough& play, const Words& words) {
+    const _character& hero = heroOf(words.integer(0));
+    tapInTown(
+        play, [&] { return bodyOf(hero); },
+        [&](Vec2 point) { return hero.canBeOperated() && town().getTouchCharacter(point).get() == &hero; });
+}
+
+void awaitHeroState(Playthrough& play, const Words& words) {
+    const auto reached = [&] { return heroOf(words.integer(0)).getTaskStateStr().first == words.text(1); };
+    if (!play.waitFor(words.numberOr(2, 60), reached)) {
+        throw Failure("the hero is " + heroOf(words.integer(0)).getTaskStateStr().first);
+    }
+}
+
+void setEnergy(Playthrough& play, const Words& words) {
+    _character& hero = heroOf(words.integer(0));
+    hero.progress.energy = words.number(1);
+    play.onServer([&](server::Call& call) { call.player().hero(hero.getPlayerHeroId()).energy = words.number(1); });
+}
+
+const Steps steps({
+    {"building", "NAME: scrolls to and taps herohouse, pothouse, room, townhouse, fountain, notice or mailbox",
+     tapBuilding},
+    {"npc", "INDEX: scrolls to and taps 39 shopkeeper, 49 waitress, 42 hunter, 40 boy, or a dummy, 38 or 58", tapNpc},
+    {"hero", "HERO: scrolls to and taps the hero of that Heros row", tapHero},
+    {"herostate", "HERO LABEL [SECONDS]: waits until the hero's task state reads so", awaitHeroState},
+    {"setenergy", "HERO ENERGY: on both sides", setEnergy},
+});
+
+}  // namespace
+}  // namespace tess::drive
