@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include "core/clock.h"
+#include "core/events.h"
+#include "data/constants/town.h"
+#include "drive/screen.h"
+#include "drive/steps.h"
+#include "engine/io/platform.h"
+#include "model/expedition/task.h"
+#include "model/figure/character.h"
+#include "model/player/user.h"
+#include "screens/map/world_map_scene.h"
+#include "screens/town/town_layer.h"
+#include "screens/town/town_scenery.h"
+#include "server/player/player.h"
+#include "tests/support/figure_test.h"
+
+namespace tess {
+namespace {
+
+struct TownTest : testing::Test {
+    drive::Playthrough play{{.save = "newcomer"}};
+
+    TownTest() { play.wait(1.2); }
+    TownLayer& town() { return *worldMap()->town; }
+    void steps(const std::string& lines) { drive::runSteps(play, lines); }
+    _character& hero(int heroId) { return *User->getHeroByHeroId(heroId); }
+    bool becomes(_character& figure, HeroTaskState state) {
+        return play.waitFor(40, [&] { return figure.isInTask(state); });
+    }
+    Ref<_task> exploration() { return createTask(_TASK_TYPE_EXPLORE, User->townPoint(), User->townPoint() + Vec2{45, 0}); }
+};
+
+TEST_F(TownTest, TheStreetFollowsTheFingerToBothEndsWithParallax) {
+    EXPECT_EQ(town().moveX(), -480);
+    steps("drag 500 900 400 900");
+    EXPECT_NEAR(town().moveX(), -580, 0.2);
+    EXPECT_GT(town().root.at("hills").x(), town().scenery->road().x());
+    steps("repeat 2 drag 1800 900 200 900 0.1");
+    EXPECT_EQ(town().moveX(), 1920 - TOWN_WIDTH);
+    steps("repeat 2 drag 200 900 1800 900 0.1");
+    EXPECT_EQ(town().moveX(), 0);
+}
+
+TEST_F(TownTest, ABuildingOpensOnATapButNotAfterADrag) {
+    const Vec2 guild = town().root.at("townhouse_light").worldBounds().centre();
+    play.drag(guild, guild + Vec2{60, 0}, 1);
+    steps("count \"{Come back at level 3.}\" 0\ncount townhouse_light 0");
+    steps("building townhouse\nuntil \"{Come back at level 3.}\" 1");
+}
+
+TEST_F(TownTest, ABuildingCarriesOneMarkForNews) {
+    for (const auto name : {"mailbox_light", "mailbox_light", "nothing"}) SendEventDispatcher(EVENT_EVENTPOINT_SHOW, name);
+    steps("count NewMark 1");
+    for (const auto name : {"notice_light", "mailbox_light"}) SendEventDispatcher(EVENT_EVENTPOINT_UNSHOW, name);
+    steps("count NewMark 0");
+}
+
+TEST_F(TownTest, ADummyThatHasNotComeYetIsStoodInFor) {
+    ASSERT_FALSE(town().trainer2);
+    EXPECT_EQ(town().getNearestScarecrow(hero(1)), town().trainer1->getPosition());
+    for (int draw = 0; draw < 8; ++draw) EXPECT_EQ(town().getTrainTarget(), town().trainer1);
+    town().trainer1 = nullptr;
+    EXPECT_EQ(town().getNearestScarecrow(hero(1)), TownLayer_TrainPoint);
+}
+
+TEST_F(TownTest, TheCartDrivesInAndTheGuardPatrols) {
+    town().showMyExchangeGoods();
+    EXPECT_TRUE(play.waitFor(20, [&] { return town().mache->getPositionX() > 1450; }));
+    const auto guard = town().getNpc(_TEAM_TYPE_RESIDENT_MOVE_NPC, 41);
+    EXPECT_TRUE(play.waitFor(80, [&] { return guard->getPositionX() > 1200; }));
+}
+
+TEST_F(TownTest, OnlyAGrantedActivityCountsAndALateReplyLeavesANewerStateAlone) {
+    steps("refuse Heros/heroAct HeroActInCD");
+    hero(1).goToPlay();
+    ASSERT_TRUE(becomes(hero(1), _HERO_TASK_NONE));
+    EXPECT_EQ(hero(1).getTaskTotalTime(_HERO_TASK_PLAYING), 0);
+
+    steps("forget\ndelay 1");
+    hero(2).goToPlay();
+    ASSERT_TRUE(play.waitFor(40, [&] { return hero(2).duty.isSendingServer; }));
+    const auto task = exploration();
+    hero(2).setPrepareTask(*task);
+    play.wait(1.5);
+    EXPECT_EQ(hero(2).getTaskState(), _HERO_TASK_PREPARE);
+    EXPECT_TRUE(hero(2).isShowing());
+    EXPECT_EQ(hero(2).getEnergy(), 97);
+    EXPECT_EQ(hero(2).getTaskTotalTime(_HERO_TASK_PLAYING), 90);
+}
+
+TEST_F(TownTest, ATrainerComesBackFromTheTrainingGroundAndADinerFromTheTavern) {
+    struct Ground : BareHost {
+        LayerName layerName() const override { return LayerName::HangupLayer; }
+    } ground;
+    _character &trainer = hero(1), &diner = hero(2);
+    trainer.putInLayer(ground, {300, 100});
+    trainer.setTaskState(_HERO_TASK_TRAINING);
+    walkTo(trainer, {900, 100});
+    town().refreshHeroLayers();
+    diner.setTaskState(_HERO_TASK_EATING);
+    diner.showHide(true, true);
+
+    trainer.duty.taskFinishTime = diner.duty.taskFinishTime = GetFixedClientTime() - 1;
+    ASSERT_TRUE(trainer.isBusy());
+    trainer.doAI(1);
+    play.wait(2);
+    for (const _character* back : {&trainer, &diner}) EXPECT_TRUE(back->isInTown() && back->isShowing());
+    EXPECT_LT(trainer.getPositionX(), TownLayer_TrainPoint.x - 100);
+}
+
+TEST_F(TownTest, ADismissedHeroWalksOffAndGivesUpItsSeats) {
+    const Weak<_character> leaver = &hero(2);
+    store().setString("eatHeros", fmt::format("[7,{0},0,{0}]", leaver->getPlayerHeroId()));
+    store().setString("eatEnergy", "[10,20,0,40]");
+    steps("hero 2\ntap Button_3\ntap {OK}\nwait 1\nholdings");
+    EXPECT_EQ(store().getString("eatHeros"), "[7,0,0,0]");
+    EXPECT_EQ(store().getString("eatEnergy"), "[10,0,0,0]");
+    town().refreshHeroLayers();
+    ASSERT_TRUE(leaver);
+    EXPECT_TRUE(play.waitFor(40, [&] { return !leaver; }));
+}
+
+TEST_F(TownTest, ClosingTheGatheringForgetsItsCallbackAndAStuckHeroDoesNotHoldUpAnAttack) {
+    bool confirmed = false;
+    town().setHeroCharge(exploration(), [&] { confirmed = true; });
+    town().heroChargeStart();
+    ASSERT_TRUE(becomes(hero(1), _HERO_TASK_PREPARE));
+    steps("expect Text_location 2\ntap HeroChargeNode/Button_Close");
+    EXPECT_FALSE(town().getCurrentTask());
+    EXPECT_TRUE(hero(1).isNoneTask());
+
+    Span listener;
+    int starts = 0;
+    stopListeningToEvents(*worldMap());
+    listenToEvents(listener, [&](const EventMessage& event) { starts += event.msg_key == EVENT_ATTACK_START; });
+    const auto attack = createTask(_TASK_TYPE_ATTACK, User->townPoint(), User->townPoint());
+    town().setCurrentTask(attack);
+    for (const int heroId : {1, 2}) hero(heroId).takeTask(attack.get());
+    hero(2).body.canMove = false;
+    town().heroChargeGo();
+    EXPECT_EQ(starts, 0);
+    play.wait(4);
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(confirmed);
+}
+
+TEST_F(TownTest, AStoryThatCannotBeResumedIsForgotten) {
+    store().setInt("PlayingStoryId", 100);
+    User->addFinishedStorys(100);
+    steps("tap Button_Map\ntap Button_back");
+    EXPECT_EQ(store().getInt("PlayingStoryId"), 0);
+}
+
+}  // namespace
+}  // namespace tess
