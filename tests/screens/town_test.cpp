@@ -90,9 +90,7 @@ TEST_F(TownTest, OnlyAGrantedActivityCountsAndALateReplyLeavesANewerStateAlone) 
 }
 
 TEST_F(TownTest, ATrainerComesBackFromTheTrainingGroundAndADinerFromTheTavern) {
-    struct Ground : BareHost {
-        LayerName layerName() const override { return LayerName::HangupLayer; }
-    } ground;
+    BareHost ground(town().root, LayerName::HangupLayer);
     _character &trainer = hero(1), &diner = hero(2);
     trainer.putInLayer(ground, {300, 100});
     trainer.setTaskState(_HERO_TASK_TRAINING);

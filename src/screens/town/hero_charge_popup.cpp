@@ -25,7 +25,7 @@ constexpr int kArrivalSounds = 4;
 std::string destinationOf(const _task& task) {
     if (task.getToPlayerGateId() > 0) {
         const auto gate = task.targetGate();
-        return task.getTaskTypeStr() + (gate ? gate->getName() : "");
+        return task.getTaskTypeStr() + (gate ? gate->getGateName() : "");
     }
     return fmt::format("{}{}{}{}", task.getTaskTypeStr(), GetLocationName(task.getTaskAngle()),
                        GetDistanceMile(task.getTaskDistanse()), L("Txt_mile"));
