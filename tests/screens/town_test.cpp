@@ -28,7 +28,9 @@ struct TownTest : testing::Test {
     bool becomes(_character& figure, HeroTaskState state) {
         return play.waitFor(40, [&] { return figure.isInTask(state); });
     }
-    Ref<_task> exploration() { return createTask(_TASK_TYPE_EXPLORE, User->townPoint(), User->townPoint() + Vec2{45, 0}); }
+    Ref<_task> exploration() {
+        return createTask(_TASK_TYPE_EXPLORE, User->townPoint(), User->townPoint() + Vec2{45, 0});
+    }
 };
 
 TEST_F(TownTest, TheStreetFollowsTheFingerToBothEndsWithParallax) {
@@ -36,9 +38,9 @@ TEST_F(TownTest, TheStreetFollowsTheFingerToBothEndsWithParallax) {
     steps("drag 500 900 400 900");
     EXPECT_NEAR(town().moveX(), -580, 0.2);
     EXPECT_GT(town().root.at("hills").x(), town().scenery->road().x());
-    steps("repeat 2 drag 1800 900 200 900 0.1");
+    steps("repeat 2 drag 1800 1040 200 1040 0.1");
     EXPECT_EQ(town().moveX(), 1920 - TOWN_WIDTH);
-    steps("repeat 2 drag 200 900 1800 900 0.1");
+    steps("repeat 3 drag 300 900 1300 900 0.1");
     EXPECT_EQ(town().moveX(), 0);
 }
 
@@ -50,7 +52,8 @@ TEST_F(TownTest, ABuildingOpensOnATapButNotAfterADrag) {
 }
 
 TEST_F(TownTest, ABuildingCarriesOneMarkForNews) {
-    for (const auto name : {"mailbox_light", "mailbox_light", "nothing"}) SendEventDispatcher(EVENT_EVENTPOINT_SHOW, name);
+    for (const auto name : {"mailbox_light", "mailbox_light", "nothing"})
+        SendEventDispatcher(EVENT_EVENTPOINT_SHOW, name);
     steps("count NewMark 1");
     for (const auto name : {"notice_light", "mailbox_light"}) SendEventDispatcher(EVENT_EVENTPOINT_UNSHOW, name);
     steps("count NewMark 0");

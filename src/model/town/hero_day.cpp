@@ -59,8 +59,8 @@ bool startActivity(_character& hero) {
 
 void decide(_character& figure) {
     if (figure.isBusy()) return;
-    const bool mayStroll = figure.isPlayerHero() ? !guideIsDue(kGuideOfFirstLaunch) && !startActivity(figure)
-                                                 : figure.isResidentMoveNpc();
+    const bool mayStroll =
+        figure.isPlayerHero() ? !guideIsDue(kGuideOfFirstLaunch) && !startActivity(figure) : figure.isResidentMoveNpc();
     if (mayStroll && figure.needToddle()) figure.goToToddle();
 }
 

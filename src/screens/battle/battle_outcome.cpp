@@ -7,6 +7,8 @@
 #include "model/figure/character.h"
 #include "model/player/user.h"
 #include "net/request.h"
+#include "screens/map/world_map_scene.h"
+#include "screens/town/town_layer.h"
 
 namespace tess {
 namespace {
@@ -39,7 +41,13 @@ ExpGain gainExp(_user& user, double exp) {
 void credit(_user& user, const Drop& drops) {
     for (const ItemCount& item : drops.dropResources) user.addResource(item.resourceId, item.num);
     for (const EquipmentRecord& piece : drops.dropEquipments) user.addEquipment(piece);
-    // SEAM(town): showOneHeroInLayer for each of drops.heros
+    for (const HeroRecord& hero : drops.heros) {
+        if (hero.resAry) {
+            user.addResource(*hero.resAry);
+        } else if (worldMap() && &user == User.get()) {
+            worldMap()->town->showOneHeroInLayer(hero);
+        }
+    }
 }
 
 void openWhatFollows(_user& user, const _gate& gate, const Value& data) {

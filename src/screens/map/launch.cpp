@@ -18,6 +18,7 @@
 #include "screens/map/hub.h"
 #include "screens/map/markers.h"
 #include "screens/map/world_map_scene.h"
+#include "screens/town/town_layer.h"
 #include "widgets/notices.h"
 
 namespace tess {
@@ -110,8 +111,8 @@ void Launch::readyToExplore() {
 void Launch::readyToExploreAgain() {
     if (!scene_.flag->tempPath) return;
     readyToChargeStart();
-    // SEAM(town): scene_.town->setHeroCharge(createTask(_TASK_TYPE_EXPLORE, User->townPoint(),
-    // scene_.flag->tempPath->getEndPoint())) SEAM(town): scene_.town->heroChargeStart()
+    scene_.town->setHeroCharge(createTask(_TASK_TYPE_EXPLORE, User->townPoint(), scene_.flag->tempPath->getEndPoint()));
+    scene_.town->heroChargeStart();
 }
 
 void Launch::readyToChargeStart() {
@@ -125,7 +126,7 @@ void Launch::chargeWithClosedTown() {
 }
 
 void Launch::sendServerExploreStart() {
-    const Ref<_task> task;  // SEAM(town): scene_.town->getCurrentTask()
+    const Ref<_task> task = scene_.town->getCurrentTask();
     if (!task) return;
     task->createPathes();
     SendServerMsg(startRequest("createExploreTask", *task)
@@ -150,7 +151,7 @@ void Launch::serverRecieveExploreStart(const Reply& reply, const Ref<_task>& tas
 void Launch::callOff(_task& task) {
     task.cancelTask(true);
     for (const auto& hero : task.getReadyHeros()) hero->cleanTask();
-    // SEAM(town): scene_.town->showBattleBack()
+    scene_.town->showBattleBack();
 }
 
 // --- Attacking ---
@@ -161,12 +162,12 @@ void Launch::goCharge(const std::vector<int>& heroIds, int playerGateId) {
     if (!gate) return;
     if (const auto reason = reasonNotToAttack(*gate, heroIds)) return ShowSystemInfo(*reason);
     const Ref<_task> task = readyToAttack(*gate);
-    // SEAM(town): scene_.town->setCurrentTask(task)
+    scene_.town->setCurrentTask(task);
     for (const auto& hero : partyFor(*gate, heroIds)) {
         hero->setPrepareTask(*task);
         task->setReadyHero(*hero);
     }
-    // SEAM(town): scene_.town->heroChargeGo()
+    scene_.town->heroChargeGo();
 }
 
 Ref<_task> Launch::readyToAttack(const _gate& gate) {
@@ -175,7 +176,7 @@ Ref<_task> Launch::readyToAttack(const _gate& gate) {
 }
 
 void Launch::sendServerAttackStart(int playerTaskId) {
-    const Ref<_task> task;  // SEAM(town): scene_.town->getCurrentTask()
+    const Ref<_task> task = scene_.town->getCurrentTask();
     if (!task) return;
     if (task->getPlayerTaskId() != playerTaskId) return callOff(*task);
     SendServerMsg(startRequest("createAttackTask", *task)

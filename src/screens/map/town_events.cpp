@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/memory.h"
 #include "core/sound.h"
+#include "data/constants/screen.h"
 #include "data/texts.h"
 #include "model/expedition/event.h"
 #include "model/expedition/gate.h"
@@ -15,9 +16,8 @@
 #include "screens/map/global_notices.h"
 #include "screens/map/hub.h"
 #include "screens/map/markers.h"
-#include "screens/town/town_layer.h"
-#include "data/constants/screen.h"
 #include "screens/map/world_map_scene.h"
+#include "screens/town/town_layer.h"
 #include "widgets/notices.h"
 
 namespace tess {

@@ -24,9 +24,9 @@
 #include "screens/map/item_tips.h"
 #include "screens/map/launch.h"
 #include "screens/map/markers.h"
-#include "screens/town/town_layer.h"
 #include "screens/map/town_events.h"
 #include "screens/map/trails.h"
+#include "screens/town/town_layer.h"
 #include "widgets/buttons.h"
 
 namespace tess {

@@ -3,6 +3,7 @@
 #include "core/run_state.h"
 #include "core/sound.h"
 #include "data/constants/screen.h"
+#include "data/constants/town.h"
 #include "data/tables.h"
 #include "data/texts.h"
 #include "engine/io/platform.h"
@@ -17,9 +18,8 @@
 #include "screens/map/flag.h"
 #include "screens/map/hub.h"
 #include "screens/map/markers.h"
-#include "screens/town/town_layer.h"
-#include "data/constants/town.h"
 #include "screens/map/world_map_scene.h"
+#include "screens/town/town_layer.h"
 #include "widgets/buttons.h"
 #include "widgets/guides.h"
 

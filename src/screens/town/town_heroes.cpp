@@ -107,8 +107,9 @@ void TownLayer::seeOff(_character& hero) {
     hero.clearActAndMind();
     hero.unShowTalk();
     hero.showSay("bye");
-    hero.commandToMoveTo(TownLayer_CleanPoint,
-                         {.force = true, .priority = PRIORITY_MAX, .runType = ACT_RUNTYPE_CROSS, .ignoreControl = true});
+    hero.commandToMoveTo(
+        TownLayer_CleanPoint,
+        {.force = true, .priority = PRIORITY_MAX, .runType = ACT_RUNTYPE_CROSS, .ignoreControl = true});
 }
 
 void TownLayer::removeOutHero(int id) {

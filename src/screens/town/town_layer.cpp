@@ -10,6 +10,7 @@
 #include "model/player/user.h"
 #include "rules/distances.h"
 #include "rules/walking_areas.h"
+#include "screens/map/explore_popups.h"
 #include "screens/town/town_scenery.h"
 
 namespace tess {
@@ -37,7 +38,9 @@ Ref<TownLayer> createTownLayer(Node& townNode) {
     town->showInitNpcs();
     town->showHeros();
     town->refreshHeroLayers();
-    // SEAM(expeditions): with any User->getFinishExploreReward(), their popup at index 1 on Panel_Setting
+    if (auto results = User->getFinishExploreReward(); !results.empty()) {
+        Panel_System->at("Panel_Setting").addChild(createLayerExploreReward(std::move(results)));
+    }
     return town;
 }
 
@@ -132,8 +135,8 @@ void TownLayer::townAI() {
         // One who has gone to another layer since the last rebuild is stepped there.
         if (walker->atLayer != this) continue;
         // Residents have no day of their own, yet the cart is one and has a way to go.
-        const bool isCart = mache && walker->getTeamType() == mache->getTeamType() &&
-                            walker->getTeamIndex() == mache->getTeamIndex();
+        const bool isCart =
+            mache && walker->getTeamType() == mache->getTeamType() && walker->getTeamIndex() == mache->getTeamIndex();
         isCart ? walker->doTownAI(ms) : walker->doAI(ms);
         if (isWatched && ms % kSpreadPeriod == 1) spreadOut(*walker);
     }

@@ -94,6 +94,8 @@ const Steps steps({
     {"npc", "INDEX: scrolls to and taps 39 shopkeeper, 49 waitress, 42 hunter, 40 boy, or a dummy, 38 or 58", tapNpc},
     {"hero", "HERO: scrolls to and taps the hero of that Heros row", tapHero},
     {"herostate", "HERO LABEL [SECONDS]: waits until the hero's task state reads so", awaitHeroState},
+    {"sendout", "HERO: the hero sets off to play",
+     [](Playthrough&, const Words& words) { heroOf(words.integer(0)).goToPlay(); }},
     {"setenergy", "HERO ENERGY: on both sides", setEnergy},
 });
 
