@@ -78,12 +78,16 @@ protected:
             R"({name="Goblin", armatureId=29, jobType=_JOBTYPE_FIGHTER, speed=4, standwidth=100, standheight=145,
                 attackRange=80, attackCDTime=1, attackCanBeStoped=false, beatbackValue3=99, summonMaxNumber=1,
                 maxHp=1000, attack=100, hit=100})");
+        tables.put("Soldiers", rowsOver(plain, rows));
+    }
+    // A table's text, in which every row takes the columns that it lacks from `usual`.
+    static std::string rowsOver(const Value& usual, std::initializer_list<std::string_view> rows) {
         std::string text;
         for (const std::string_view row : rows) {
-            Value whole = plain;
+            Value whole = usual;
             text += ToStringEx(whole.merge(StrToTable(fmt::format("{{{}}}", row)))) + ",";
         }
-        tables.put("Soldiers", text);
+        return text;
     }
 
     // False when it has not come true in so many seconds.

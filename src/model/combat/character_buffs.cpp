@@ -155,6 +155,7 @@ bool _character::addState(int stateId, _character& sender, int skillLevel, std::
         state->setEffectTimes(std::max(state->getEffectTimes(), probe->getEffectTimes()));
         return false;
     } else if (!stack(*state, *probe)) {
+        buildStateAttributes();  // the stack may have been worn down
         return false;
     }
     takeHold(*this, *state, sender);
