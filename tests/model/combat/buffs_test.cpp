@@ -60,10 +60,14 @@ TEST_F(Buffs, ASecondHelpingOnlyLengthensOne) {
 
 TEST_F(Buffs, OneStackAtATimeWhichARestrainingElementWearsDown) {
     states({R"(id=1, canNestification=true, eType=_BULLET_ETYPE_WATER, addDef="5*#LV#", animationId=313)",
-            "id=3, canNestification=true, eType=_BULLET_ETYPE_FIRE", "id=4, canNestification=true, eType=_BULLET_ETYPE_WIND"});
+            "id=3, canNestification=true, eType=_BULLET_ETYPE_FIRE",
+            "id=4, canNestification=true, eType=_BULLET_ETYPE_WIND"});
     _character& figure = left(1);
-    const struct { int added; bool taken; int level; } steps[] = {
-        {1, true, 1}, {1, true, 2}, {1, true, 3}, {1, false, 3}, {4, false, 3}, {3, false, 2}, {3, false, 1}};
+    const struct {
+        int added;
+        bool taken;
+        int level;
+    } steps[] = {{1, true, 1}, {1, true, 2}, {1, true, 3}, {1, false, 3}, {4, false, 3}, {3, false, 2}, {3, false, 1}};
     for (const auto& [added, taken, level] : steps) {
         EXPECT_EQ(figure.addState(added, figure), taken);
         EXPECT_EQ(figure.getNestificationBuffLV(), level);
@@ -108,8 +112,11 @@ TEST_F(Buffs, AreRemovedByKindAndUndone) {
     EXPECT_EQ(figure.look.sizeScaleRate, 1.5);
     EXPECT_TRUE(figure.hasUnShaderNormalState());
 
-    const struct { std::variant<int, std::string> kind; int gone; size_t left; } steps[] = {
-        {"decreaseSpeed", 3, 3}, {"debuff", 4, 2}, {"increaseSpeed", 5, 1}, {_POWERGOD_STATE, 1, 0}};
+    const struct {
+        std::variant<int, std::string> kind;
+        int gone;
+        size_t left;
+    } steps[] = {{"decreaseSpeed", 3, 3}, {"debuff", 4, 2}, {"increaseSpeed", 5, 1}, {_POWERGOD_STATE, 1, 0}};
     for (const auto& [kind, gone, left] : steps) {
         figure.removeStateType(kind);
         EXPECT_FALSE(figure.getStateById(gone));

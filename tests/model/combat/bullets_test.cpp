@@ -11,16 +11,22 @@ namespace {
 class Bullets : public FightTest {
 protected:
     Bullets() {
-        soldiers({"soldierId=1, attackType=_ATTACKTYPE_NO_ATTACK", "soldierId=2, attackType=_ATTACKTYPE_NO_ATTACK, weight=320, fr=25"});
+        soldiers({"soldierId=1, attackType=_ATTACKTYPE_NO_ATTACK",
+                  "soldierId=2, attackType=_ATTACKTYPE_NO_ATTACK, weight=320, fr=25"});
         tables.put("Skill_effect_area_types", "{id=1, rect=60}, {id=2, rect=300}");
         tables.put("Skills", R"({id=1, damageFormula="100", skillType=_SKILL_TYPE_SINGLE_DAMAGE})");
-        tables.put("States", R"({id=1, effectTimes=500, canNestification=true, canMove=true, canAct=true, canBeSeen=true,
+        tables.put("States",
+                   R"({id=1, effectTimes=500, canNestification=true, canMove=true, canAct=true, canBeSeen=true,
                                  canBeAttacked=true, canBeAddState=true})");
         shooter = &left(1, {400, 300});
     }
 
     void bullets(std::initializer_list<std::string_view> rows) {
-        tables.put("Bullets", rowsOver(StrToTable("{life=2, width=40, effect_area_type_id=1, damage_type=_DAMAGE_TYPE_MULTIPLAYER_DAMAGE}"), rows));
+        tables.put(
+            "Bullets",
+            rowsOver(
+                StrToTable("{life=2, width=40, effect_area_type_id=1, damage_type=_DAMAGE_TYPE_MULTIPLAYER_DAMAGE}"),
+                rows));
     }
     Ref<Bullet> fire(int id, _character& from, Vec2 point, Shot shot = {}) {
         const Ref<skill> cast = createSkill(1, 1, from);
@@ -34,7 +40,8 @@ protected:
 };
 
 TEST_F(Bullets, APiercingOneStrikesEachOnceAndAPlainOneOnlyTheFirst) {
-    bullets({"id=1, move_type=_BULLET_MOVE_PUNCTURE, speed=20", "id=2, move_type=_BULLET_MOVE_NORMAL, speed=20, hit_animationId=244"});
+    bullets({"id=1, move_type=_BULLET_MOVE_PUNCTURE, speed=20",
+             "id=2, move_type=_BULLET_MOVE_NORMAL, speed=20, hit_animationId=244"});
     _character &first = right(1, {700, 300}), &second = right(1, {900, 300}), &aside = right(1, {800, 400});
     const Weak<Bullet> piercing = fire(1, *shooter, {400, 300}), plain = fire(2, *shooter, {400, 300});
     run(2.2);
@@ -45,7 +52,8 @@ TEST_F(Bullets, APiercingOneStrikesEachOnceAndAPlainOneOnlyTheFirst) {
 }
 
 TEST_F(Bullets, AMissileFollowsItsTargetAndFeedsItsSender) {
-    bullets({R"(id=1, move_type=_BULLET_MOVE_MISSILE, speed=20, effect_area_type_id=0, etype=_BULLET_ETYPE_FIRE, suckHpRate="20")"});
+    bullets(
+        {R"(id=1, move_type=_BULLET_MOVE_MISSILE, speed=20, effect_area_type_id=0, etype=_BULLET_ETYPE_FIRE, suckHpRate="20")"});
     _character &bystander = right(1, {600, 300}), &target = right(2, {800, 300});
     shooter->setCurHp(500);
     fire(1, *shooter, {400, 300}, {.target = &target});
@@ -86,7 +94,8 @@ TEST_F(Bullets, SetOffAStackAndPushByWeight) {
 
 TEST_F(Bullets, AVeilSwallowsOnlyItsKindsAndAWhirlPulls) {
     bullets({"id=1, move_type=_BULLET_MOVE_SPACE, width=200, absorbFlyType={1}, forceInPower=2, effect_area_type_id=2",
-             "id=2, move_type=_BULLET_MOVE_NORMAL, speed=20, flyType=1", "id=3, move_type=_BULLET_MOVE_NORMAL, speed=20, flyType=2"});
+             "id=2, move_type=_BULLET_MOVE_NORMAL, speed=20, flyType=1",
+             "id=3, move_type=_BULLET_MOVE_NORMAL, speed=20, flyType=2"});
     _character& foe = right(1, {900, 300});
     fire(1, *shooter, {650, 300});
     for (const int id : {2, 3}) fire(id, foe, {900, 300}, {.angle = 180});
@@ -96,7 +105,8 @@ TEST_F(Bullets, AVeilSwallowsOnlyItsKindsAndAWhirlPulls) {
 }
 
 TEST_F(Bullets, ALateOneIsCalledOffWhenItsTargetCannotHaveIt) {
-    bullets({R"(id=1, move_type=_BULLET_MOVE_FOLLOW_T, effect_area_type_id=0, life=0.2, intervalTime=0.2, enter_time=0.1,
+    bullets(
+        {R"(id=1, move_type=_BULLET_MOVE_FOLLOW_T, effect_area_type_id=0, life=0.2, intervalTime=0.2, enter_time=0.1,
                 type=_BULLET_TYPE_HEAL, damage_type=_DAMAGE_TYPE_SINGLE_HEAL)"});
     _character& patient = left(1);
     patient.setCurHp(990);

@@ -51,22 +51,29 @@ TEST_F(ShippedSkills, EachIsCastDoesSomethingAndCleansUp) {
         SCOPED_TRACE(row->skill_name);
         arena->getCharacterLayer()->removeAllChildren();
         arena = make<Arena>(root());
-        _character &caster = left(1, {800, 300}), &hurt = left(1, {880, 320}), &fallen = left(1, {700, 300}), &foe = right(1);
+        _character &caster = left(1, {800, 300}), &hurt = left(1, {880, 320}), &fallen = left(1, {700, 300}),
+                   &foe = right(1);
         caster.turnFaceTo(true);
-        for (const auto set : {&_character::setMaxStr, &_character::setMaxAgi, &_character::setMaxInt}) (caster.*set)(30);
+        for (const auto set : {&_character::setMaxStr, &_character::setMaxAgi, &_character::setMaxInt})
+            (caster.*set)(30);
         hurt.setCurHp(500);
         fallen.beHurt(foe, 1e6);
         caster.addSkill(row->id, 1, 1, true);
         const auto point = row->isMaster ? std::optional(foe.getPosition()) : std::nullopt;
-        caster.action.state = row->useOccasions.empty() || row->useOccasions.back() != _OCCASION_WHENATTACK ? STATE_WAIT : STATE_ATTACK;
+        caster.action.state =
+            row->useOccasions.empty() || row->useOccasions.back() != _OCCASION_WHENATTACK ? STATE_WAIT : STATE_ATTACK;
 
         ASSERT_TRUE(caster.useSkillIfCan(1, point));
         caster.setBattleMode(BATTLE_MODE_SYSTEM);
-        const bool hurts = row->skillType == _SKILL_TYPE_SINGLE_DAMAGE || row->skillType == _SKILL_TYPE_MULTIPLAYER_DAMAGE;
-        EXPECT_TRUE(runUntil([&] {
-            if (hurts) return !foe.isFullHp();
-            return hurt.getCurHp() > 500 || fallen.isAlive() || !hurt.states.empty() || !foe.states.empty() || !caster.states.empty();
-        }, 3));
+        const bool hurts =
+            row->skillType == _SKILL_TYPE_SINGLE_DAMAGE || row->skillType == _SKILL_TYPE_MULTIPLAYER_DAMAGE;
+        EXPECT_TRUE(runUntil(
+            [&] {
+                if (hurts) return !foe.isFullHp();
+                return hurt.getCurHp() > 500 || fallen.isAlive() || !hurt.states.empty() || !foe.states.empty() ||
+                       !caster.states.empty();
+            },
+            3));
         run(0.15);
         shot(fmt::format("skill{}", row->id));
         EXPECT_TRUE(runUntil([&] { return caster.arts.shootbullets.empty() && !caster.isInSkill(); }));
@@ -90,13 +97,15 @@ TEST_F(ShippedSkills, EveryHeroFightsWithAllOfThem) {
         for (const int boss : {61, 62, 67}) right(boss, {1300, (boss % 4) * 120.0}).setEndlessHP();
 
         int ticks = 0;
-        runUntil([&] {
-            for (const auto& hero : arena->team1) {
-                if (hero->arts.cur_skill) uncast.erase(hero->arts.cur_skill->getId());
-            }
-            if (++ticks % 150 == 0) shot(fmt::format("melee{:02}_{:04}", first, ticks));
-            return uncast.empty();
-        }, 40);
+        runUntil(
+            [&] {
+                for (const auto& hero : arena->team1) {
+                    if (hero->arts.cur_skill) uncast.erase(hero->arts.cur_skill->getId());
+                }
+                if (++ticks % 150 == 0) shot(fmt::format("melee{:02}_{:04}", first, ticks));
+                return uncast.empty();
+            },
+            40);
         EXPECT_EQ(uncast, std::set<int>{});
     }
 }

@@ -57,7 +57,8 @@ TEST_F(Skills, ShareAVolleyOutUnlessTheyMayRepeat) {
 }
 
 TEST_F(Skills, StackBulletsAtTheChosenPointAndAimEachFromThere) {
-    const auto cast = learn(left(1), "bulletId={1, 1}, canRepeatTargets=true, bulletStartType=_BULLET_STARTPOINT_AT_TO_POINT");
+    const auto cast =
+        learn(left(1), "bulletId={1, 1}, canRepeatTargets=true, bulletStartType=_BULLET_STARTPOINT_AT_TO_POINT");
     const Ref<_character> foe = pin(right(1, {1000, 200}));
     cast->setFromPoint({1040, 200});
     cast->setTargets({foe}, foe->getPosition());
@@ -76,9 +77,12 @@ TEST_F(Skills, ReachByDistanceOrByArea) {
         {"bulletStartType=_BULLET_STARTPOINT_AT_TARGET, skillRange=199", false},
         {"bulletStartType=_BULLET_STARTPOINT_AT_TARGET", false},
         {"bulletStartType=_BULLET_STARTPOINT_AT_TARGET, effect_area_type_id=11", true},
-        {"effect_area_type_id=1", true}, {"effect_area_type_id=2", false},
-        {"effect_area_type_id=3", false}, {"effect_area_type_id=18", true}};
-    for (const auto& [columns, reached] : cases) EXPECT_EQ(learn(caster, columns)->inSkillRange(foe), reached) << columns;
+        {"effect_area_type_id=1", true},
+        {"effect_area_type_id=2", false},
+        {"effect_area_type_id=3", false},
+        {"effect_area_type_id=18", true}};
+    for (const auto& [columns, reached] : cases)
+        EXPECT_EQ(learn(caster, columns)->inSkillRange(foe), reached) << columns;
 }
 
 TEST_F(Skills, OnlyTheCasterOfItemsKnowsThePartysBest) {
@@ -106,8 +110,9 @@ TEST_F(Skills, TextsShowTheirNumbersOrStayAsTheyAre) {
 
 TEST_F(Skills, PassiveOnesAskForAStarAndAParty) {
     const PartyLists party{.jobs = {4, 4, 1}, .sexes = {_Sex_Female, _Sex_Female, _Sex_Male}, .elements = {5, 5, 3}};
-    const std::pair<const char*, int> cases[] = {{"", 1},    {"0", 1},   {"1|1|4", 0}, {"1|2|4", 1}, {"1|0|0", 1}, {"3|5", 2},
-                                                 {"3|7", 0}, {"4|1", 1}, {"4|2", 2},   {"9|30", 1},  {"9|50", 0},  {"7|1", 0}};
+    const std::pair<const char*, int> cases[] = {{"", 1},      {"0", 1},    {"1|1|4", 0}, {"1|2|4", 1},
+                                                 {"1|0|0", 1}, {"3|5", 2},  {"3|7", 0},   {"4|1", 1},
+                                                 {"4|2", 2},   {"9|30", 1}, {"9|50", 0},  {"7|1", 0}};
     for (const auto& [condition, multiplier] : cases) {
         tables.put("PassiveSkills", fmt::format(R"({{id=1, star=3, condition="{}"}})", condition));
         const auto use = createPassiveSkill(1)->canUse(3, party, 50);
