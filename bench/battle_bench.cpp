@@ -1,0 +1,86 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "base/random.h"
+#include "drive/steps.h"
+#include "engine/draw/draw_list.h"
+#include "model/combat/bullet.h"
+#include "model/combat/field.h"
+#include "model/figure/character.h"
+#include "screens/battle/battle_layer.h"
+#include "screens/map/world_map_scene.h"
+
+namespace tess {
+namespace {
+
+constexpr int kFrames = 1200;
+constexpr size_t kBullets = 100;
+constexpr int kArrow = 1;
+constexpr std::array kSoldiers{20, 21, 23, 25, 29, 30};
+
+Vec2 somewhere(double fromX, double toX) {
+    return {fromX + dice().fraction() * (toX - fromX), 100 + dice().fraction() * 380};
+}
+
+// Fills both sides with soldiers who cannot fall, and keeps the waves away.
+void crowd(BattleLayer& battle, int figures) {
+    battle.gate.monsters.clear();
+    battle.setSceneMoveFlag(false);
+    for (const auto& hero : battle.team1) hero->setHpScale(1000);
+    for (int count = battle.getLiveCharacterNumber(); count < figures; ++count) {
+        const bool left = count < figures / 2;
+        const auto soldier = createPlayerCharacter({.teamIndex = count + 1,
+                                                    .teamType = left ? _TEAM_LEFT : _TEAM_RIGHT,
+                                                    .soldierId = kSoldiers[count % kSoldiers.size()]});
+        soldier->setShowLayer(&battle, true);
+        soldier->setLevelStar(20, 1);
+        soldier->buildAttributes();
+        soldier->setHpScale(1000);
+        soldier->setInBattle(left ? somewhere(200, 900) : somewhere(1000, 1700));
+        (left ? battle.team1 : battle.team2).push_back(soldier);
+    }
+}
+
+// The two unseen figures shoot across the field.
+void topUpBullets(BattleLayer& battle) {
+    auto &left = *battle.playerGate, &right = *battle.gateMonster;
+    while (left.arts.shootbullets.size() + right.arts.shootbullets.size() < kBullets) {
+        const bool fromLeft = dice().between(0, 1) == 0;
+        _character& sender = fromLeft ? left : right;
+        launch(sender, createBullet(kArrow, sender, {.angle = fromLeft ? 0.0 : 180.0}),
+               fromLeft ? somewhere(0, 200) : somewhere(1700, 1900));
+    }
+}
+
+// Our part of each frame of a fight: the game's logic, and building the list of what to draw.
+void BattleFrame(benchmark::State& state) {
+    drive::Playthrough play({.save = "veteran"});
+    drive::runSteps(play, "battle 101");
+    BattleLayer& battle = *worldMap()->battleLayer;
+    crowd(battle, static_cast<int>(state.range(0)));
+    play.wait(3);
+
+    DrawList list;
+    std::vector<double> milliseconds;
+    size_t drawCalls = 0;
+    for (auto _ : state) {
+        topUpBullets(battle);
+        const auto start = std::chrono::steady_clock::now();
+        stage().tick();
+        stage().draw(list);
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(taken.count());
+        milliseconds.push_back(taken.count() * 1000);
+        drawCalls = std::max(drawCalls, list.drawCalls());
+    }
+    std::ranges::sort(milliseconds);
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["mostDrawCalls"] = static_cast<double>(drawCalls);
+}
+BENCHMARK(BattleFrame)->Arg(10)->Arg(40)->Arg(160)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tess

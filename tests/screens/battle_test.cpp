@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include "drive/steps.h"
+#include "model/expedition/task.h"
+#include "model/figure/character.h"
+#include "model/player/user.h"
+#include "screens/battle/battle_field.h"
+#include "screens/battle/battle_hud.h"
+#include "screens/battle/battle_layer.h"
+#include "screens/map/world_map_scene.h"
+#include "tests/support/faults.h"
+
+namespace tess {
+namespace {
+
+struct BattleTest : testing::Test {
+    drive::Playthrough play{{.save = "veteran"}};
+
+    BattleTest() { steps("battle 101 1 2 4"); }
+    void steps(const std::string& lines) { drive::runSteps(play, lines); }
+    static BattleLayer& battle() { return *worldMap()->battleLayer; }
+    static _character& hero(int heroId) { return *User->getHeroByHeroId(heroId); }
+    static void noWaves() { battle().gate.monsters.clear(); }
+};
+
+TEST_F(BattleTest, ThePartyLinesUpInTheFirstTickAndLendsItsStrengthToItemsAndMonsters) {
+    ASSERT_EQ(battle().battle_state, BATTLE_DOING);
+    EXPECT_EQ(battle().getLiveCharacterNumber(), 3);
+    EXPECT_TRUE(std::ranges::is_sorted(battle().team1, std::greater{}, &_character::getJobMoveX));
+    EXPECT_EQ(hero(4).role.appearancePos, 3);
+    EXPECT_EQ(battle().partyStrength->LV, 25);
+    EXPECT_GE(battle().partyStrength->S2, std::max(200.0 * 25, hero(1).getMaxHp()));
+    EXPECT_GT(battle().playerGate->getStr(), (hero(1).getStr() + hero(2).getStr() + hero(4).getStr()) / 3);
+    EXPECT_TRUE(battle().playerGate->getSkill(3));
+    EXPECT_EQ(battle().hud->slot(3)->skillTag, 3);
+    EXPECT_EQ(battle().hud->slot(4)->skillTag, 0);
+}
+
+TEST_F(BattleTest, AnEmptyRoadIsWonOnlyAtItsEndAfterAWaitOfFiveSeconds) {
+    noWaves();
+    play.wait(4.9);
+    EXPECT_EQ(battle().getMoveX(), 0);
+    play.wait(1.1);
+    EXPECT_NEAR(battle().getMoveX(), 120, 8);
+    ASSERT_TRUE(play.waitFor(60, [] { return battle().isWin; }));
+    EXPECT_EQ(battle().getMoveX(), battle().getFar());
+}
+
+TEST_F(BattleTest, AFallenHeroHoldsTheScrollUntilItIsOut) {
+    noWaves();
+    play.wait(4);
+    hero(2).beHurt(*battle().gateMonster, 1e9);
+    play.wait(10);
+    EXPECT_LE(battle().getMoveX(), std::max(0.0, hero(2).getPositionX() - BATTLE_TOMOVE_SCENE_X1 + 2));
+    steps("scrolled 1200");
+}
+
+TEST_F(BattleTest, TimeRunsOutEvenAfterAFrameThatOvershootsIt) {
+    battle().time.battleStartDt = -297.5;
+    play.wait(1);
+    steps("expect BattleTime 00:01");
+    EXPECT_TRUE(battle().isBattling());
+    battle().time.battleStartDt = -305;
+    play.wait(0.2);
+    EXPECT_TRUE(battle().isLose);
+    EXPECT_FALSE(battle().isBattling());
+}
+
+TEST_F(BattleTest, TheDeathOfAnEscortLosesAtOnce) {
+    hero(2).setDieFailedFlag(true);
+    hero(2).beHurt(*battle().gateMonster, 1e9);
+    EXPECT_EQ(battle().battle_state, BATTLE_END_DEAL);
+    EXPECT_FALSE(battle().isWin);
+    play.wait(0.8);
+    steps(fmt::format("expect Text_Msg \"{}\"", hero(2).getName()));
+}
+
+TEST_F(BattleTest, APauseHoldsEverythingAndRemembersTheFirstState) {
+    steps("tap Button_Pause");
+    const double pausedAt = battle().time.dt;
+    battle().pauseGame();
+    play.wait(2);
+    EXPECT_EQ(battle().time.dt, pausedAt);
+    steps("tap Button_return");
+    EXPECT_TRUE(battle().isBattling());
+    EXPECT_FALSE(stage().paused());
+}
+
+TEST_F(BattleTest, ASlowMotionSparesItsCasterAndEndsWithTheBattleAtTheLatest) {
+    noWaves();
+    battle().slowEveryOneButSelf(hero(1), 1, "");
+    battle().slowEveryOneButSelf(hero(2), 0, "");
+    play.wait(1.7);
+    EXPECT_DOUBLE_EQ(stage().timeScale(), 0.2);
+    EXPECT_EQ(hero(1).motion.pace, 5);
+    EXPECT_EQ(hero(2).motion.pace, 1);
+    play.wait(0.2);
+    EXPECT_EQ(stage().timeScale(), 1);
+    EXPECT_EQ(hero(1).motion.pace, 1);
+
+    battle().slowEveryOneButSelf(hero(1), 1, "");
+    battle().exitBattle();
+    EXPECT_EQ(stage().timeScale(), 1);
+    EXPECT_EQ(hero(1).motion.pace, 1);
+}
+
+TEST_F(BattleTest, HitsCloseTogetherMakeACombo) {
+    noWaves();
+    for (const auto& [gap, shown] : {std::pair{0, "1"}, {1, "2"}, {1, "3"}, {2, "1"}}) {
+        play.wait(gap);
+        battle().showCombo();
+        EXPECT_EQ(battle().root->at("AtlasLabel_Combo").shownText(), shown);
+    }
+}
+
+TEST_F(BattleTest, FiftyBattlesLeaveNoMoreBehindThanOne) {
+    const auto fightAndLeave = [&] {
+        play.wait(2);
+        steps("tap Button_Pause\ntap Button_leave\ngone Panel_BattleBG");
+    };
+    // The town's own comings and goings are no leak.
+    const auto settled = [&] {
+        worldMap()->closeTown();
+        play.wait(8);
+        return std::pair(Node::liveCount(), stage().scheduler().count());
+    };
+    fightAndLeave();
+    const auto [nodes, timers] = settled();
+    for (int count = 1; count < 50; ++count) {
+        steps("battle 101 1 2 4");
+        const Weak<BattleLayer> layer = worldMap()->battleLayer;
+        const Weak<_character> unseen = layer->gateMonster;
+        fightAndLeave();
+        play.tick();
+        ASSERT_FALSE(layer || unseen);
+    }
+    const auto [nodesAfter, timersAfter] = settled();
+    EXPECT_LE(nodesAfter, nodes + 40) << "speech bubbles are made when first needed";
+    EXPECT_LE(timersAfter, timers);
+}
+
+}  // namespace
+}  // namespace tess
