@@ -40,7 +40,7 @@ void BattleLayer::initTeam() {
             hero->setInBattle(edge + kEntryRuns[place - 1].start);
             hero->commandToMoveTo(edge + kEntryRuns[place - 1].post, {true, PRIORITY_BIG, ACT_RUNTYPE_CROSS, true});
         }
-        hero->showSay("battle_start");
+        sayBattleCry(*hero);
     }
 }
 

@@ -197,6 +197,8 @@ protected:
     void stepBullets();
     // The end tests, and then whichever passes over the figures have their turn.
     void fight(int k);
+    // Has a figure that is entering say its line, once it is in view and those before it have spoken.
+    void sayBattleCry(_character& figure);
     // The party stands still and the enemy vanishes.
     void clearStageForStory();
 

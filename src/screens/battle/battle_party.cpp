@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kUnseenSoldier = 1;
 constexpr double kFarAway = 100000;
+constexpr double kFirstCrySeconds = 1, kSecondsBetweenCries = 1.4;
 constexpr std::array kMagicAreaStates{6, 7, 10, 11, 12, 20, 26, 33};
 
 using Reading = double (_character::*)() const;
@@ -146,6 +147,13 @@ Figures BattleLayer::gatherParty() {
         if (hero->isWaitingBattle()) heroes.emplace_back(hero)->role.appearancePos = place;
     }
     return heroes;
+}
+
+void BattleLayer::sayBattleCry(_character& figure) {
+    const double turn = kFirstCrySeconds + kSecondsBetweenCries * (figure.getTeamIndex() - 1);
+    after(turn, figure.guard([&figure] {
+        if (figure.isAlive()) figure.showSay("battle_start");
+    }));
 }
 
 void BattleLayer::giveMagicAreas() {

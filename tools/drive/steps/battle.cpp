@@ -42,8 +42,6 @@ Figures partyOf(const Words& words) {
 }
 
 void battle(Playthrough& play, const Words& words) {
-    play.wait(0.1);  // TEMP
-    if (User->heros.empty()) for (const auto& r : User->getAllHerosData()) User->addHero(r);  // TEMP
     if (!play.waitFor(kPatience, [] { return worldMap() && !User->heros.empty(); }))
         throw Failure("there is no world map with heroes");
     const Ref<_gate> gate = stageOf(play, words.integer(0));
