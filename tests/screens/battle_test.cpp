@@ -13,6 +13,12 @@
 namespace tess {
 namespace {
 
+size_t sizeOf(const Node& tree) {
+    size_t nodes = 1;
+    for (const auto& child : tree.children()) nodes += sizeOf(*child);
+    return nodes;
+}
+
 struct BattleTest : testing::Test {
     drive::Playthrough play{{.save = "veteran"}};
 
@@ -118,11 +124,13 @@ TEST_F(BattleTest, FiftyBattlesLeaveNoMoreBehindThanOne) {
         play.wait(2);
         steps("tap Button_Pause\ntap Button_leave\ngone Panel_BattleBG");
     };
-    // The town's own comings and goings are no leak.
+    // What comes and goes in the town, on the map and among the notices meanwhile is no leak.
     const auto settled = [&] {
         worldMap()->closeTown();
         play.wait(8);
-        return std::pair(Node::liveCount(), stage().scheduler().count());
+        const size_t world =
+            sizeOf(worldMap()->Panel_Town) + sizeOf(worldMap()->Panel_Map) + sizeOf(worldMap()->Panel_UI);
+        return std::pair(Node::liveCount() - world, stage().scheduler().count());
     };
     fightAndLeave();
     const auto [nodes, timers] = settled();
@@ -135,7 +143,7 @@ TEST_F(BattleTest, FiftyBattlesLeaveNoMoreBehindThanOne) {
         ASSERT_FALSE(layer || unseen);
     }
     const auto [nodesAfter, timersAfter] = settled();
-    EXPECT_LE(nodesAfter, nodes + 40) << "speech bubbles are made when first needed";
+    EXPECT_LE(nodesAfter, nodes + 5) << "townsfolk hold a few that are off the stage";
     EXPECT_LE(timersAfter, timers);
 }
 
