@@ -184,17 +184,20 @@ protected:
         arena->alerts = true;
         for (const int id : {1, 2, 4}) join({.heroId = id}, {700.0 - 100 * id, 150.0 + 70 * id});
         for (const int id : {20, 23, 29}) right(id, {1200, 30.0 * id - 450});
-        run(8);
-        shot("brawl");
         const auto fallen = [](const Figures& team) {
             return std::none_of(team.begin(), team.end(), std::mem_fn(&_character::isAlive));
         };
-        EXPECT_TRUE(runUntil([&] { return fallen(arena->team1) || fallen(arena->team2); }, 120));
 
+        // The whole course of it, since a healer makes many fights end alike.
         std::vector<double> outcome;
-        for (const Figures& team : {arena->team1, arena->team2}) {
-            for (const auto& figure : team) outcome.insert(outcome.end(), {figure->getCurHp(), figure->motion.x});
-        }
+        const auto recordUntilOver = [&] {
+            for (const Figures& team : {arena->team1, arena->team2}) {
+                for (const auto& figure : team) outcome.insert(outcome.end(), {figure->getCurHp(), figure->motion.x});
+            }
+            return fallen(arena->team1) || fallen(arena->team2);
+        };
+        EXPECT_TRUE(runUntil(recordUntilOver, 120));
+        shot("brawl");
         return outcome;
     }
 };
