@@ -5,13 +5,10 @@
 #include "data/numbers.h"
 
 namespace tess {
-namespace {
 
 double wholeBetween(double low, double high) {
     return dice().between(toInt(low), toInt(high));
 }
-
-}  // namespace
 
 double fixTownPositionY(double x, double y) {
     const bool raised = TOWN_MOVEAREA_ADD_MINX < x && x < TOWN_MOVEAREA_ADD_MAXX;

@@ -5,6 +5,9 @@
 // Where figures may walk. The town is a long strip whose middle reaches higher; the tavern's floor is a rectangle.
 namespace tess {
 
+// A random whole coordinate, both bounds included.
+double wholeBetween(double low, double high);
+
 bool isPointInTownArea(Vec2 point);
 // The point, moved into the town.
 Vec2 getTownPosition(Vec2 point);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "core/clock.h"
 #include "core/events.h"
 #include "data/constants/town.h"
@@ -72,6 +74,39 @@ TEST_F(TownTest, TheCartDrivesInAndTheGuardPatrols) {
     EXPECT_TRUE(play.waitFor(20, [&] { return town().mache->getPositionX() > 1450; }));
     const auto guard = town().getNpc(_TEAM_TYPE_RESIDENT_MOVE_NPC, 41);
     EXPECT_TRUE(play.waitFor(80, [&] { return guard->getPositionX() > 1200; }));
+}
+
+TEST_F(TownTest, TheWaitressSpeedsUpOneGuestAtATime) {
+    const auto served = [&] {
+        return User->getHeroNum([](const _character& guest) { return guest.getStateById(_SPEEDUP_STATE) != nullptr; });
+    };
+    for (const int frame : {1000, 2000}) {
+        EXPECT_EQ(served(), 0);
+        for (const auto& guest : User->heros) guest->setPosition(town().waitress->getPosition() - Vec2{100, 0});
+        town().ms = frame - 2;
+        play.wait(0.1);
+    }
+    EXPECT_EQ(served(), 1);
+    EXPECT_TRUE(play.waitFor(3, [&] { return !town().waitress->isBusy(); }));
+}
+
+// Left alone, heroes try everything, and the server agrees with what they ask.
+TEST_F(TownTest, HeroesLiveTheirDayByThemselves) {
+    std::set<HeroTaskState> seen;
+    steps("skip 400");
+    const auto triedEverything = [&] {
+        for (const auto& figure : User->heros) seen.insert(figure->getTaskState());
+        return seen.contains(_HERO_TASK_RESTING) && seen.contains(_HERO_TASK_PLAYING) &&
+               seen.contains(_HERO_TASK_TRAINING);
+    };
+    EXPECT_TRUE(play.waitFor(900, triedEverything));
+    play.onServer([](server::Call& call) {
+        for (const auto& figure : User->heros) {
+            const HeroRecord& stored = call.player().hero(figure->getPlayerHeroId());
+            EXPECT_EQ(figure->getEnergy(), stored.energy);
+            EXPECT_EQ(figure->getTaskTotalTime(_HERO_TASK_TRAINING), stored.totalTrainTime);
+        }
+    });
 }
 
 TEST_F(TownTest, OnlyAGrantedActivityCountsAndALateReplyLeavesANewerStateAlone) {

@@ -62,7 +62,7 @@ TEST_F(TownLifeTest, SomeHeroesCannotBeDismissed) {
     edit(ann, [&](Call& call) { call.player().removeHero(pip); });
 
     change(ids[0], [](HeroRecord& hero) { hero.taskState = _HERO_TASK_EXPLORING; });
-    EXPECT_EQ(ask("deleteHero", ids[0])["code"], "Err_HeroIsAway");
+    EXPECT_EQ(ask("deleteHero", ids[0])["code"], "Err_HeroAway");
 
     const Value reply = ask("deleteHero", ids[1]);
     EXPECT_FALSE(fromValue<ItemCounts>(reply["data"]).empty());

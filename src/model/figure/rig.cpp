@@ -44,10 +44,12 @@ Ref<FillSprite> addFill(Node& ground, int depth, std::string_view picture) {
     return fill;
 }
 
+// Heavier than other labels, since it has to be read against painted scenery.
 TextStyle nameStyle(const _character& figure) {
     return {.size = LABEL_TTFCONFIG.size,
             .colour = NAMECOLORS(figure.getQuality()),
-            .outline = LABEL_TTFCONFIG.outline,
+            .outline = LABEL_TTFCONFIG.outline + 2.0,
+            .bold = true,
             .font = LABEL_TTFCONFIG.file};
 }
 

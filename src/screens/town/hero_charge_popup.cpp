@@ -27,8 +27,8 @@ std::string destinationOf(const _task& task) {
         const auto gate = task.targetGate();
         return task.getTaskTypeStr() + (gate ? gate->getGateName() : "");
     }
-    return fmt::format("{}{}{}{}", task.getTaskTypeStr(), GetLocationName(task.getTaskAngle()),
-                       GetDistanceMile(task.getTaskDistanse()), L("Txt_mile"));
+    const std::string miles = std::to_string(GetDistanceMile(task.getTaskDistanse())) + L("Txt_mile");
+    return task.getTaskTypeStr() + L("Txt_Gathering_Way", GetLocationName(task.getTaskAngle()), miles);
 }
 
 void setHeroChargeNode(const _character& hero, Node& card) {

@@ -79,6 +79,7 @@ void TownLayer::showCharacterTalk(_character& hero) {
     hero.stopCurrentAct();
     hero.showWait();
     hero.setTaskState(_HERO_TASK_WATCHING_TASK);
+    hero.getRootNode()->setZOrder(kFrontOfStreet);
 
     const auto choice = [&](const char* key, std::function<void(_character&)> action, bool enabled = true) {
         const auto choose = [&hero, action = std::move(action)] {
@@ -107,7 +108,10 @@ void TownLayer::resetCharacterTalk(_character& hero) {
 
 void TownLayer::unSelectCharacter() {
     for (const auto& walker : inTownMoveCharacters_) {
-        if (walker->getHeroTalkPanel()) walker->unShowTalk();
+        if (walker->getHeroTalkPanel()) {
+            walker->unShowTalk();
+            walker->resetZorder();
+        }
         walker->showSelect(false);
     }
 }

@@ -143,6 +143,9 @@ public:
     Ref<_character> getTrainTarget() override;
 
 private:
+    // The z-order of what has buttons, which no passer-by should hide.
+    static constexpr int kFrontOfStreet = 2000;
+
     friend Ref<TownLayer> createTownLayer(Node& townNode);
 
     void createScreens();

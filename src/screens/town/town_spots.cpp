@@ -1,7 +1,6 @@
 // Where things are in town, as its figures ask.
 #include "base/random.h"
 #include "data/constants/town.h"
-#include "data/numbers.h"
 #include "model/figure/character.h"
 #include "rules/distances.h"
 #include "rules/walking_areas.h"
@@ -12,10 +11,6 @@ namespace tess {
 namespace {
 
 constexpr int kStrollTries = 10;
-
-double wholeBetween(double low, double high) {
-    return dice().between(toInt(low), toInt(high));
-}
 
 }  // namespace
 

@@ -136,10 +136,8 @@ void TownLayer::talkToNpc(const Ref<_character>& npc, Vec2 townPoint) {
 }
 
 void TownLayer::showBoyTalk(Vec2 townPoint) {
-    // In front of everybody, or a passer-by would hide its button.
-    constexpr int kBubbleZ = 2000;
     if (boyTalkNode_) return boyTalkNode_->setVisible(true);
-    Node& bubble = scenery->road().addChild(GetNodeTree(RES.NodeDogTalk), kBubbleZ);
+    Node& bubble = scenery->road().addChild(GetNodeTree(RES.NodeDogTalk), kFrontOfStreet);
     bubble.setPosition(townPoint + Vec2{0, 100});
     boyTalkNode_ = &bubble;
     onClickClose(bubble, "Image_talk/Button_to", guard([this] {

@@ -88,7 +88,7 @@ Value deleteHero(Call& call) {
         const auto row = findRow<HeroRow>(hero->heroId);
         require(player.hiredHeroes().size() > 1, "Err_CanNotCastLastHero");
         require(!row || row->cType != _CTYPE_STORY, "Err_StoryHeroUnhire");
-        require(!isAway(*hero), "Err_HeroIsAway");
+        require(!isAway(*hero), "Err_HeroAway");
     }
     const ItemCounts gift = partingGiftOf(hero->heroId);
     player.give(gift);
