@@ -70,10 +70,13 @@ TEST_F(TownTest, ADummyThatHasNotComeYetIsStoodInFor) {
 }
 
 TEST_F(TownTest, TheCartDrivesInAndTheGuardPatrols) {
+    const auto guard = town().getNpc(_TEAM_TYPE_RESIDENT_MOVE_NPC, 41);
+    constexpr int kTurnOfTheGuard = 2 * NPC_TODDLE_WAIT_CD + 41;
+    town().ms = kTurnOfTheGuard - 1;
+    EXPECT_TRUE(play.waitFor(40, [&] { return guard->getPositionX() > guard->getPatrolEndPosition().x - 50; }));
+
     town().showMyExchangeGoods();
     EXPECT_TRUE(play.waitFor(20, [&] { return town().mache->getPositionX() > 1450; }));
-    const auto guard = town().getNpc(_TEAM_TYPE_RESIDENT_MOVE_NPC, 41);
-    EXPECT_TRUE(play.waitFor(80, [&] { return guard->getPositionX() > 1200; }));
 }
 
 TEST_F(TownTest, TheWaitressSpeedsUpOneGuestAtATime) {

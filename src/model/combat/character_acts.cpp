@@ -13,6 +13,8 @@ struct Whereabouts {
 };
 
 Whereabouts whereaboutsOf(const _character& figure) {
+    // Its floor has no outside.
+    if (figure.atLayer.layerName() == LayerName::HangupLayer) return {true, true};
     if (figure.isInPotHouseTask()) return {figure.isInPotHouseArea(), figure.runToPointIsInPotHouseArea()};
     if (figure.isInTownTask()) return {figure.isInTownArea() || figure.isTraining(), figure.runToPointIsInTownArea()};
     if (figure.isInBattleTask()) return {figure.isInBattleArea(), figure.runToPointIsInBattleArea()};

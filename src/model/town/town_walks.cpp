@@ -17,6 +17,8 @@ namespace {
 
 // A figure takes up its next act on one tick of these, which its team index picks.
 constexpr int kActPeriod = 100;
+// In seconds.
+constexpr int kLongestStandstill = Toddle_CD + 10;
 
 MoveOrder errand(double priority) {
     return {.force = true, .priority = priority, .runType = ACT_RUNTYPE_NORMAL, .ignoreControl = true};
@@ -153,9 +155,10 @@ void _character::goToWatchTask() {
 // --- Strolls ---
 
 bool _character::needToddle() const {
-    // One second in five, and not the same one for everybody.
+    // One second in five, and not the same one for everybody. Decisions come at so steady a beat that they may always
+    // miss that second, hence the upper limit.
     const bool itsSecond = static_cast<int64_t>(motion.x + SysTime) % 5 == 0;
-    return itsSecond && GetFixedClientTime() - action.lastToddleTime > Toddle_CD;
+    return GetFixedClientTime() - action.lastToddleTime > (itsSecond ? Toddle_CD : kLongestStandstill);
 }
 
 void _character::goToToddle() {
