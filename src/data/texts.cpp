@@ -51,7 +51,7 @@ struct Placeholder {
     std::string filledWith(const Value& argument) const {
         const auto number = kind == 's' ? std::nullopt : argument.optionalNumber();
         std::string text = number ? digitsOf(*number) : argument.absent() ? "" : displayText(argument);
-        if (number && withPlus && !text.starts_with('-')) text.insert(0, "+");
+        if (number && withPlus && !text.starts_with('-')) text.insert(text.begin(), '+');
         const size_t padding = std::max(0, width - utfstrlen(text));
         if (leftAligned) return text.append(padding, ' ');
         if (number && zeroPadded) return text.insert(text.starts_with('-') || text.starts_with('+'), padding, '0');
