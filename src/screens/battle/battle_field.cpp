@@ -56,6 +56,7 @@ Node* BattleField::sceneryLayer(int zOrder) const {
 // --- Set-up ---
 
 void BattleField::loadSheets(int sceneId) {
+    pictures().purgeUnused();  // the last battle's scenery, some 20 MB
     sceneId_ = sceneId;
     for (int number = 0; number < kSheetsPerScene; ++number) pictures().loadSheet(sheetName(sceneId, number));
 }
