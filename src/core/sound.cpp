@@ -98,10 +98,13 @@ void StopMusic() {
     audio().stop(BGM);
 }
 
-void SetMusicVolumn(AudioId music, double percent) {
-    if (!music) return;
+void setMusicVolume(double percent) {
     MusicPoint = storeVolume(kMusicKey, percent);
-    audio().setVolume(BGM, percent / 100);
+    if (BGM) audio().setVolume(BGM, percent / 100);
+}
+
+void SetMusicVolumn(AudioId music, double percent) {
+    if (music) setMusicVolume(percent);
 }
 
 }  // namespace tess

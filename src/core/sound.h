@@ -31,7 +31,9 @@ void setEffectVolume(double percent);
 AudioId PlayMusic(const Value& name, std::function<void()> onFinish = {}, std::optional<double> volume = {});
 void preloadMusic(std::string_view name);
 void StopMusic();
-// Sets and stores MusicPoint; pass BGM. Without music it does nothing.
+// Sets and stores MusicPoint.
+void setMusicVolume(double percent);
+// The same, given BGM. Without music it does nothing.
 void SetMusicVolumn(AudioId music, double percent = 0);
 
 }  // namespace tess

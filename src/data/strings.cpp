@@ -20,6 +20,12 @@ std::string replaceAll(std::string_view text, std::string_view what, std::string
     return fmt::to_string(fmt::join(Split(text, what), with));
 }
 
+std::string lowerCase(std::string text) {
+    for (char& letter : text)
+        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+    return text;
+}
+
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);

@@ -9,6 +9,8 @@ namespace tess {
 // The pieces between the occurrences of a separator, empty ones included; always at least one.
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 std::string replaceAll(std::string_view text, std::string_view what, std::string_view with);
+// ASCII letters only.
+std::string lowerCase(std::string text);
 // Without the white space at both ends.
 std::string_view trimmed(std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "panels/figure_heads.h"
 
+#include "data/strings.h"
 #include "data/tables.h"
 #include "engine/draw/sprite.h"
 #include "engine/skeleton/skeleton.h"
@@ -7,6 +8,7 @@
 #include "model/figure/avatar_manager.h"
 #include "model/figure/character.h"
 #include "model/figure/templates.h"
+#include "rules/animation_names.h"
 #include "rules/lookups/figures.h"
 #include "widgets/shaders.h"
 
@@ -15,6 +17,7 @@ namespace {
 
 constexpr double kHeadScale = 0.5, kCircleHeadScale = 0.4;
 constexpr double kMaskDiameter = 86;
+constexpr double kModelScale = 1.8, kShadowWidth = 40;
 constexpr int kStars = 5;
 
 // Where a random hero's portrait lies for its head to show, before scaling; and how it shifts within a circle.
@@ -73,9 +76,8 @@ double sunkDepth(const _character& figure) {
     return figure.identity.soldier->getHeadPos() * figure.body.height;
 }
 
-void setPicture(Node& panel, std::string_view child, std::string_view kind, std::string quality) {
-    for (char& letter : quality) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    panel.at<Image>(child).setPicture(fmt::format("res/newRes/heroCharge/{}_head_{}.png", kind, quality));
+void setPicture(Node& panel, std::string_view child, std::string_view kind, const std::string& quality) {
+    panel.at<Image>(child).setPicture(fmt::format("res/newRes/heroCharge/{}_head_{}.png", kind, lowerCase(quality)));
 }
 
 }  // namespace
@@ -85,6 +87,20 @@ Ref<Node> getCharTexture(const _character& figure) {
     if (figure.getHeroId() > 0 || (figure.identity.soldier && figure.look.useHeroId > 0)) return fromCorner(img);
     if (img.starts_with("NormalHeroImg/")) return stackedPortrait(figure);
     return spriteOrNull(img);
+}
+
+Node* showHeroNode(const _character& figure, Node& node) {
+    node.removeAllChildren();
+    const auto [model, dresser] = figure.createArmature();
+    if (!model) return nullptr;
+    model->setScale(kModelScale);
+    model->setAnimation(dresser ? dresser->getAnimationName(CharacterActionName_IDLE)
+                                : GetNoAvatarHeroAnimationName(CharacterActionName_IDLE),
+                        true);
+    Node& shadow = node.addChild(make<Sprite>("battleImg/shadow.png"), -10);
+    shadow.setPosition(0, 5);
+    shadow.setScale(figure.body.width / kShadowWidth, 1.5);
+    return &node.addChild(model, 10);
 }
 
 Ref<Node> getHeadPic(const _character& figure) {

@@ -13,6 +13,8 @@ class Node;
 
 // The full-body portrait: painted, or for a random hero stacked from parts. Null when its picture is missing.
 Ref<Node> getCharTexture(const _character& figure);
+// Empties the node and stands the idling model on its origin, over a shadow. Null when there is no model.
+Node* showHeroNode(const _character& figure, Node& node);
 
 // A new node whose origin is the middle of the head, or for a soldier its feet. Null when there is no picture.
 Ref<Node> getHeadPic(const _character& figure);

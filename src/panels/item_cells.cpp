@@ -9,6 +9,7 @@
 #include "model/player/equipment.h"
 #include "model/player/resource.h"
 #include "model/player/user.h"
+#include "widgets/layout_widget.h"
 
 namespace tess {
 
@@ -20,8 +21,7 @@ constexpr double kBadgePadding = 16;
 enum class CellKind { Full, Small };
 
 Ref<Widget> loadCell(std::string_view layout, std::optional<double> side) {
-    auto cell = std::dynamic_pointer_cast<Widget>(loadLayoutPart(layout, "Panel"));
-    if (!cell) cell = make<Widget>();
+    const auto cell = loadLayoutWidget(layout);
     if (side) cell->fixSize({*side, *side});
     return cell;
 }

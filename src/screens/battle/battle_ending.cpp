@@ -8,6 +8,7 @@
 #include "model/expedition/task.h"
 #include "model/figure/character.h"
 #include "model/player/user.h"
+#include "panels/reward_chest.h"
 #include "screens/battle/battle_field.h"
 #include "screens/battle/battle_hud.h"
 #include "screens/battle/battle_layer.h"
@@ -57,8 +58,7 @@ void BattleEnding::wireButtons() {
     Node& result = battle_.hud->Panel_Result;
     onClick(result, "Panel_BgWin/Button_Ok", [this] {
         panel_.hide();
-        // SEAM(panels): present battle_.drops, which are credited already, and leave when that is closed
-        battle_.exitBattle();
+        presentRewards(battle_.drops, battle_.guard([&battle = battle_] { battle.exitBattle(); }));
     });
     onClick(result, "Panel_Lose/Button_Ok", [this] { battle_.exitBattle(); });
     for (const auto& [button, visit] :

@@ -13,6 +13,7 @@
 #include "model/player/reward.h"
 #include "model/player/user.h"
 #include "net/request.h"
+#include "panels/reward_chest.h"
 #include "rules/distances.h"
 #include "screens/map/flag.h"
 #include "screens/map/fog.h"
@@ -211,7 +212,8 @@ void Expeditions::serverRecieveFinishExplorePath(const Reply& reply, int playerH
 
     const Vec2 place{reply["dropX"].number(), reply["dropY"].number()};
     while (const auto reached = User->getRewardByXY(place.x, place.y)) removeReward(reached->getPlayerRewardId());
-    // SEAM(panels): unless IsEmptyReward(reward), and with a place, boxes_ gets MapDropBoxReward on Panel_Gates
+    if (const auto reward = fromValue<Drop>(drop); !IsEmptyReward(reward) && place.x > 0 && place.y > 0)
+        boxes_.emplace_back(&MapDropBoxReward(scene_.Panel_Map.at("Panel_Gates"), place.x, place.y, reward));
 }
 
 void Expeditions::finishExplorePath(int playerHeroId) {
@@ -262,15 +264,15 @@ void Expeditions::finishAttackGatePath(int playerHeroId) {
 }
 
 bool Expeditions::openBoxAt(Vec2 point) {
-    const auto found = std::ranges::find_if(boxes_, [&](const Box& box) {
-        return box.chest && inMapDistance(box.chest->position(), point, NEAR_CLICK_DISTANSE);
+    const auto found = std::ranges::find_if(boxes_, [&](const Weak<DropBox>& box) {
+        return box && inMapDistance(box->position(), point, NEAR_CLICK_DISTANSE);
     });
     if (found == boxes_.end()) return false;
-    const Box box = std::move(*found);
+    const Ref<DropBox> box = found->lock();
     boxes_.erase(found);
-    box.chest->removeFromParent();
+    box->removeFromParent();
     PlayEffect("openbox");
-    // SEAM(panels): ShowRewards(box.dropReward)
+    ShowRewards(box->dropReward);
     return true;
 }
 

@@ -3,11 +3,11 @@
 #include <map>
 
 #include "engine/scene/node.h"
-#include "rules/records/drop_record.h"
 #include "screens/map/hero_states.h"
 
 namespace tess {
 
+class DropBox;
 class Reply;
 class WorldMapScene;
 class _task;
@@ -48,11 +48,6 @@ public:
     bool openBoxAt(Vec2 point);
 
 private:
-    struct Box {
-        Weak<Node> chest;
-        Drop dropReward;
-    };
-
     void startWalking(_path& path);
     void addHeroIcon(_path& path);
     void showHeroInfo(int playerHeroId);
@@ -68,7 +63,7 @@ private:
     std::map<int, Weak<Node>> heroIcons_;
     // Only the client knows of these.
     std::vector<Ref<_task>> backTownTasks_;
-    std::vector<Box> boxes_;
+    std::vector<Weak<DropBox>> boxes_;
 };
 
 }  // namespace tess

@@ -8,6 +8,7 @@
 #include "model/player/resource.h"
 #include "model/player/user.h"
 #include "net/request.h"
+#include "panels/equipment_change_popup.h"
 #include "panels/skill_tips_subject.h"
 #include "screens/map/camera.h"
 #include "screens/map/hub.h"
@@ -121,7 +122,7 @@ void ItemTips::serverRecieveEquip(int playerEquipmentId, int playerHeroId, int d
     if (const auto replaced = User->getEquipmentById(downEquipId)) replaced->setUnEquiped();
     if (const auto piece = User->getEquipmentById(playerEquipmentId)) piece->setEquiped(playerHeroId);
     unshowItemTips();
-    // SEAM(panels): ShowUpdateEquipProp(the hero, when User holds it)
+    if (const auto hero = User->getHeroById(playerHeroId)) ShowUpdateEquipProp(*hero);
     SendEventDispatcher(EVENT_REFRESH_HEROS);
 }
 
@@ -135,9 +136,9 @@ void ItemTips::sendServerUnEquip() {
 void ItemTips::serverRecieveUnEquip(int playerEquipmentId) {
     const auto piece = User->getEquipmentById(playerEquipmentId);
     if (!piece) return;
-    [[maybe_unused]] const auto wearer = User->getHeroById(piece->getPlayerHeroId());
+    const auto wearer = User->getHeroById(piece->getPlayerHeroId());
     piece->setUnEquiped();
-    // SEAM(panels): if (wearer) ShowUpdateEquipProp(*wearer)
+    if (wearer) ShowUpdateEquipProp(*wearer);
     unshowItemTips();
     SendEventDispatcher(EVENT_REFRESH_HEROS);
 }

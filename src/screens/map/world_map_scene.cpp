@@ -14,6 +14,8 @@
 #include "engine/ui/scroll_view.h"
 #include "model/expedition/gate.h"
 #include "model/player/user.h"
+#include "panels/new_hero_popup.h"
+#include "panels/top_bar.h"
 #include "screens/battle/battle_layer.h"
 #include "screens/map/camera.h"
 #include "screens/map/expeditions.h"
@@ -93,10 +95,11 @@ void WorldMapScene::onCreate() {
     LastShowHeroStateTime = GetFixedClientTime();
 
     buildOverlay();
-    // SEAM(panels): showUserInfo(*User, Node_User)
+    showUserInfo(*User, Node_User);
     showMoneyOn(Node_User);
     buildMap();
     initTown();
+    takeHeroIntoTown = guard([this](const HeroRecord& hero) { town->showOneHeroInLayer(hero); });
     wireButtons();
     townEvents = make<TownEvents>(*this);
     townEvents->showEvents();
@@ -110,7 +113,8 @@ void WorldMapScene::buildOverlay() {
     Panel_System = &overlay;
     tips = make<ItemTips>(*this, overlay.at("Panel_Tips"));
     globalNotices = make<GlobalNotices>(overlay.at("Panel_gn"));
-    // SEAM(panels): a tap on Panel_LevelUp's Panel_Mask plays "button" and hides it
+    Node& levelUp = overlay.at("Panel_LevelUp");
+    onClick(levelUp, "Panel_Mask", [&levelUp] { levelUp.setVisible(false); });
     // SEAM(herohouse): Panel_Heroinfoall's Button_Close plays "button" and hides it
     // SEAM(stories): storyMode = make<StoryMode>(*this), which wires Button_Jump
     wireTestPanel(overlay.at("Layer_TestPanel"));

@@ -12,6 +12,7 @@
 #include "model/expedition/task.h"
 #include "model/figure/character.h"
 #include "model/player/user.h"
+#include "panels/top_bar.h"
 #include "screens/battle/battle_layer.h"
 #include "screens/map/camera.h"
 #include "screens/map/expeditions.h"
@@ -19,6 +20,7 @@
 #include "screens/map/hub.h"
 #include "screens/map/markers.h"
 #include "screens/map/world_map_scene.h"
+#include "screens/profile/player_info.h"
 #include "screens/town/town_layer.h"
 #include "widgets/buttons.h"
 #include "widgets/guides.h"
@@ -227,12 +229,15 @@ void WorldMapScene::markStoryBook(const std::string& newNode) {
 }
 
 void WorldMapScene::showSetting() {
-    // SEAM(panels): unShowAllUI(true), showInfo on settingPanel(); when it closes, Panel_UI and Node_User show again
+    unShowAllUI(true);
+    showInfo(User, settingPanel(), [this] {
+        Panel_UI.setVisible(true);
+        Node_User.setVisible(true);
+    });
 }
 
 void WorldMapScene::setUserName(const std::string& nickname) {
-    User->setNickName(nickname);
-    Node_User.at<Text>("Panel_title/Text_nickname").setText(nickname);
+    setNickName(*User, nickname, Node_User);
 }
 
 void WorldMapScene::showMoneyOn(Node& holder) {
@@ -243,10 +248,7 @@ void WorldMapScene::showMoneyOn(Node& holder) {
 
 void WorldMapScene::refreshResources() {
     for (const auto& holder : moneyHolders_) {
-        if (!holder) continue;
-        // SEAM(panels): showMoney(*User, goldText, coinText) instead of these two lines
-        holder->at<Text>("Text_Gold").setText(std::to_string(User->getGold()));
-        holder->at<Text>("Text_Coin").setText(std::to_string(User->getCoin()));
+        if (holder) showMoney(*User, holder->at<Text>("Text_Gold"), holder->at<Text>("Text_Coin"));
     }
 }
 
