@@ -90,4 +90,15 @@ Loot rollTreasure(Player& player, int ring) {
     return loot;
 }
 
+void loadDiceFor(Player& player, const HeroRecord& hero, int ring, EventId kind, bool wins) {
+    constexpr uint64_t kSeedsToTry = 100'000;
+    Random& dice = player.call().dice();
+    for (uint64_t seed = 1; seed < kSeedsToTry; ++seed) {
+        dice.seed(seed);
+        if (rollRingEvent(player, ring) != kind) continue;
+        if (kind != _EVENT_ID_EXPLORE_BATTLE || winsFight(player, hero, ring) == wins) return dice.seed(seed);
+    }
+    throw std::logic_error("that cannot happen in this ring");
+}
+
 }  // namespace tess::server

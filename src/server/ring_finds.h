@@ -16,4 +16,7 @@ ItemCounts rollSpoils(Player& player, int ring);
 Loot rollJourneysEnd(Player& player, int ring);
 Loot rollTreasure(Player& player, int ring);
 
+// For tests and scripted play: seeds the dice so that this is what the hero meets, if nothing else rolls them first.
+void loadDiceFor(Player& player, const HeroRecord& hero, int ring, EventId kind, bool wins = true);
+
 }  // namespace tess::server

@@ -3,6 +3,7 @@
 #include "core/sound.h"
 #include "data/texts.h"
 #include "model/expedition/gate.h"
+#include "model/expedition/task.h"
 #include "model/figure/character.h"
 #include "model/player/equipment.h"
 #include "model/player/resource.h"
@@ -186,7 +187,7 @@ void ItemTips::showOpenedGate(const _gate& gate, bool isWorldBoss) {
     // Its icon comes first, as that lets the camera go so far.
     SendEventDispatcher(EVENT_GET_NEW_GATE, gate.getPlayerGateId());
     scene_.camera->lockGate(gate.getPlayerGateId());
-    ShowNoticeTip(&scene_.Panel_Map, gate.position(), L("Msg_Find_Monster_Nest", ""), {.delay = 3, .hold = 3});
+    ShowNoticeTip(mapNoticePanel(), gate.position(), L("Msg_Find_Monster_Nest", ""), {.delay = 3, .hold = 3});
 }
 
 // --- Skills ---

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "model/expedition/gate.h"
+#include "model/expedition/task.h"
 #include "model/figure/animation.h"
 #include "model/player/reward.h"
 #include "model/player/user.h"
@@ -218,7 +219,7 @@ void Markers::showInformationRewardIcon(const Ref<_reward>& reward) {
 
 void Markers::offerInformation(const Ref<_reward>& reward) {
     if (reward->getEventId() <= 0) {
-        return ShowNoticeTip(&scene_.Panel_Map, reward->position(), reward->getInfo(), {.delay = 0.1, .hold = 2.5});
+        return ShowNoticeTip(mapNoticePanel(), reward->position(), reward->getInfo(), {.delay = 0.1, .hold = 2.5});
     }
     scene_.flag->offerExploration(*reward);
 }
@@ -227,7 +228,7 @@ void Markers::goAndShowMapReward(Vec2 point) {
     const auto reward = User->getRewardByXY(point.x, point.y);
     if (!reward) return;
     scene_.camera->lockReward(*reward);
-    ShowNoticeTip(&scene_.Panel_Map, point, L("Txt_find_info"), kUsualNotice);
+    ShowNoticeTip(mapNoticePanel(), point, L("Txt_find_info"), kUsualNotice);
 }
 
 void Markers::sendServerRefreshRewards() {

@@ -129,7 +129,7 @@ void TownEvents::putEvent(const Ref<_event>& event) {
         case _EVENT_ID_MEET_HERO:
             putMarker(*event, [this, event, id] {
                 if (const auto hero = event->getHappenHero()) {
-                    ShowNoticeTip(&scene_.Panel_Map, event->position(),
+                    ShowNoticeTip(mapNoticePanel(), event->position(),
                                   L("Text_meet_hero", hero->getName(), hero->getName()), kUsualNotice);
                 }
                 removeMarker(id);

@@ -8,6 +8,7 @@
 #include "data/texts.h"
 #include "model/expedition/event.h"
 #include "model/expedition/gate.h"
+#include "model/expedition/task.h"
 #include "model/figure/character.h"
 #include "model/player/user.h"
 #include "net/request.h"
@@ -160,7 +161,7 @@ void TownEvents::goAndShowGate(int playerGateId) {
     const auto gate = User->getGateById(playerGateId);
     if (!gate) return;
     scene_.camera->lockGate(playerGateId);
-    ShowNoticeTip(&scene_.Panel_Map, gate->position(), L("Txt_Found_Gate"));
+    ShowNoticeTip(mapNoticePanel(), gate->position(), L("Txt_Found_Gate"));
     if (scene_.markers->gateIcon(playerGateId)) scene_.showGate(playerGateId);
 }
 
