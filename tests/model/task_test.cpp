@@ -60,7 +60,7 @@ TEST_F(TaskTest, AnAttackWaitsForAllItsHeroes) {
 }
 
 TEST_F(TaskTest, TheRunPostsEachPointAndTakesTheTimeThatWasReckoned) {
-    const auto task = restore(_TASK_TYPE_BACKTOWN, "1*2*0*^1020~1000^1040~1000^1060~1000^1080~1000^1100~1000");
+    const auto task = restore(_TASK_TYPE_BACKTOWN, "1*2*9*^1020~1000^1040~1000^1060~1000^1080~1000^1100~1000");
     _path& path = *task->paths[0];
     Node& icon = root().add();
     icon.setPosition(User->townPoint());

@@ -1,0 +1,99 @@
+#include "drive/screen.h"
+#include "drive/steps.h"
+#include "core/events.h"
+#include "core/run_state.h"
+#include "data/constants/items.h"
+#include "model/expedition/gate.h"
+#include "model/expedition/task.h"
+#include "model/figure/character.h"
+#include "model/player/user.h"
+#include "screens/map/explore_popups.h"
+#include "screens/map/launch.h"
+#include "screens/map/markers.h"
+#include "screens/map/world_map_scene.h"
+#include "server/player/player.h"
+#include "tests/support/faults.h"
+
+namespace tess {
+namespace {
+
+struct ExpeditionsTest : testing::Test {
+    drive::Playthrough play{{.save = "veteran"}};
+
+    ExpeditionsTest() { play.wait(1.2); }
+    void steps(const std::string& lines) { drive::runSteps(play, lines); }
+    static _character& hero() { return *User->getHeroByHeroId(1); }
+    static void attackNest() {
+        const auto nest = std::ranges::find(User->getGates(), _GATETYPE_NEST, &_gate::getGateType);
+        worldMap()->launch->goCharge({0, hero().getPlayerHeroId(), 77}, (*nest)->getPlayerGateId());
+    }
+    int lay(RewardRecord reward, Vec2 fromTown) {
+        reward.x = User->townx + fromTown.x;
+        reward.y = User->towny + fromTown.y;
+        play.onServer([&](server::Call& call) { reward = call.player().addReward(reward); });
+        User->addReward(reward);
+        SendEventDispatcher(EVENT_REFRESH_REWARDS);
+        return reward.playerRewardId;
+    }
+};
+
+TEST_F(ExpeditionsTest, AnAttackNeedsGoldAndEnergyAndARefusedPartyComesBack) {
+    const int gold = User->getGold();
+    steps("setitem 1 0");
+    hero().costEnergy(100);
+    attackNest();
+    steps("until {enough gold} 1\ncount {energy} 0\nsetitem 1 " + std::to_string(gold));
+    attackNest();
+    steps("until {not enough energy} 1");
+    hero().addEnergy(100);
+
+    steps("refuse Tasks/createAttackTask Err_Sys");
+    attackNest();
+    play.wait(4);
+    EXPECT_TRUE(hero().isInTown() && hero().canChooseForBattle());
+    EXPECT_EQ(User->getGold(), gold);
+
+    attackNest();
+    ASSERT_TRUE(play.waitFor(10, [] { return GameState == GAME_STATE_BATTLE; }));
+    EXPECT_TRUE(User->getAttackTasks().at(0)->isAttacking());
+    EXPECT_EQ(hero().getEnergy(), 92);
+    EXPECT_LT(User->getGold(), gold);
+    steps("holdings");
+}
+
+TEST_F(ExpeditionsTest, AnOfferLeadsToItsTreasureEvenWhenAReplyIsLost) {
+    const int id = lay({.rewardType = RewardTypeInformation, .eventId = _EVENT_ID_PRECIOUS_DEPOSITS}, {0, -260});
+    const int books = User->getResourceNum(1004);
+    steps(R"(tap Button_Map
+             tapmap 0 -260
+             expect Text_title "Buried treasure"
+             tap Button_explore
+             until Node_HeroCharge
+             wait 1
+             tap Node_HeroCharge[1]
+             lose Tasks/finishExplore
+             tap HeroChargeNode/Button_Go
+             until {has arrived}
+             tapmap 0 -260
+             holdings)");
+    EXPECT_GT(User->getResourceNum(1004), books);
+    EXPECT_FALSE(User->getRewardById(id) || worldMap()->markers->rewardIcon(id));
+}
+
+TEST_F(ExpeditionsTest, ResultsComeOneAfterAnotherWhoeverTheyName) {
+    worldMap()->settingPanel().addChild(createLayerExploreReward(
+        {{.pheroId = 77, .tx = User->townx + 301, .ty = User->towny, .maxDisLv = 3, .nowDisLv = 2},
+         {.maxDisLv = 4, .nowDisLv = 2, .nowDis = {7.2, User->townx, User->towny + 60}, .totoalTime = 50}}));
+    steps(R"(expect Text_max_dislv_v 2/3
+             expect Text_dis_v "11 miles"
+             expect Text_cost_time_v 100s
+             tap Button_close
+             expect Text_dis_v "2 miles"
+             expect Text_cost_time_v 8/50s
+             tap Button_close
+             gone Text_dis_v 0)");
+    EXPECT_EQ(minutesAndSeconds(3725.9), "02:05");
+}
+
+}  // namespace
+}  // namespace tess
