@@ -103,6 +103,20 @@ Node* showHeroNode(const _character& figure, Node& node) {
     return &node.addChild(model, 10);
 }
 
+Node* loadimg(const _character& figure, Node& node) {
+    constexpr double kFrameWidth = 1000;
+    node.removeAllChildren();
+    const Ref<Node> portrait = getCharTexture(figure);
+    if (!portrait) return nullptr;
+    if (figure.getHeroId() > 0) {
+        portrait->setPosition((kFrameWidth - portrait->width()) / 2, 0);
+    } else {
+        portrait->setScale(GetSystemPar("NormalHeroImgScale").value_or(1));
+        portrait->setPosition(0, 0);
+    }
+    return &node.addChild(portrait);
+}
+
 Ref<Node> getHeadPic(const _character& figure) {
     if (figure.identity.soldier) return figure.createArmature().armature;
     const Ref<Node> portrait = getCharTexture(figure);

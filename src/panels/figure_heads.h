@@ -15,6 +15,8 @@ class Node;
 Ref<Node> getCharTexture(const _character& figure);
 // Empties the node and stands the idling model on its origin, over a shadow. Null when there is no model.
 Node* showHeroNode(const _character& figure, Node& node);
+// Makes that portrait the node's only child, standing in a frame 1000 wide whose bottom left corner is the origin.
+Node* loadimg(const _character& figure, Node& node);
 
 // A new node whose origin is the middle of the head, or for a soldier its feet. Null when there is no picture.
 Ref<Node> getHeadPic(const _character& figure);

@@ -14,6 +14,7 @@
 #include "model/player/user.h"
 #include "net/request.h"
 #include "panels/reward_chest.h"
+#include "panels/traveller_card.h"
 #include "rules/distances.h"
 #include "screens/map/flag.h"
 #include "screens/map/fog.h"
@@ -119,7 +120,7 @@ void Expeditions::showHeroInfo(int playerHeroId) {
     if (!hero) return;
     PlayEffect("openui");
     Node& popup = scene_.settingPanel().addChild(GetNodeTree(RES.LayerTapheroinfo));
-    // SEAM(herohouse): setHeroInfoTap(*hero, popup)
+    setHeroInfoTap(*hero, popup);
     onClickClose(popup, "Panel_node");
 }
 
@@ -264,9 +265,8 @@ void Expeditions::finishAttackGatePath(int playerHeroId) {
 }
 
 bool Expeditions::openBoxAt(Vec2 point) {
-    const auto found = std::ranges::find_if(boxes_, [&](const Weak<DropBox>& box) {
-        return box && inMapDistance(box->position(), point, NEAR_CLICK_DISTANSE);
-    });
+    const auto found = std::ranges::find_if(
+        boxes_, [&](const Weak<DropBox>& box) { return box && inMapDistance(box->position(), point, NEAR_CLICK_DISTANSE); });
     if (found == boxes_.end()) return false;
     const Ref<DropBox> box = found->lock();
     boxes_.erase(found);

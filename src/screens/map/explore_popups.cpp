@@ -12,6 +12,7 @@
 #include "model/player/resource.h"
 #include "model/player/reward.h"
 #include "model/player/user.h"
+#include "panels/figure_heads.h"
 #include "panels/item_cells.h"
 #include "rules/distances.h"
 #include "rules/rows/event_row.h"
@@ -40,7 +41,7 @@ void showExplorer(Node& popup, int playerHeroId) {
     Node& portrait = popup.at("Node_Hero");
     portrait.setScale(kPortraitScale);
     portrait.setPosition(0, 0.05 * VisibleSize.height);
-    // SEAM(herohouse): loadimg(*hero, portrait)
+    loadimg(*hero, portrait);
 }
 
 // "2/3" for a journey that was cut short.
