@@ -1,6 +1,7 @@
 #include "rules/travel.h"
 
 #include "data/numbers.h"
+#include "data/texts.h"
 #include "rules/distances.h"
 
 namespace tess {
@@ -55,6 +56,10 @@ int GetCostGold(Vec2 from, Vec2 to) {
 
 int GetDistanceMile(double distance) {
     return ceilToInt(distance / kPixelsInAMile);
+}
+
+std::string wayText(double angle, double distance) {
+    return L("Txt_Gathering_Way", GetLocationName(angle), std::to_string(GetDistanceMile(distance)) + L("Txt_mile"));
 }
 
 PathType GetRandomPathType(double n) {

@@ -28,6 +28,13 @@ Ref<Node> makeNotice(std::string_view text) {
     return notice;
 }
 
+// One that is about a point of the screen does not run off its sides.
+void keepOnScreen(Node& notice) {
+    const Rect ground = notice.at("Image_Bg").worldBounds();
+    if (ground.centre().x < 0 || ground.centre().x > VisibleSize.width) return;
+    notice.setX(notice.x() + std::max(0.0, -ground.x) - std::max(0.0, ground.right() - VisibleSize.width));
+}
+
 }  // namespace
 
 void ShowNoticeTip(Node* parent, Vec2 position, std::string_view text, const NoticeTiming& timing) {
@@ -39,6 +46,7 @@ void ShowNoticeTip(Node* parent, Vec2 position, std::string_view text, const Not
     Node& notice = parent->addChild(makeNotice(text), kNoticeZOrder);
     notice.setScale(timing.scale);
     notice.setPosition(position);
+    keepOnScreen(notice);
 
     const auto leave = [&notice, parentWasHidden] {
         if (parentWasHidden) notice.parent()->setVisible(false);

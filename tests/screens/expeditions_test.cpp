@@ -80,6 +80,32 @@ TEST_F(ExpeditionsTest, AnOfferLeadsToItsTreasureEvenWhenAReplyIsLost) {
     EXPECT_FALSE(User->getRewardById(id) || worldMap()->markers->rewardIcon(id));
 }
 
+TEST_F(ExpeditionsTest, AnExplorerPicksUpARewardAndFindsANest) {
+    const int id = lay({.rewardType = RewardTypeMap, .resourceId = kCoinId, .num = 7}, {-640, 0});
+    const int diamonds = User->getCoin();
+    const size_t stages = User->getGates().size();
+    steps(R"(tap Button_Map
+             tapmap -640 0
+             expect Panel_Flag/Text_Num 7
+             until Image_WillBePick 0
+             wait 0.5
+             tap Panel_Flag/Button_OK
+             until Node_HeroCharge
+             wait 1
+             tap Node_HeroCharge[1]
+             tap HeroChargeNode/Button_Go
+             meet find
+             meet nest
+             until {Picked up}
+             until {has arrived}
+             tapmap -640 0
+             holdings)");
+    EXPECT_EQ(User->getCoin(), diamonds + 7);
+    EXPECT_FALSE(User->getRewardById(id));
+    ASSERT_EQ(User->getGates().size(), stages + 1);
+    EXPECT_TRUE(worldMap()->markers->gateIcon(User->getGates().back()->getPlayerGateId()));
+}
+
 TEST_F(ExpeditionsTest, ResultsComeOneAfterAnotherWhoeverTheyName) {
     worldMap()->settingPanel().addChild(createLayerExploreReward(
         {{.pheroId = 77, .tx = User->townx + 301, .ty = User->towny, .maxDisLv = 3, .nowDisLv = 2},

@@ -10,7 +10,6 @@
 #include "model/figure/character.h"
 #include "model/player/user.h"
 #include "panels/figure_heads.h"
-#include "rules/distances.h"
 #include "rules/travel.h"
 
 namespace tess {
@@ -21,7 +20,7 @@ constexpr int kRowsInView = 3;
 std::string destinationOf(const _path& path) {
     if (path.isBackTownPath()) return L("Txt_TownName");
     if (const auto gate = User->getGateByPoint(path.getEndPoint())) return gate->getGateName();
-    return GetLocationName(path.angle) + std::to_string(GetDistanceMile(path.totaldis)) + L("Txt_mile");
+    return wayText(path.angle, path.totaldis);
 }
 
 void showProgress(Node& row, const _path& path) {

@@ -11,7 +11,6 @@
 #include "model/figure/character.h"
 #include "model/player/user.h"
 #include "panels/figure_heads.h"
-#include "rules/distances.h"
 #include "rules/travel.h"
 #include "widgets/buttons.h"
 
@@ -27,8 +26,7 @@ std::string destinationOf(const _task& task) {
         const auto gate = task.targetGate();
         return task.getTaskTypeStr() + (gate ? gate->getGateName() : "");
     }
-    const std::string miles = std::to_string(GetDistanceMile(task.getTaskDistanse())) + L("Txt_mile");
-    return task.getTaskTypeStr() + L("Txt_Gathering_Way", GetLocationName(task.getTaskAngle()), miles);
+    return task.getTaskTypeStr() + wayText(task.getTaskAngle(), task.getTaskDistanse());
 }
 
 void setHeroChargeNode(const _character& hero, Node& card) {
