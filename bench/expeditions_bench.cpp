@@ -13,7 +13,8 @@
 namespace tess {
 namespace {
 
-// Our part of a frame on the map, under clouds that cover all of it, while four heroes walk a long way that the server need not hear of.
+// Our part of a frame on the map, under clouds that cover all of it, while four heroes walk a long way that the server
+// need not hear of.
 void FourPartiesUnderTheLargestFog(benchmark::State& state) {
     drive::Playthrough play({.save = "veteran"});
     drive::runSteps(play, "tap Button_Map");

@@ -67,7 +67,8 @@ TEST_F(TaskTest, TheRunPostsEachPointAndTakesTheTimeThatWasReckoned) {
     path.setHeroIcon(icon);
     path.startRunPath();
 
-    const double seconds = createPath(path.act_hero, User->townPoint(), {1100, 1000}, 1, path.pathType, "")->getTotalTime();
+    const double seconds =
+        createPath(path.act_hero, User->townPoint(), {1100, 1000}, 1, path.pathType, "")->getTotalTime();
     run(seconds - 0.2);
     EXPECT_EQ(timesPosted(EVENT_EXPLORE_HERO_FINISH_BACKHOME), 0);
     run(0.4);

@@ -43,7 +43,8 @@ TEST(Routes, ReadingSkipsWhatIsNoPoint) {
 }
 
 TEST(Routes, ALegTakesTheSpeedOfTheRingThatItStartsIn) {
-    TestTables tables({{"Explore", "{id=1,start_distance=0,end_distance=100},{id=2,start_distance=100,end_distance=900}"}});
+    TestTables tables(
+        {{"Explore", "{id=1,start_distance=0,end_distance=100},{id=2,start_distance=100,end_distance=900}"}});
     const Vec2 points[] = {{0, 0}, {120, 0}, {160, 0}, {200, 0}};
     const JourneyTimes times = timeWayPoints(points, {}, 1, [](int ring) { return 10.0 * ring; });
     EXPECT_EQ(times.seconds, 1 + 12 + 2 + 2);

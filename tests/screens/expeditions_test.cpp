@@ -1,8 +1,8 @@
-#include "drive/screen.h"
-#include "drive/steps.h"
 #include "core/events.h"
 #include "core/run_state.h"
 #include "data/constants/items.h"
+#include "drive/screen.h"
+#include "drive/steps.h"
 #include "model/expedition/gate.h"
 #include "model/expedition/task.h"
 #include "model/figure/character.h"
@@ -83,6 +83,8 @@ TEST_F(ExpeditionsTest, AnOfferLeadsToItsTreasureEvenWhenAReplyIsLost) {
 TEST_F(ExpeditionsTest, AnExplorerPicksUpARewardAndFindsANest) {
     const int id = lay({.rewardType = RewardTypeMap, .resourceId = kCoinId, .num = 7}, {-640, 0});
     const int diamonds = User->getCoin();
+    // So that there is room for one more nest.
+    play.onServer([](server::Call& call) { call.player().gates.clear(); });
     const size_t stages = User->getGates().size();
     steps(R"(tap Button_Map
              tapmap -640 0

@@ -24,7 +24,9 @@ struct TasksTest : ServerTest {
         edit(ann, [&](Call& call) { count = call.player().count(resourceId); });
         return count;
     }
-    static std::vector<Vec2> wayTo(Vec2 target) { return makeWayPoints(kTown, target, _PATH_TYPE_BEZIER_LEFT2, dice()); }
+    static std::vector<Vec2> wayTo(Vec2 target) {
+        return makeWayPoints(kTown, target, _PATH_TYPE_BEZIER_LEFT2, dice());
+    }
     Value explore(int playerHeroId, Vec2 target, double seconds = kJourneySeconds) {
         return send(ann, "Tasks", "createExploreTask",
                     {{"playerHeroIdStr", std::to_string(playerHeroId)},

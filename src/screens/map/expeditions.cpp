@@ -29,6 +29,8 @@ namespace tess {
 namespace {
 
 constexpr int kFlagZOrder = 10;
+// What lay at the target is picked up in the moment of arriving.
+constexpr double kAboveOtherNotices = 180;
 
 template <void (Expeditions::*Operation)(int)>
 void withId(WorldMapScene& scene, const EventMessage& event) {
@@ -228,7 +230,7 @@ void Expeditions::finishExplorePath(int playerHeroId) {
     }
     if (const auto hero = User->getHeroById(playerHeroId)) {
         ShowNoticeTip(mapNoticePanel(), task->toPoint, hero->getName() + L("Txt_Finish_Explore"),
-                      {.delay = 0.1, .hold = 2});
+                      {.delay = 0.1, .hold = 2, .rise = kAboveOtherNotices});
     }
     task->finishTask(playerHeroId);
     User->deleteTask(*task);
@@ -265,8 +267,9 @@ void Expeditions::finishAttackGatePath(int playerHeroId) {
 }
 
 bool Expeditions::openBoxAt(Vec2 point) {
-    const auto found = std::ranges::find_if(
-        boxes_, [&](const Weak<DropBox>& box) { return box && inMapDistance(box->position(), point, NEAR_CLICK_DISTANSE); });
+    const auto found = std::ranges::find_if(boxes_, [&](const Weak<DropBox>& box) {
+        return box && inMapDistance(box->position(), point, NEAR_CLICK_DISTANSE);
+    });
     if (found == boxes_.end()) return false;
     const Ref<DropBox> box = found->lock();
     boxes_.erase(found);

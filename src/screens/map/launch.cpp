@@ -86,7 +86,8 @@ std::optional<std::string> reasonNotToAttack(const _gate& gate, const std::vecto
     if (!gate.fitHeroNumber()) return L("Err_HeroMaxNumber");
     if (!User->isEnoughGold(gate.getRechargeGold())) return L("Err_Coin_NotEnough");
     for (const auto& hero : partyFor(gate, heroIds)) {
-        if (hero->getEnergy() < gate.needEnergy()) return L("Txt_In_Team") + L("Txt_NameAndLack", hero->getName(), L("not enough energy"));
+        if (hero->getEnergy() < gate.needEnergy())
+            return L("Txt_In_Team") + L("Txt_NameAndLack", hero->getName(), L("not enough energy"));
         if (!hero->canChooseForBattle()) return L("Txt_In_Team") + L("Txt_HeroOutTown", hero->getName());
     }
     if (!User->checkBattleNum(gate.getGateType())) return L("Txt_battlenum_max");
