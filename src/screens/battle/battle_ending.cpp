@@ -58,7 +58,7 @@ void BattleEnding::wireButtons() {
     Node& result = battle_.hud->Panel_Result;
     onClick(result, "Panel_BgWin/Button_Ok", [this] {
         panel_.hide();
-        presentRewards(battle_.drops, battle_.guard([&battle = battle_] { battle.exitBattle(); }));
+        presentRewards(battle_.drops, guard([this] { battle_.exitBattle(); }));
     });
     onClick(result, "Panel_Lose/Button_Ok", [this] { battle_.exitBattle(); });
     for (const auto& [button, visit] :

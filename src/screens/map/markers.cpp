@@ -17,6 +17,7 @@
 #include "screens/map/camera.h"
 #include "screens/map/flag.h"
 #include "screens/map/fog.h"
+#include "screens/map/gate_popup.h"
 #include "screens/map/hub.h"
 #include "screens/map/world_map_scene.h"
 #include "widgets/arranging.h"
@@ -121,8 +122,7 @@ void Markers::showFinishGates() {
     const int chapter = User->getLastChapterId();
     for (const auto& gate : User->getFinishGates()) {
         if (!gate->isStoryGate() || gate->getStoryChapterId() != chapter) continue;
-        [[maybe_unused]] Node& mark = marks.addChild(GetNodeTree(RES.NodeFinishedGate));
-        // SEAM(stages): setFinishGateUI(*gate, mark)
+        setFinishGateUI(*gate, marks.addChild(GetNodeTree(RES.NodeFinishedGate)));
     }
 }
 
@@ -158,7 +158,7 @@ void Markers::showSelected(bool selected) {
 
 void Markers::unshowGate() {
     unSelectGate();
-    // SEAM(stages): hide the two stage popups
+    scene_.gatePopup->hidePanels();
 }
 
 void Markers::clearGate() {

@@ -22,6 +22,7 @@
 #include "screens/map/flag.h"
 #include "screens/map/fog.h"
 #include "screens/map/global_notices.h"
+#include "screens/map/gate_popup.h"
 #include "screens/map/hub.h"
 #include "screens/map/item_tips.h"
 #include "screens/map/launch.h"
@@ -135,7 +136,7 @@ void WorldMapScene::buildMap() {
     flag = make<Flag>(*this);
     launch = make<Launch>(*this);
     expeditions = make<Expeditions>(*this);
-    // SEAM(stages): make gatePopup
+    gatePopup = make<GatePopup>(*this);
 }
 
 void WorldMapScene::initTown() {

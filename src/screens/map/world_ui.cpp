@@ -17,6 +17,7 @@
 #include "screens/map/camera.h"
 #include "screens/map/expeditions.h"
 #include "screens/map/flag.h"
+#include "screens/map/gate_popup.h"
 #include "screens/map/hub.h"
 #include "screens/map/markers.h"
 #include "screens/map/world_map_scene.h"
@@ -120,8 +121,8 @@ void WorldMapScene::unShowAllUI(bool keepMap) {
     if (!keepMap) Panel_Map.setVisible(false);
 }
 
-void WorldMapScene::showGate([[maybe_unused]] int playerGateId) {
-    // SEAM(stages): gatePopup->showGate(playerGateId)
+void WorldMapScene::showGate(int playerGateId) {
+    gatePopup->showGate(playerGateId);
 }
 
 void WorldMapScene::unShowGateAndTempPath() {

@@ -1,0 +1,106 @@
+#include "screens/map/gate_popup.h"
+
+#include "core/sound.h"
+#include "data/texts.h"
+#include "engine/ui/text.h"
+#include "model/expedition/gate.h"
+#include "model/player/user.h"
+#include "net/reply_codes.h"
+#include "screens/map/gate_panel.h"
+#include "screens/map/launch.h"
+#include "screens/map/markers.h"
+#include "screens/map/world_map_scene.h"
+#include "widgets/arranging.h"
+#include "widgets/guides.h"
+#include "widgets/notices.h"
+
+namespace tess {
+namespace {
+
+constexpr int kPartyGuide = 3, kGoGuide = 4;
+
+}  // namespace
+
+void GatePopup::showGate(int playerGateId) {
+    const auto gate = User->getGateById(playerGateId);
+    if (!gate) return;
+    PlayEffect("openui");
+    scene_.gate = gate;
+    scene_.unShowGateAndTempPath();
+    scene_.markers->selectGate(playerGateId);
+    if (const Node* icon = scene_.markers->gateIcon(playerGateId)) icon->at("Image_New").setVisible(false);
+    offerGuides(gate);
+
+    if (!User->checkBattleNum(gate->getGateType())) return ShowSystemInfo(L("Txt_battlenum_max"));
+    if (gate->isEnemyCastleGate()) return askForRival(gate);
+    if (gate->isWorldMonsterGate()) return askForBossTeam(gate);
+    (gate->isStoryGate() ? getPanelStoryGate() : getPanelGate()).setUI(gate);
+}
+
+void GatePopup::hidePanels() {
+    for (const auto& panel : {Panel_Story_Gate, Panel_Gate}) {
+        if (panel) panel->setVisible(false);
+    }
+}
+
+void GatePopup::offerGuides(const Ref<_gate>& gate) {
+    if (!guideIsDue(kPartyGuide)) return;
+    const Guide go{.onTap = guard([this, gate] {
+                       FinishGuide(kGoGuide);
+                       PlayEffect("button");
+                       scene_.launch->goCharge(gate->getStoryGateTeam(), gate->getPlayerGateId());
+                   }),
+                   .hole = {0.88, 0.095},
+                   .arrowRotation = -90,
+                   .arrow = {0.72, 0.18},
+                   .textBox = {0.45, 0.35},
+                   .text = L("guide4")};
+    const auto goOn = [go] {
+        FinishGuide(kPartyGuide);
+        if (guideIsDue(kGoGuide)) CreateGuide(go);
+    };
+    CreateGuide({.onTap = goOn, .hole = {0.62, 0.25}, .arrow = {0.62, 0.4}, .textBox = {0.45, 0.55}, .text = L("guide3")});
+}
+
+void GatePopup::askForRival(const Ref<_gate>& castle) {
+    SendServerMsg({"Player", "randomPvpHeroList", {{"targetUUID", castle->getTpUUID()}}},
+                  guard([castle](const Reply& reply) {
+                      Value rival = reply.data();
+                      if (!reply.succeeded() || !rival.present()) return;
+                      rival.set("winDrop", castle->getWinDropDisplay().asValue());
+                      // SEAM(variants): the opponent popup (rival, on close markers->unSelectGate(), playerGateId) on
+                      //   scene_.settingPanel()
+                  }),
+                  Blocking());
+}
+
+void GatePopup::askForBossTeam(const Ref<_gate>& boss) {
+    SendServerMsg({"Events", "matchingWorldBossTeam", {{"playerGateId", boss->getPlayerGateId()}}},
+                  guard([](const Reply& reply) {
+                      WorldBossStateHandler(reply, [&] {
+                          Value team = reply.data();
+                          team.set("heroData", reply["heroData"]);
+                          // SEAM(variants): with reply["isMatch"] the kept or a new preparation screen, else the kept or a
+                          //   new recruit screen; closing either refreshes the marker's badge and unselects it
+                      });
+                  }),
+                  Blocking());
+}
+
+GatePanel& GatePopup::getPanelStoryGate() {
+    if (!Panel_Story_Gate) Panel_Story_Gate = createStoryGatePanel(scene_);
+    return *Panel_Story_Gate;
+}
+
+GatePanel& GatePopup::getPanelGate() {
+    if (!Panel_Gate) Panel_Gate = createTeamGatePanel(scene_);
+    return *Panel_Gate;
+}
+
+void setFinishGateUI(const _gate& gate, Node& mark) {
+    mark.setPosition(gate.position());
+    mark.at<Text>("Txt_GateName").setText(gate.getGateName());
+    GateNameBgResolution(mark);
+}
+
+}  // namespace tess

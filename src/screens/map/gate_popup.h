@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/owner.h"
+
+namespace tess {
+
+class GatePanel;
+class Node;
+class WorldMapScene;
+class _gate;
+
+// What a tap on a stage's marker opens: the panel that prepares an attack, a rival's card, or a world boss's team.
+class GatePopup : public Owner {
+public:
+    explicit GatePopup(WorldMapScene& scene) : scene_(scene) {}
+
+    // Makes it the scene's selected stage. Nothing opens once the day's battles of its type are used up.
+    void showGate(int playerGateId);
+    void hidePanels();
+
+private:
+    void offerGuides(const Ref<_gate>& gate);
+    void askForRival(const Ref<_gate>& castle);
+    void askForBossTeam(const Ref<_gate>& boss);
+    // Each is made on first use, and kept.
+    GatePanel& getPanelStoryGate();
+    GatePanel& getPanelGate();
+
+    WorldMapScene& scene_;
+    Ref<GatePanel> Panel_Story_Gate, Panel_Gate;
+};
+
+// Puts the mark of a won stage in its place, under its name.
+void setFinishGateUI(const _gate& gate, Node& mark);
+
+}  // namespace tess
