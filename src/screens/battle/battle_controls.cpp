@@ -119,7 +119,7 @@ void BattleControls::unSelectCharacter() {
 
 void BattleControls::showPlayerHerosHpBar() {
     for (const auto& figure : battle_.team1) {
-        if (figure->isActiveCharacter() && figure->isAlive()) figure->showHpBar();
+        if (figure->isStanding()) figure->showHpBar();
     }
 }
 

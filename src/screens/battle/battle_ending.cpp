@@ -24,7 +24,7 @@ constexpr Vec2 kWayOut{0, 200};
 
 Figures standing(const Figures& team) {
     Figures found = team;
-    std::erase_if(found, [](const auto& figure) { return !figure->isActiveCharacter() || !figure->isAlive(); });
+    std::erase_if(found, [](const auto& figure) { return !figure->isStanding(); });
     return found;
 }
 

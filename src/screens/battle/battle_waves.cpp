@@ -48,10 +48,6 @@ int equipmentCarriedBy(int mid, const std::vector<UnitDrop>& drops) {
     return equipmentId;
 }
 
-bool stands(const _character& figure) {
-    return figure.isAlive() && figure.isActiveCharacter();
-}
-
 }  // namespace
 
 double BattleLayer::getProcess() const {
@@ -68,7 +64,7 @@ bool BattleLayer::hasUnComingMonster() const {
 
 Ref<_character> BattleLayer::getLiveMonster() const {
     const auto found =
-        std::ranges::find_if(team2, [](const auto& foe) { return stands(*foe) && !foe->isPasserUnit(); });
+        std::ranges::find_if(team2, [](const auto& foe) { return foe->isStanding() && !foe->isPasserUnit(); });
     return found == team2.end() ? nullptr : *found;
 }
 
@@ -155,7 +151,7 @@ void BattleLayer::addMonsterDo(_character& figure, const StageUnit& unit) {
 Ref<_character> BattleLayer::getHater(const Figures& team, AttackTarget kind) {
     Figures fitting = team;
     std::erase_if(fitting, [kind](const auto& figure) {
-        return !stands(*figure) || (kind != _ATTACKTARGET_RANDOM && figure->getJobId() != kind);
+        return !figure->isStanding() || (kind != _ATTACKTARGET_RANDOM && figure->getJobId() != kind);
     });
     return fitting.empty() ? nullptr : dice().pick(fitting);
 }

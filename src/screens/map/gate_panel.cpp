@@ -2,6 +2,7 @@
 #include "screens/map/gate_panel.h"
 
 #include "core/node_tree.h"
+#include "data/constants/battle.h"
 #include "data/numbers.h"
 #include "data/tables.h"
 #include "engine/ui/image.h"
