@@ -53,7 +53,8 @@ struct StageBattleTest : testing::Test {
 };
 
 TEST_F(StageBattleTest, UnitsEnterByTheirThresholdsPlacesAndRoles) {
-    fight(R"({{t=0, mid=1, id=20, x=99999, y=1}, {t=0, mid=2, id=70, isNeutral=true}, {t=0, mid=3, id=74, isSpecial=true},
+    fight(
+        R"({{t=0, mid=1, id=20, x=99999, y=1}, {t=0, mid=2, id=70, isNeutral=true}, {t=0, mid=3, id=74, isSpecial=true},
               {t=0, mid=4, id=0}, {t=50, mid=5, id=29, isBack=true}})");
     ASSERT_EQ(battle().team2.size(), 3u) << "the stage's own figure, the slime and the runner";
     EXPECT_NEAR(battle().team2[1]->getPositionX(), battle().getFar() + 1920, 200);
@@ -181,7 +182,8 @@ TEST_F(StageBattleTest, RepliesThatOutliveTheBattleStillCredit) {
 
 TEST_F(StageBattleTest, TheServersVerdictOnAWorldBossOverrulesTheClients) {
     steps("battle 301");
-    play.http().answerNext("Player/gateEndBattle", {.status = 200, .body = R"({"code":"success","data":{"isDead":0}})"});
+    play.http().answerNext("Player/gateEndBattle",
+                           {.status = 200, .body = R"({"code":"success","data":{"isDead":0}})"});
     winAtOnce();
     steps("until Panel_Lose\ncount Panel_BgWin 0");
     EXPECT_FALSE(battle().isWin);

@@ -9,8 +9,6 @@
 #include "net/request.h"
 #include "screens/map/world_map_scene.h"
 #include "screens/town/town_layer.h"
-#include "screens/map/world_map_scene.h"
-#include "screens/town/town_layer.h"
 
 namespace tess {
 namespace {

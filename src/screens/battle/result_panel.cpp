@@ -76,7 +76,8 @@ void ResultPanel::announce(bool won) {
     panel_.setVisible(true);
     for (const char* name : {"Panel_BgWin", "Node_win"}) panel_.at(name).setVisible(won);
     for (const char* name : {"Panel_Lose", "Node_lose"}) panel_.at(name).setVisible(!won);
-    playTimeline(panel_.at(won ? "Node_win" : "Node_lose"), "animation", false);
+    const auto banner = GetNodeTree(won ? "PlayScene/Win.csb" : "PlayScene/Lose.csb");
+    playTimeline(panel_.at(won ? "Node_win" : "Node_lose").addChild(banner), "animation", false);
     PlayEffect(won ? "win" : "lose");
 }
 

@@ -128,7 +128,8 @@ void GatePanel::showBattleItems() {
         };
         Widget& cell = list.pushItem(createPropCell(list.height()));
         if (item) {
-            setUIForProp(item, cell, {.count = item->getNum(), .onTap = choose, .selectable = true, .capToBattle = true});
+            setUIForProp(item, cell,
+                         {.count = item->getNum(), .onTap = choose, .selectable = true, .capToBattle = true});
         } else {
             cell.at("Image_Icon").setVisible(false);
             onClick(cell, choose);

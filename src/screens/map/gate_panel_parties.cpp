@@ -1,6 +1,6 @@
 // The two ways of choosing who attacks a stage.
-#include "data/constants/layouts.h"
 #include "core/sound.h"
+#include "data/constants/layouts.h"
 #include "data/texts.h"
 #include "engine/ui/image.h"
 #include "engine/ui/list_view.h"
@@ -38,7 +38,7 @@ private:
 
     void showAllies() {
         Node& allies = root_.at("Image_Bg_Allience");
-        allies.setVisible(!gate_->getNpcHeroIDs().empty());
+        allies.at("Text_Nobody").setVisible(gate_->getNpcHeroIDs().empty());
         ListView& list = allies.at<ListView>("ListView_Team");
         list.removeAllItems();
         for (const HeroReference ally : gate_->getNpcHeroIDs()) {

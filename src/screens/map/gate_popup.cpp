@@ -59,7 +59,8 @@ void GatePopup::offerGuides(const Ref<_gate>& gate) {
         FinishGuide(kPartyGuide);
         if (guideIsDue(kGoGuide)) CreateGuide(go);
     };
-    CreateGuide({.onTap = goOn, .hole = {0.62, 0.25}, .arrow = {0.62, 0.4}, .textBox = {0.45, 0.55}, .text = L("guide3")});
+    CreateGuide(
+        {.onTap = goOn, .hole = {0.62, 0.25}, .arrow = {0.62, 0.4}, .textBox = {0.45, 0.55}, .text = L("guide3")});
 }
 
 void GatePopup::askForRival(const Ref<_gate>& castle) {
@@ -80,7 +81,8 @@ void GatePopup::askForBossTeam(const Ref<_gate>& boss) {
                       WorldBossStateHandler(reply, [&] {
                           Value team = reply.data();
                           team.set("heroData", reply["heroData"]);
-                          // SEAM(variants): with reply["isMatch"] the kept or a new preparation screen, else the kept or a
+                          // SEAM(variants): with reply["isMatch"] the kept or a new preparation screen, else the kept
+                          // or a
                           //   new recruit screen; closing either refreshes the marker's badge and unselects it
                       });
                   }),

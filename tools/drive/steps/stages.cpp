@@ -1,10 +1,14 @@
-// Touching what stands or lies on a battle's field.
+// Touching a stage's marker, and what stands or lies on its field.
 #include "data/constants/screen.h"
 #include "drive/steps.h"
+#include "model/expedition/gate.h"
 #include "model/figure/character.h"
+#include "model/player/user.h"
 #include "screens/battle/battle_field.h"
 #include "screens/battle/battle_layer.h"
 #include "screens/battle/loot.h"
+#include "screens/map/camera.h"
+#include "screens/map/markers.h"
 #include "screens/map/world_map_scene.h"
 
 namespace tess::drive {
@@ -53,7 +57,20 @@ void touch(Playthrough& play, const Words& words) {
     play.tap(awaitInSight(play, words));
 }
 
+void gate(Playthrough& play, const Words& words) {
+    const auto& gates = User->getGates();
+    const auto found = std::ranges::find(gates, words.integer(0), &_gate::getGateId);
+    if (found == gates.end()) throw Failure("the player has no such stage");
+    const int playerGateId = (*found)->getPlayerGateId();
+    worldMap()->camera->lockGate(playerGateId);
+    play.wait(1);
+    const Node* icon = worldMap()->markers->gateIcon(playerGateId);
+    if (!icon) throw Failure("the stage has no marker");
+    play.tap(icon->at("Panel_Gate").worldBounds().centre());
+}
+
 const Steps steps({
+    {"gate", "GATE: on the map, looks at the marker of a Gates row and taps it", gate},
     {"sight", "hero ID | soldier ID | item ID | mineral: waits until it shows on the battlefield", sight},
     {"touch", "hero ID | soldier ID | item ID | mineral: the same, and taps it", touch},
 });
