@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "core/run_state.h"
+#include "core/sound.h"
+#include "data/constants/battle.h"
+#include "data/constants/town.h"
+#include "drive/steps.h"
+#include "engine/io/platform.h"
+#include "engine/ui/text.h"
+#include "model/figure/character.h"
+#include "model/player/equipment.h"
+#include "model/player/user.h"
+#include "panels/equipment_change_popup.h"
+#include "panels/player_card.h"
+#include "rules/levels.h"
+#include "screens/map/world_map_scene.h"
+#include "tests/support/faults.h"
+
+namespace tess {
+namespace {
+
+struct Profile : testing::Test {
+    drive::Playthrough play{{.save = "veteran"}};
+
+    Profile() { play.wait(1.2); }
+    void steps(const std::string& lines) { drive::runSteps(play, lines); }
+    void shot(const std::string& name) {
+        if (const char* folder = std::getenv("TESSARIL_SHOTS")) steps(fmt::format("shot {}/{}.png", folder, name));
+    }
+};
+
+TEST_F(Profile, ANewLevelIsAnnouncedAndRetitlesTheTopBar) {
+    shot("top_bar");
+    const std::string oldTitle = User->getTitle();
+    User->addExp(GetLevelExp(LEVELTYPE_TEAM, User->getLevel()));
+    EXPECT_EQ(Panel_System->at<Text>("Text_LvLast").text(), oldTitle);
+    EXPECT_EQ(worldMap()->Node_User.at<Text>("Text_title").text(), User->getTitle());
+    EXPECT_NE(User->getTitle(), oldTitle);
+    shot("level_up");
+    steps("fits\ncount Panel_LevelUp 1\ntap 50% 50%\ncount Panel_LevelUp 0");
+}
+
+TEST_F(Profile, ACardShowsWhatTheServerKnowsOrLeavesNothingBehind) {
+    ShowOtherPlayerInfo("nobody");
+    play.wait(0.5);
+    EXPECT_FALSE(Panel_System->find("infoLayer"));
+
+    play.wait(4);
+    ShowOtherPlayerInfo(User->getUid());
+    steps("until infoLayer 1\nexpect Text_name Veteran\nexpect Text_level 25\nexpect Text_Hero_Num 12");
+    steps("count Text_Union_Empty 1\ncount TeamHead*/head 4\ncount HeroHead*/head 6\nfits");
+    shot("card");
+    steps("tap Btn_back\ncount infoLayer 0");
+}
+
+TEST_F(Profile, AChangeOfEquipmentIsToldAndFadesAway) {
+    const auto hero = User->getHeroByHeroId(1);
+    const double attack = hero->stats.base.at;
+    for (const auto& piece : User->getHeroEquipments(hero->getPlayerHeroId()))
+        if (piece->isWeapon()) piece->setUnEquiped();
+    ShowUpdateEquipProp(*hero);
+    EXPECT_LT(hero->stats.base.at, attack);
+    steps("wait 1\nexpect EquipmentChange Attack\nexpect EquipmentChange/Text_1 -");
+    shot("equipment_change");
+    steps("wait 1.9\ncount EquipmentChange 0");
+
+    ShowUpdateEquipProp(*hero);
+    steps("expect Text_t unchanged\ncount EquipmentChange/Text_1 0\ntap 50% 50%\ncount EquipmentChange 0");
+}
+
+TEST_F(Profile, AHeadReplyAppliesTheHeadThatWasSent) {
+    const int sent = User->getHiredHeros()[2]->getHeroId();
+    steps("tap Panel_title/Panel_Head\ntap infoLayer/Panel_Head\ndelay 2\ntap HeadPicker/Panel_Head[3]");
+    steps("tap Button_Sure\ntap HeadPicker/Panel_Head[4]\ntap Button_Cancel\nwait 2.5");
+    EXPECT_EQ(User->headImg, sent);
+}
+
+TEST_F(Profile, MutingIsStoredWithoutMusicAndAResolutionMovesTheBounds) {
+    BGM = {};
+    steps("tap Panel_title/Panel_Head\ntap infoLayer/Button_2\ntap Button_Music");
+    EXPECT_EQ(store().getInt("MusicPoint", -1), 0);
+    steps("tap Button_Resolution\ntap \"{Android (1080x2500)}\"\nuntil LoginScene 2");
+    EXPECT_EQ(HOUSES_MOVE_MINX, -1340);
+    EXPECT_EQ(BATTLE_MOVE_MAXX, 2525);
+}
+
+}  // namespace
+}  // namespace tess
