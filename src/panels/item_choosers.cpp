@@ -22,7 +22,7 @@ namespace {
 
 constexpr size_t kCellsInRow = 5;
 constexpr double kCellGap = 5;
-constexpr Colour kAffordable{120, 255, 110}, kTooDear{255, 96, 80}, kNameOutline{27, 34, 40};
+constexpr Colour kAffordable{120, 255, 110}, kTooDear{255, 120, 100}, kNameOutline{27, 34, 40};
 
 using Items = std::vector<Ref<Item>>;
 using OnCounted = std::function<void(const Ref<Item>&, int)>;

@@ -14,7 +14,8 @@
 namespace tess {
 namespace {
 
-constexpr double kHeadDiameter = 70;
+// The circle is cut wide and then shrunk, so that the hair shows too.
+constexpr double kHeadDiameter = 70, kHeadScale = 0.5;
 
 // A dash stands for a level that has no title.
 void showGrowth(Node& panel, std::string_view label, std::string_view column, int level) {
@@ -55,8 +56,10 @@ void showExp(const _user& user, Node& bar) {
 void setHeadImg(const _user& user, Node& bar) {
     Node& holder = bar.at("Panel_title/Panel_Head");
     holder.removeAllChildren();
-    if (const auto head = createCircleHeadImg(*createCharacter({.heroId = user.getHeadImg()}), kHeadDiameter))
-        holder.addChild(head).setPosition(holder.size().centre());
+    const auto head = createCircleHeadImg(*createCharacter({.heroId = user.getHeadImg()}), kHeadDiameter / kHeadScale);
+    if (!head) return;
+    head->setScale(kHeadScale);
+    holder.addChild(head).setPosition(holder.size().centre());
 }
 
 void setNickName(_user& user, const std::string& name, Node& bar) {

@@ -31,8 +31,10 @@ struct Choosers : UserTest {
     static _user::Heroes hire(int first, int last) {
         _user::Heroes hired;
         for (int id = first; id <= last; ++id) {
-            hired.push_back(User->addHero(
-                {.id = id, .heroId = id, .energy = id * 10.0, .taskState = id == 3 ? _HERO_TASK_TRAINING : _HERO_TASK_NONE}));
+            hired.push_back(User->addHero({.id = id,
+                                           .heroId = id,
+                                           .energy = id * 10.0,
+                                           .taskState = id == 3 ? _HERO_TASK_TRAINING : _HERO_TASK_NONE}));
         }
         return hired;
     }
@@ -102,7 +104,8 @@ TEST_F(Choosers, OnlySpareUnlockedThingsCanBeMelted) {
 }
 
 TEST_F(Choosers, APaymentIsCountedByRarityOverAllStacks) {
-    tables.put("Resources", R"({id=301, icon="301", exchange=1, rarity=3, maxNumber=3, quality=2, resourceName="Draught"},
+    tables.put("Resources",
+               R"({id=301, icon="301", exchange=1, rarity=3, maxNumber=3, quality=2, resourceName="Draught"},
                                {id=302, icon="302", exchange=1, rarity=0}, {id=303, icon="303", exchange=1, rarity=5})");
     logIn("{prDB={{resourceId=301, num=5}, {resourceId=302, num=1}, {resourceId=303, num=1}}}");
     root().addChild(createChoiceGoods(User, note, 10));
