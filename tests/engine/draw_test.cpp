@@ -76,6 +76,15 @@ TEST_F(Drawing, OpacityReachesChildrenOnlyWhenItCascades) {
     EXPECT_NEAR(seenAt(5, 5).r, 128, 1);
 }
 
+TEST_F(Drawing, SmallPicturesShareCallsAndKeepTheirOwnTextures) {
+    const auto shade = [](int step) { return Colour{static_cast<uint8_t>(10 * step), 0, 255}; };
+    for (int step = 0; step < 20; ++step) root->addChild(square(solid(shade(step)), {4.0 * step, 0, 20, 20}));
+    DrawList list;
+    stage.draw(list);
+    EXPECT_EQ(list.drawCalls(), 3);
+    for (int step = 0; step < 20; ++step) EXPECT_EQ(seenAt(4 * step + 2, 10), shade(step));
+}
+
 TEST_F(Drawing, BatchingCullsAndNeverReordersWhatOverlaps) {
     const Picture red = solid(kRed), white = solid(kWhite);
     for (const double x : {0, 30, 60, 500}) {
@@ -84,7 +93,7 @@ TEST_F(Drawing, BatchingCullsAndNeverReordersWhatOverlaps) {
     }
     DrawList list;
     stage.draw(list);
-    EXPECT_EQ(list.drawCalls(), 2);
+    EXPECT_EQ(list.drawCalls(), 1);
     EXPECT_EQ(list.quadCount(), 6);
     root->addChild(square(red, {60, 20, 5, 5}));
     EXPECT_EQ(seenAt(62, 22), kRed);

@@ -8,6 +8,8 @@ constexpr size_t kLookBack = 12;
 // What sixteen-bit indices can reach.
 constexpr size_t kMostVertices = 65536;
 constexpr int kStencilBits = 8;
+// Choosing among textures makes each pixel dearer, so backdrops are drawn by themselves.
+constexpr double kLargestMixedArea = 600 * 600;
 
 const Texture& whitePixel() {
     static const Texture& texture = *new Texture(Bitmap{1, 1, {255, 255, 255, 255}});
@@ -81,23 +83,42 @@ void DrawList::quad(const Texture& texture, const Corners& where, const Corners&
     const Rect bounds{left, bottom, right - left, top - bottom};
     if (!bounds.overlaps(clips_.back())) return;
 
-    auto& vertices = batchFor(texture, paint.shader, bounds).vertices;
+    Batch& batch = batchFor(texture, paint.shader, bounds);
+    const auto unit = static_cast<float>(batch.unitOf(texture));
     const Colour colour = vertexColour(paint);
     const double perX = 1.0 / texture.width(), perY = 1.0 / texture.height();
     for (int i = 0; i < 4; ++i) {
-        vertices.push_back({static_cast<float>(p[i].x), static_cast<float>(p[i].y),
-                            static_cast<float>(pixels[i].x * perX), static_cast<float>(pixels[i].y * perY), colour});
+        batch.vertices.push_back({static_cast<float>(p[i].x), static_cast<float>(p[i].y),
+                            static_cast<float>(pixels[i].x * perX), static_cast<float>(pixels[i].y * perY), colour, unit});
     }
+}
+
+int DrawList::Batch::unitOf(const Texture& texture) const {
+    int unit = 0;
+    while (unit < textureCount && textures[unit] != &texture) ++unit;
+    return unit;
+}
+
+bool DrawList::Batch::takes(const Texture& texture, bool mayMix) {
+    if (unitOf(texture) < textureCount) {
+        if (!mayMix && textureCount > 1) return false;
+        mixes = mixes && mayMix;
+        return true;
+    }
+    if (!mayMix || !mixes || textureCount == kTexturesPerCall) return false;
+    textures[textureCount++] = &texture;
+    return true;
 }
 
 DrawList::Batch& DrawList::batchFor(const Texture& texture, const Shader* shader, Rect bounds) {
     const Rect& clip = clips_.back();
     const Stencil& stencil = stencils_.back();
+    const bool mayMix = !shader && !stencil.writing && bounds.width * bounds.height <= kLargestMixedArea;
     for (size_t i = used_; i > 0 && used_ - i < kLookBack; --i) {
         Batch& batch = batches_[i - 1];
         if (batch.stencil != stencil) break;
-        if (batch.texture == &texture && batch.shader == shader && batch.clip == clip &&
-            batch.vertices.size() < kMostVertices) {
+        if (batch.shader == shader && batch.clip == clip && batch.vertices.size() < kMostVertices &&
+            batch.takes(texture, mayMix)) {
             batch.bounds = around(batch.bounds, bounds);
             return batch;
         }
@@ -106,7 +127,7 @@ DrawList::Batch& DrawList::batchFor(const Texture& texture, const Shader* shader
     if (used_ == batches_.size()) batches_.emplace_back();
     Batch& batch = batches_[used_++];
     batch.vertices.clear();
-    batch = {&texture, shader, clip, stencil, bounds, std::move(batch.vertices)};
+    batch = {{&texture}, 1, mayMix, shader, clip, stencil, bounds, std::move(batch.vertices)};
     return batch;
 }
 

@@ -22,11 +22,15 @@ struct Paint {
 };
 
 // One frame's quads in design units, culled and gathered into as few draw calls as their order allows.
+// Small quads without a shader of their own share a call even across textures.
 // It points at textures and shaders without owning them, so it is good until the next tick.
 class DrawList {
 public:
     // Corners in the order bottom left, bottom right, top right, top left.
     using Corners = std::array<Vec2, 4>;
+
+    // The most that one draw call reads from, which every device can.
+    static constexpr int kTexturesPerCall = 8;
 
     // Starts a frame of this visible size.
     void begin(Size screen);
@@ -61,6 +65,7 @@ private:
     struct Vertex {
         float x, y, u, v;
         Colour colour;
+        float unit;  // which of its batch's textures
     };
     struct Stencil {
         uint8_t depth = 0;   // stencils in force; each has one bit of the buffer
@@ -72,12 +77,19 @@ private:
         friend bool operator==(const Stencil&, const Stencil&) = default;
     };
     struct Batch {
-        const Texture* texture;
+        std::array<const Texture*, kTexturesPerCall> textures;
+        int textureCount;
+        bool mixes;  // may take further textures
         const Shader* shader;
         Rect clip;
         Stencil stencil;
         Rect bounds;
         std::vector<Vertex> vertices;
+
+        // `textureCount` for one that it lacks.
+        int unitOf(const Texture& texture) const;
+        // Whether it has the texture, or has now found room for it.
+        bool takes(const Texture& texture, bool mayMix);
     };
 
     Batch& batchFor(const Texture& texture, const Shader* shader, Rect bounds);

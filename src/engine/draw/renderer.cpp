@@ -12,13 +12,16 @@ constexpr const char* kVertexText = R"(
 attribute vec4 a_position;
 attribute vec2 a_texCoord;
 attribute vec4 a_color;
+attribute float a_unit;
 uniform mat4 u_projection;
 varying vec2 v_texCoord;
 varying vec4 v_color;
+varying float v_unit;
 void main() {
     gl_Position = u_projection * a_position;
     v_texCoord = a_texCoord;
     v_color = a_color;
+    v_unit = a_unit;
 })";
 
 constexpr const char* kFragmentHead = R"(
@@ -32,6 +35,20 @@ varying vec2 v_texCoord;
 varying vec4 v_color;
 )";
 constexpr const char* kPlainFragment = "void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; }";
+constexpr const char* kMixedFragment = R"(
+uniform sampler2D u_textures[8];
+varying float v_unit;
+vec4 pixel() {
+    if (v_unit < 0.5) return texture2D(u_textures[0], v_texCoord);
+    if (v_unit < 1.5) return texture2D(u_textures[1], v_texCoord);
+    if (v_unit < 2.5) return texture2D(u_textures[2], v_texCoord);
+    if (v_unit < 3.5) return texture2D(u_textures[3], v_texCoord);
+    if (v_unit < 4.5) return texture2D(u_textures[4], v_texCoord);
+    if (v_unit < 5.5) return texture2D(u_textures[5], v_texCoord);
+    if (v_unit < 6.5) return texture2D(u_textures[6], v_texCoord);
+    return texture2D(u_textures[7], v_texCoord);
+}
+void main() { gl_FragColor = pixel() * v_color; })";
 constexpr const char* kStencilFragment = R"(
 uniform float u_threshold;
 void main() {
@@ -39,7 +56,7 @@ void main() {
     gl_FragColor = vec4(0.0);
 })";
 
-enum Attribute : GLuint { kPosition, kTexCoord, kColour };
+enum Attribute : GLuint { kPosition, kTexCoord, kColour, kUnit };
 
 // Which renderer's context is current; 0 when there is none.
 unsigned liveSerial = 0;
@@ -73,6 +90,7 @@ void scissor(Rect clip, Size screen, Rect viewport) {
 
 Renderer::Renderer()
     : plain_(make<Shader>("plain", kVertexText, std::string(kFragmentHead) + kPlainFragment)),
+      mixer_(make<Shader>("mixed", kVertexText, std::string(kFragmentHead) + kMixedFragment)),
       stencilWriter_(make<Shader>("stencil", kVertexText, std::string(kFragmentHead) + kStencilFragment)) {
     static unsigned renderers = 0;
     liveSerial = serial_ = ++renderers;
@@ -93,6 +111,7 @@ Renderer::Renderer()
     describe(kPosition, 2, GL_FLOAT, offsetof(Vertex, x));
     describe(kTexCoord, 2, GL_FLOAT, offsetof(Vertex, u));
     describe(kColour, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, colour));
+    describe(kUnit, 1, GL_FLOAT, offsetof(Vertex, unit));
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
@@ -123,13 +142,16 @@ void Renderer::render(const DrawList& list, Rect viewport, double seconds) {
         newestStencil = std::max(newestStencil, batch.stencil.serial);
         if (batch.vertices.empty()) continue;
 
-        const Shader* shader = batch.shader ? batch.shader : plain_.get();
+        const Shader* shader = batch.shader ? batch.shader : (batch.textureCount > 1 ? mixer_ : plain_).get();
         if (batch.stencil.writing) {
             stencilWriter_->setUniform("u_threshold", {batch.stencil.threshold});
             shader = stencilWriter_.get();
         }
         if (std::exchange(inUse, shader) != shader || batch.stencil.writing) use(*shader, list.screen_, seconds);
-        bind(*batch.texture);
+        for (int unit = 0; unit < batch.textureCount; ++unit) {
+            glActiveTexture(GL_TEXTURE0 + unit);
+            bind(*batch.textures[unit]);
+        }
         glBufferData(GL_ARRAY_BUFFER, batch.vertices.size() * sizeof(DrawList::Vertex), batch.vertices.data(),
                      GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
@@ -162,6 +184,7 @@ const Renderer::Program& Renderer::program(const Shader& shader) {
     glBindAttribLocation(name, kPosition, "a_position");
     glBindAttribLocation(name, kTexCoord, "a_texCoord");
     glBindAttribLocation(name, kColour, "a_color");
+    glBindAttribLocation(name, kUnit, "a_unit");
     glLinkProgram(name);
     GLint linked = GL_FALSE;
     glGetProgramiv(name, GL_LINK_STATUS, &linked);
@@ -170,6 +193,9 @@ const Renderer::Program& Renderer::program(const Shader& shader) {
         glDeleteProgram(name);
         return programs_[shader.name_] = &shader == plain_.get() ? Program{} : program(*plain_);
     }
+    constexpr GLint kUnits[DrawList::kTexturesPerCall] = {0, 1, 2, 3, 4, 5, 6, 7};
+    glUseProgram(name);
+    glUniform1iv(glGetUniformLocation(name, "u_textures"), DrawList::kTexturesPerCall, kUnits);
     return programs_[shader.name_] = {name, glGetUniformLocation(name, "u_projection"),
                                       glGetUniformLocation(name, "u_time")};
 }

@@ -35,7 +35,7 @@ private:
     void applyStencil(const DrawList::Stencil& stencil, bool fresh);
 
     unsigned serial_, vertexBuffer_ = 0, indexBuffer_ = 0;
-    Ref<Shader> plain_, stencilWriter_;
+    Ref<Shader> plain_, mixer_, stencilWriter_;
     std::map<std::string, Program> programs_;
 };
 
