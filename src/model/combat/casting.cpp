@@ -15,6 +15,7 @@
 namespace tess {
 namespace {
 
+constexpr auto kBannerName = "Node_SkillShow";
 constexpr int kCastFlashAnimation = 113;
 constexpr int kShowZ = 100, kAlertZ = 500;
 constexpr double kBannerOverBar = 36;
@@ -41,7 +42,10 @@ void showFlashAndBanner(const _character& caster, const skill& cast) {
     Node& flash = layer.addChild(createAnimation(kCastFlashAnimation, {.facing = caster.isFaceToRight()}), kShowZ);
     flash.setPosition(0, 1.2 * caster.body.height);
 
+    // Two names in one place could not be read.
+    if (Node* earlier = layer.child(kBannerName)) earlier->setVisible(false);
     Node& banner = layer.addChild(loadLayout("PlayScene/Node_SkillShow.csb"), kShowZ);
+    banner.setName(kBannerName);
     cast.setSkillShowNode(banner);
     banner.setCascadeOpacity(true);
     banner.setPosition(0, std::max(1.3 * caster.body.height, caster.root->skillbarbg->y() + kBannerOverBar));

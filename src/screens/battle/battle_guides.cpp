@@ -20,7 +20,7 @@ constexpr int kBagSlot = 2, kPickedSlot = 4;
 // Where the first stage has its item, and how far across the screen that has come when the guide points at it.
 constexpr Vec2 kRoadItem{2000, 250};
 constexpr double kRoadItemShare = 0.8;
-constexpr double kWeakenedPercent = 60;
+constexpr double kWeakenedPercent = 60, kSightShare = 0.92;
 
 void guide(BattleLayer& battle, int step, Vec2 screenPoint, Vec2 textBox, std::function<void()> then) {
     const Vec2 hole = screenFraction(screenPoint);
@@ -77,9 +77,9 @@ void teachThrowing(BattleLayer& battle, int step, int slot) {
     });
 }
 
-// A guide must not ask for a tap beyond the screen's edge.
+// A guide must not ask for a tap at or beyond the screen's edge.
 bool bossIsInSight(const BattleLayer& battle) {
-    return battle.boss && onScreen(battle, battle.boss->getPosition()).x < VisibleSize.width;
+    return battle.boss && onScreen(battle, battle.boss->getPosition()).x < kSightShare * VisibleSize.width;
 }
 
 }  // namespace
