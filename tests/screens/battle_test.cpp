@@ -61,6 +61,21 @@ TEST_F(BattleTest, AFallenHeroHoldsTheScrollUntilItIsOut) {
     steps("scrolled 1200");
 }
 
+TEST_F(BattleTest, AHealerWhosePatientIsWellAgainMarchesOn) {
+    noWaves();
+    play.wait(4);
+    _character &healer = hero(4), &patient = hero(1);
+    patient.setCurHpPercent(50);
+    healer.clearActAndMind();
+    healer.showWait();
+    healer.strike.cur_attackCD = 1;
+    healer.setPosition(patient.getPosition() - Vec2{100, 0});
+    healer.gotoHeal(patient, PRIORITY_NORMAL);
+    ASSERT_EQ(healer.getCurrentTarget(), &patient);
+    patient.initHP();
+    EXPECT_TRUE(play.waitFor(60, [] { return battle().isWin; }));
+}
+
 TEST_F(BattleTest, TimeRunsOutEvenAfterAFrameThatOvershootsIt) {
     battle().time.battleStartDt = -297.5;
     play.wait(1);

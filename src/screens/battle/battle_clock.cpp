@@ -1,6 +1,7 @@
 // The two timers of a battle: the clock that steps it, and the tick that runs its state machine.
 #include "core/timers.h"
 #include "data/numbers.h"
+#include "model/combat/brain.h"
 #include "model/combat/bullet_resolution.h"
 #include "model/figure/character.h"
 #include "screens/battle/battle_controls.h"
@@ -14,6 +15,11 @@ namespace {
 
 // How far behind a patient a healer stands, and behind its battle line a hero may lag.
 constexpr double kHealerDistance = 100, kAllowedLag = 300;
+
+bool waitsOnTheUnhurt(const _character& healer) {
+    const auto& act = healer.brain->cur_act;
+    return act && act->id == ACT_HEAL && act->target && !act->target->canBeHealed();
+}
 
 }  // namespace
 
@@ -171,7 +177,7 @@ void BattleLayer::driveHero(_character& hero) {
     const auto patient = hero.canHeal() && !hero.hasMind() ? getTeamNeedestAddHpCharacter(hero, nullptr) : nullptr;
     if (patient) {
         const Vec2 behind = patient->getPosition() - Vec2{kHealerDistance, 0};
-        if (behind.x > BATTLE_TOMOVE_SCENE_X2) post = behind;
+        if (behind.x > field->moveX + BATTLE_TOMOVE_SCENE_X2) post = behind;
         if (patient->canBeHealed()) hero.gotoHeal(*patient, PRIORITY_NORMAL);
     }
     if (!hero.canRun() || !hero.hasWaitedLongTime(WAIT_CD)) return;
@@ -179,6 +185,8 @@ void BattleLayer::driveHero(_character& hero) {
         if (const auto monster = getLiveMonster()) hero.commandToAttack(*monster, PRIORITY_BIG, true);
     } else if (hero.getPositionX() <
                field->moveX + std::max(BATTLE_TOMOVE_SCENE_X2, hero.getJobMoveX() - kAllowedLag)) {
+        // Or the whole march would wait with it.
+        if (waitsOnTheUnhurt(hero)) hero.clearCurrentAct();
         hero.commandToMoveTo(post,
                              {.priority = PRIORITY_LITTLE, .runType = ACT_RUNTYPE_SCENEMOVERUN, .ignoreControl = true});
     }
