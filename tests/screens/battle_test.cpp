@@ -76,6 +76,13 @@ TEST_F(BattleTest, AHealerWhosePatientIsWellAgainMarchesOn) {
     EXPECT_TRUE(play.waitFor(60, [] { return battle().isWin; }));
 }
 
+TEST_F(BattleTest, AMonsterLeftFarBehindComesAfterTheParty) {
+    battle().gate.monsters = {{.t = 0, .mid = 1, .id = 29}};
+    play.wait(0.5);
+    battle().getLiveMonster()->setPosition({-900, 300});
+    EXPECT_TRUE(play.waitFor(90, [] { return battle().isWin; }));
+}
+
 TEST_F(BattleTest, TimeRunsOutEvenAfterAFrameThatOvershootsIt) {
     battle().time.battleStartDt = -297.5;
     play.wait(1);

@@ -169,6 +169,17 @@ void BattleLayer::battleAI() {
         if (figure->isWaiting()) driveHero(*figure);
     }
     driveRightSide();
+    rouseStragglers();
+}
+
+// A monster that idles behind the party would hold the scroll for good, out of everybody's sight.
+void BattleLayer::rouseStragglers() {
+    for (const auto& monster : Figures(team2)) {
+        const bool behind = monster->getPositionX() - field->moveX <= BATTLE_TOMOVE_SCENE_X1;
+        if (!behind || !monster->isStanding() || monster->isPasserUnit() || monster->isBusy()) continue;
+        if (const auto hero = getHater(team1, _ATTACKTARGET_RANDOM))
+            monster->commandToAttack(*hero, PRIORITY_LITTLE, true);
+    }
 }
 
 // One with nothing to do heals, keeps up with the scroll or, at the stage's end, hunts what is left.

@@ -213,6 +213,7 @@ private:
     void stepBoss();
     void stepFigures();
     void driveHero(_character& hero);
+    void rouseStragglers();
     bool hasGotGateEnd() const;
     bool hasMoveSceneEnd() const;
     void scroll();
