@@ -17,8 +17,8 @@ struct BattleFieldTest : UserTest {
         std::vector<Value> strips;
         for (const char* strip : {"zOrder=30000, speed=2, repeatTimes=3", "zOrder=20000, speed=1, repeatTimes=99",
                                   "zOrder=10000, speed=5, repeatTimes=1, alwaysMoving=true"}) {
-            strips.push_back(literal(
-                fmt::format(R"({{objectType=1, armature="road", width=1000, height=9, repeatWidth=1000, {}}})", strip)));
+            strips.push_back(literal(fmt::format(
+                R"({{objectType=1, armature="road", width=1000, height=9, repeatWidth=1000, {}}})", strip)));
         }
         field.loadSheets(1);
         field.getBgImgs(strips);

@@ -89,7 +89,8 @@ void DrawList::quad(const Texture& texture, const Corners& where, const Corners&
     const double perX = 1.0 / texture.width(), perY = 1.0 / texture.height();
     for (int i = 0; i < 4; ++i) {
         batch.vertices.push_back({static_cast<float>(p[i].x), static_cast<float>(p[i].y),
-                            static_cast<float>(pixels[i].x * perX), static_cast<float>(pixels[i].y * perY), colour, unit});
+                                  static_cast<float>(pixels[i].x * perX), static_cast<float>(pixels[i].y * perY),
+                                  colour, unit});
     }
 }
 

@@ -7,6 +7,7 @@
 #include "screens/battle/battle_controls.h"
 #include "screens/battle/battle_ending.h"
 #include "screens/battle/battle_field.h"
+#include "screens/battle/battle_guides.h"
 #include "screens/battle/battle_hud.h"
 #include "screens/battle/battle_layer.h"
 
@@ -72,6 +73,7 @@ void BattleLayer::stepBoss() {
     if (!boss || !boss->isAlive()) return hud->hideBossBar();
     hud->showBossHp(boss->getHpRate());
     boss->checkStage(time.dt / BATTLE_TIME);
+    offerFinishingGuide(*this);
 }
 
 double BattleLayer::getBossHp() const {

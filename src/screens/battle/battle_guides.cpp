@@ -77,6 +77,11 @@ void teachThrowing(BattleLayer& battle, int step, int slot) {
     });
 }
 
+// Never while another guide holds the battle.
+bool mayTeach(const BattleLayer& battle, int step) {
+    return GameState == GAME_STATE_BATTLE && battle.isBattling() && guideIsDue(step);
+}
+
 // A guide must not ask for a tap at or beyond the screen's edge.
 bool bossIsInSight(const BattleLayer& battle) {
     return battle.boss && onScreen(battle, battle.boss->getPosition()).x < kSightShare * VisibleSize.width;
@@ -84,16 +89,18 @@ bool bossIsInSight(const BattleLayer& battle) {
 
 }  // namespace
 
-void offerMarchGuides(BattleLayer& battle) {
-    if (GameState != GAME_STATE_BATTLE || !battle.isBattling()) return;
-    if (battle.field->moveX < kRoadItem.x - kRoadItemShare * VisibleSize.width) return;
-    if (guideIsDue(kPickUp)) return teachPicking(battle);
-    if (guideIsDue(kReadyPickedItem) && bossIsInSight(battle) && battle.boss->getHpRate() < kWeakenedPercent)
-        teachThrowing(battle, kReadyPickedItem, kPickedSlot);
+void offerPickingGuide(BattleLayer& battle) {
+    const bool inSight = battle.field->moveX >= kRoadItem.x - kRoadItemShare * VisibleSize.width;
+    if (inSight && mayTeach(battle, kPickUp)) teachPicking(battle);
+}
+
+void offerFinishingGuide(BattleLayer& battle) {
+    if (!mayTeach(battle, kReadyPickedItem) || !HasFinishGuide(kSeePicked) || !bossIsInSight(battle)) return;
+    if (battle.boss->getHpRate() < kWeakenedPercent) teachThrowing(battle, kReadyPickedItem, kPickedSlot);
 }
 
 void offerBossGuide(BattleLayer& battle) {
-    if (!guideIsDue(kReadyBagItem) || !battle.isBattling()) return;
+    if (!mayTeach(battle, kReadyBagItem)) return;
     if (!bossIsInSight(battle)) return battle.after(0.5, [&battle] { offerBossGuide(battle); });
     teachThrowing(battle, kReadyBagItem, kBagSlot);
 }

@@ -5,9 +5,11 @@ namespace tess {
 
 class BattleLayer;
 
-// On the march: picking up the item on the road, and later throwing it at the weakened boss.
-void offerMarchGuides(BattleLayer& battle);
+// On the march: picking up the item on the road.
+void offerPickingGuide(BattleLayer& battle);
 // After the boss's arrival: throwing an item from the bag.
 void offerBossGuide(BattleLayer& battle);
+// Once the boss is weakened: throwing the item from the road.
+void offerFinishingGuide(BattleLayer& battle);
 
 }  // namespace tess

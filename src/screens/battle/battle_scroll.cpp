@@ -62,7 +62,7 @@ void BattleLayer::sceneMove() {
 }
 
 void BattleLayer::addSceneMove() {
-    offerMarchGuides(*this);
+    offerPickingGuide(*this);
     for (const auto& figure : team1) figure->addSceneMove(SceneMoveSpeed_Road);
 }
 
