@@ -76,6 +76,15 @@ TEST_F(BattleTest, AHealerWhosePatientIsWellAgainMarchesOn) {
     EXPECT_TRUE(play.waitFor(60, [] { return battle().isWin; }));
 }
 
+TEST_F(BattleTest, AHealerKnockedOffTheScreenComesBack) {
+    noWaves();
+    play.wait(4);
+    hero(4).clearSkill();
+    hero(4).setPosition({-60, 300});
+    hero(1).setCurHpPercent(50);
+    EXPECT_TRUE(play.waitFor(120, [] { return battle().isWin; }));
+}
+
 TEST_F(BattleTest, AMonsterLeftFarBehindComesAfterTheParty) {
     battle().gate.monsters = {{.t = 0, .mid = 1, .id = 29}};
     play.wait(0.5);

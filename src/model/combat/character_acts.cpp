@@ -99,6 +99,8 @@ bool doHealAct(_character& figure, Act& act, const _character* target) {
     if (!target->canBeHealed(act.isMaxPriority())) return false;
     const Whereabouts where = whereaboutsOf(figure);
     if (!where.inArea) {
+        // Knocked off a battlefield, it walks back to its patient.
+        if (figure.isInBattleTask()) return chase(figure);
         if (!where.pointInArea) figure.resetTargetPosition();
         return false;
     }
