@@ -141,6 +141,48 @@ TEST_F(StageBattleTest, ARefusedItemIsNotGivenBackToItsSlot) {
     EXPECT_EQ(User->getResourceNum(slot(2).resourceId), held);
 }
 
+TEST_F(StageBattleTest, ABattleLostByTimeIsReportedAndTheStageStays) {
+    fight();
+    battle().time.dt = BATTLE_TIME - 2;
+    steps("until Panel_Lose 10\nsent Player/gateEndBattle 1\ntap Panel_Lose/Button_Ok\ngone BattleLayer\nholdings");
+    EXPECT_TRUE(stage->canBeAttacked());
+    EXPECT_FALSE(User->getHeroByHeroId(1)->isAtBattleLayer());
+}
+
+TEST_F(StageBattleTest, AHealerPushedOffTheFieldComesBackToItsPatient) {
+    fight();
+    play.wait(3);
+    const auto marina = User->getHeroByHeroId(4), rowan = User->getHeroByHeroId(1);
+    marina->clearActAndMind();
+    marina->showWait();
+    marina->setPosition({-20, 235});
+    rowan->setCurHpPercent(10);
+    marina->commandToHeal(*rowan, true);
+    EXPECT_TRUE(play.waitFor(5, [&] { return marina->isInBattleArea(); }));
+}
+
+TEST_F(StageBattleTest, StrangersJoinLeaveOrTurnByTheAnswer) {
+    fight(R"({{id=20}, {t=0, mid=1, id=70, isNeutral=true, x=1200, y=300}, {t=0, mid=2, id=70, isNeutral=true, x=1400, y=300},
+              {t=0, mid=3, id=70, isNeutral=true, x=1600, y=300}})");
+    const Figures strangers = battle().team4;
+    for (const int number : {1, 2, 3}) {
+        play.tap(chestOf(*strangers[number - 1]));
+        EXPECT_EQ(battle().battle_state, BATTLE_PAUSE);
+        steps(fmt::format("tap Button_Anwer{}", number));
+    }
+    EXPECT_THAT(battle().team1, testing::Contains(strangers[0]));
+    EXPECT_TRUE(strangers[1]->isPasserUnit());
+    EXPECT_THAT(battle().team2, testing::Contains(strangers[2]));
+    EXPECT_TRUE(battle().isBattling());
+}
+
+TEST_F(StageBattleTest, TheFlagCallsThePartyOnce) {
+    fight();
+    steps("wait 3\ntap Button_Flag\ntap 1500 400");
+    EXPECT_FALSE(battle().hud->flagSelected());
+    EXPECT_TRUE(play.waitFor(10, [&] { return User->getHeroByHeroId(1)->getPositionX() > 1400; }));
+}
+
 TEST_F(StageBattleTest, ARefusedWinLeavesTheStageStandingAndDropsItsTask) {
     fight();
     worldMap()->markers->showGateIcon(*stage);
