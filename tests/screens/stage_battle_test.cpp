@@ -163,7 +163,8 @@ TEST_F(StageBattleTest, AHealerPushedOffTheFieldComesBackToItsPatient) {
 
 TEST_F(StageBattleTest, StrangersJoinLeaveOrTurnByTheAnswer) {
     fight(R"({{id=20}, {t=0, mid=1, id=70, isNeutral=true, x=1200, y=300}, {t=0, mid=2, id=70, isNeutral=true, x=1400, y=300},
-              {t=0, mid=3, id=70, isNeutral=true, x=1600, y=300}})");
+              {t=0, mid=3, id=70, isNeutral=true, x=1000, y=300}})");
+    play.wait(1);
     const Figures strangers = battle().team4;
     for (const int number : {1, 2, 3}) {
         play.tap(chestOf(*strangers[number - 1]));
