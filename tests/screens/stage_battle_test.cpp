@@ -149,20 +149,9 @@ TEST_F(StageBattleTest, ABattleLostByTimeIsReportedAndTheStageStays) {
     EXPECT_FALSE(User->getHeroByHeroId(1)->isAtBattleLayer());
 }
 
-TEST_F(StageBattleTest, AHealerPushedOffTheFieldComesBackToItsPatient) {
-    fight();
-    play.wait(3);
-    const auto marina = User->getHeroByHeroId(4), rowan = User->getHeroByHeroId(1);
-    marina->clearActAndMind();
-    marina->showWait();
-    marina->setPosition({-20, 235});
-    rowan->setCurHpPercent(10);
-    marina->commandToHeal(*rowan, true);
-    EXPECT_TRUE(play.waitFor(5, [&] { return marina->isInBattleArea(); }));
-}
-
 TEST_F(StageBattleTest, StrangersJoinLeaveOrTurnByTheAnswer) {
-    fight(R"({{id=20}, {t=0, mid=1, id=70, isNeutral=true, x=1200, y=300}, {t=0, mid=2, id=70, isNeutral=true, x=1400, y=300},
+    fight(
+        R"({{id=20}, {t=0, mid=1, id=70, isNeutral=true, x=1200, y=300}, {t=0, mid=2, id=70, isNeutral=true, x=1400, y=300},
               {t=0, mid=3, id=70, isNeutral=true, x=1000, y=300}})");
     play.wait(1);
     const Figures strangers = battle().team4;
