@@ -13,7 +13,6 @@
 #include "model/player/equipment.h"
 #include "model/player/resource.h"
 #include "model/player/user.h"
-#include "panels/figure_heads.h"
 #include "panels/hero_heads.h"
 #include "panels/item_cells.h"
 #include "screens/map/battle_item_chooser.h"
@@ -22,6 +21,8 @@
 #include "screens/map/world_map_scene.h"
 #include "widgets/buttons.h"
 #include "widgets/shaders.h"
+#include "panels/monster_panels.h"
+#include "widgets/layout_widget.h"
 
 namespace tess {
 namespace {
@@ -89,10 +90,9 @@ void GatePanel::showMonsters() {
     const auto add = [&](std::initializer_list<std::vector<MonsterReference>> columns, bool isBoss) {
         for (const auto& column : columns) {
             for (const MonsterReference monster : column) {
-                Node& cell = list.pushItem(loadLayoutPart(RES.MonsterHead, "Panel"));
+                Widget& cell = list.pushItem(loadLayoutWidget(RES.MonsterHead, "Panel"));
                 const auto figure = createCharacter({.teamType = _TEAM_RIGHT, .soldierId = monster.m});
-                // SEAM(herohouse): setMonsterHeadPanel(figure, cell, a tap shows its tips) instead
-                getHeadImg(*figure, cell.at("Panel_HeadIcon"));
+                setMonsterHeadPanelWithTips(*figure, cell);
                 cell.at("Image_Boss").setVisible(isBoss);
             }
         }

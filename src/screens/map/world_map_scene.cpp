@@ -116,7 +116,8 @@ void WorldMapScene::buildOverlay() {
     globalNotices = make<GlobalNotices>(overlay.at("Panel_gn"));
     Node& levelUp = overlay.at("Panel_LevelUp");
     onClick(levelUp, "Panel_Mask", [&levelUp] { levelUp.setVisible(false); });
-    // SEAM(herohouse): Panel_Heroinfoall's Button_Close plays "button" and hides it
+    Node& heroInfo = overlay.at("Panel_Heroinfoall");
+    onClick(heroInfo, "Button_Close", [&heroInfo] { heroInfo.setVisible(false); });
     // SEAM(stories): storyMode = make<StoryMode>(*this), which wires Button_Jump
     wireTestPanel(overlay.at("Layer_TestPanel"));
     showTestPanel();

@@ -12,6 +12,8 @@
 #include "screens/town/town_layer.h"
 #include "widgets/dialogs.h"
 #include "widgets/notices.h"
+#include "screens/buildings/hero_house_layer.h"
+#include "panels/hero_sheet.h"
 
 namespace tess {
 namespace {
@@ -22,8 +24,8 @@ bool belongsToStory(const _character& hero) {
     return hero.getCType() == _CTYPE_STORY;
 }
 
-void showDetailAttributes([[maybe_unused]] _character& hero) {
-    // SEAM(herohouse): createHeroInfoAllLayer(hero) onto Panel_Setting
+void showDetailAttributes(_character& hero) {
+    if (const auto popup = createHeroInfoAllLayer(hero)) Panel_System->at("Panel_Setting").addChild(popup);
 }
 
 void giveGift(_character& hero) {
@@ -58,7 +60,10 @@ void dismiss(TownLayer& town, _character& hero) {
         vacateSeats(id);
         user->addResource(fromValue<ItemCounts>(reply.data()));
         user->removeHero(id);
-        // SEAM(herohouse): if (town) heroHouseLayer's resetSelectHeroIndex, unSelectAllHero, refreshShow
+        if (!town) return;
+        town->heroHouseLayer->resetSelectHeroIndex();
+        town->heroHouseLayer->unSelectAllHero();
+        town->heroHouseLayer->refreshShow();
     };
     SendServerMsg({"Heros", "deleteHero", {{"playerHeroId", id}}}, onReply, Blocking());
 }

@@ -12,6 +12,7 @@
 #include "rules/walking_areas.h"
 #include "screens/map/explore_popups.h"
 #include "screens/town/town_scenery.h"
+#include "screens/buildings/hero_house_layer.h"
 
 namespace tess {
 namespace {
@@ -51,7 +52,7 @@ void TownLayer::createScreens() {
     // Each screen's close callback plays "button" and hides it.
     // SEAM(tavern): potHouseLayer on townNode's Layer_PotHouse
 
-    // SEAM(herohouse): heroHouseLayer on Layer_HeroHouse
+    heroHouseLayer = createHeroHouseLayer(townNode.at("Layer_HeroHouse"), guard([this] { heroHouseLayer->unShow(); }));
 
     // SEAM(townlife): hangUpLayer on Layer_HangUp
 
@@ -115,7 +116,7 @@ void TownLayer::exit() {
 
     // SEAM(tavern): potHouseLayer->exit()
 
-    // SEAM(herohouse): heroHouseLayer->exit()
+    heroHouseLayer->exit();
 }
 
 // --- The walkers ---

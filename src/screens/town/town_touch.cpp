@@ -11,6 +11,7 @@
 #include "screens/town/town_scenery.h"
 #include "widgets/buttons.h"
 #include "widgets/notices.h"
+#include "screens/buildings/hero_house_layer.h"
 
 namespace tess {
 namespace {
@@ -168,15 +169,15 @@ void TownLayer::openTownHouse(std::string_view name) {
 }
 
 void TownLayer::showHeroHouse() {
-    // SEAM(herohouse): heroHouseLayer->show()
+    heroHouseLayer->show();
 }
 
 void TownLayer::refreshHeros() {
-    // SEAM(herohouse): heroHouseLayer->refreshHeroDetail()
+    heroHouseLayer->refreshHeroDetail();
 }
 
-void TownLayer::selectEquipment([[maybe_unused]] int playerEquipmentId) {
-    // SEAM(herohouse): heroHouseLayer->selectEquipment(playerEquipmentId)
+void TownLayer::selectEquipment(int playerEquipmentId) {
+    heroHouseLayer->selectEquipment(playerEquipmentId);
 }
 
 void TownLayer::showAlchimieHouse() {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/owner.h"
+
+namespace tess {
+
+class HeroHouseLayer;
+class Node;
+
+// The hero house's tab with what the selected hero carries and what it could. The tips do the equipping. Without a
+// selected hero, nothing here does anything.
+class HeroEquipmentTab : public Owner {
+public:
+    HeroEquipmentTab(HeroHouseLayer& house, Node& panel);
+
+    void showHeroEquip();
+    // Marks a piece of the grid and opens its tips for the hero.
+    void selectEquipment(int playerEquipmentId);
+
+private:
+    void wireSortEntry(std::string_view name, std::string_view key);
+    // Pulls the sort menu down, or pushes it back up.
+    void showEquipSort();
+
+    HeroHouseLayer& house_;
+    Node& panel_;
+    std::string_view sortType_;
+    bool showSelfPropEquip_ = false;  // only what suits the hero's job
+    bool showDrop_ = false;
+};
+
+}  // namespace tess

@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include "core/run_state.h"
+#include "data/tables.h"
+#include "drive/steps.h"
+#include "engine/ui/list_view.h"
+#include "model/combat/skill.h"
+#include "model/figure/character.h"
+#include "model/player/user.h"
+#include "panels/hero_sheet.h"
+#include "panels/monster_panels.h"
+#include "rules/rows/figure_rows.h"
+#include "screens/buildings/hero_house_layer.h"
+#include "screens/map/world_map_scene.h"
+#include "screens/town/town_layer.h"
+#include "server/player/player.h"
+
+namespace tess {
+namespace {
+
+struct HeroHouse : testing::Test {
+    drive::Playthrough play{{.save = "newcomer"}};
+
+    HeroHouse() { steps("wait 1.2\nsetitem 1004 45\nsetitem 1002 3\nbuilding herohouse"); }
+    void steps(const std::string& lines) { drive::runSteps(play, lines); }
+    HeroHouseLayer& house() { return *worldMap()->town->heroHouseLayer; }
+    _character& rowan() { return *User->getHeroByHeroId(1); }
+};
+
+TEST_F(HeroHouse, EachGainShowsAtOnceInBattleAndAfterARestart) {
+    ASSERT_EQ(house().getHeroInfo().get(), &rowan());
+    play.onServer([](server::Call& call) { User->addEquipment(call.player().addEquipment(201)); });
+    const char* gains[] = {"tap Image_Upgrade\ntap Panel_Tile[1]\ntap Panel_Tile[2]\ntap Button_up\nwait 1\ntap 50% 50%",
+                           "tap Image_Upstar\ntap Button_star\nwait 0.3\ntap 50% 50%",
+                           "tap Image_Equip\ntap ScrollView_Equipments/Panel\ntap Button_Equip\nwait 0.3"};
+    for (const char* gain : gains) {
+        const AttributeSet before = rowan().stats.base;
+        steps(gain);
+        EXPECT_GT(rowan().stats.base.mhp + rowan().stats.base.df, before.mhp + before.df) << gain;
+    }
+    steps("holdings");
+    const AttributeSet grown = rowan().stats.base;
+    play.restart();
+    steps("wait 1.2\nbattle 1 1\nwait 0.5");
+    EXPECT_EQ(rowan().stats.base, grown);
+}
+
+TEST_F(HeroHouse, UpgradeRaisesTheSelectedSkillEvenAfterATipHasClosed) {
+    steps("tap Panel_data/Node_Skill2/bg1\ntap 5% 50%\ntap Image_Skill\ntap Button_Upgrade\nwait 0.3\nholdings");
+    EXPECT_EQ(rowan().arts.skills.front()->getLevel(), 2);
+
+    const auto canUpgrade = [&] { return house().root.at<Widget>("Button_Upgrade").enabled(); };
+    steps("tap Panel_skill/Node_Skill2/Panel_Mask");
+    EXPECT_FALSE(canUpgrade()) << "its star is not reached";
+    steps("tap Panel_skill/Node_Skill1/Panel_Mask");
+    EXPECT_TRUE(canUpgrade());
+    steps("setitem 1 0");
+    house().refreshHeroDetail();
+    EXPECT_FALSE(canUpgrade());
+}
+
+TEST_F(HeroHouse, TilesComeInPagesAndStayChosen) {
+    steps("tap Image_Upgrade\ntap Panel_Tile[3]\ntap Button_load\ntap Button_load\ngone Button_load 0");
+    EXPECT_EQ(house().root.at<ScrollView>("ScrollView_item").content().children().size(), 45u);
+    steps("refuse Heros/heroLevelUp Err_Sys\ntap Button_up\nwait 1\nexpect Text_add_exp_v +100\nholds 1004 45");
+    EXPECT_EQ(rowan().getLevel(), 1);
+}
+
+TEST_F(HeroHouse, AReplyToAClosedHouseIsCreditedOnce) {
+    const double exp = rowan().progress.exp;
+    steps("tap Image_Upgrade\ntap Panel_Tile[1]\ndelay 1\ntap Button_up");
+    const Vec2 button = house().root.at("Button_up").worldBounds().centre();
+    play.tap(button);
+    house().unShow();
+    steps("wait 2\ndelay 0\nsent Heros/heroLevelUp 1\nholds 1004 44\nholdings");
+    EXPECT_EQ(rowan().progress.exp, exp + 100);
+}
+
+TEST_F(HeroHouse, ARandomHeroGrowsAsTheServerSays) {
+    HeroRecord record{.sex = _Sex_Male, .jobId = 1, .headImg = 2, .faceId = 1, .strProp = 9, .agiProp = 7, .intProp = 5};
+    play.onServer([&](server::Call& call) { record = call.player().addHero(record); });
+    const auto tam = User->addHero(record);
+    steps("wait 1.1\ntap ListView_Heros/Node_HeroHead[4]\ntap Btn_GiveGift\ntap Image_Upgrade\ntap Panel_Tile[1]");
+    ASSERT_EQ(house().getHeroInfo(), tam);
+    steps("expect Panel_levelup/Text_str_add ~\ntap Button_up\nwait 1\ntap 50% 50%");
+    play.onServer([&](server::Call& call) { record = call.player().hero(record.id); });
+    EXPECT_GT(*record.strProp, 9);
+    EXPECT_NEAR(tam->stats.initData->str, *record.strProp, 1e-6);
+}
+
+TEST_F(HeroHouse, AShortStarIsNotAskedForAndAnEmptyFilterKeepsTheSelection) {
+    steps("setitem 1002 2");
+    house().refreshHeroDetail();
+    steps("tap Image_Upstar\nexpect cost_goods_num_1 2/3\ntap Button_star\nsent Heros/heroLevelStar 0");
+    steps("tap Panel_bom/bg\ntap Layer_heroChoose/Button_8\nuntil Text_Empty 0\nwait 1.1\ngone Panel_player 0");
+    steps("tap Panel_bom/bg\ntap Layer_heroChoose/Button_6\nuntil Button_star 0\ncount ListView_Heros/Node_HeroHead 1");
+    EXPECT_EQ(house().getHeroInfo().get(), &rowan());
+}
+
+TEST_F(HeroHouse, DamageReductionFollowsDefence) {
+    for (const auto& [defence, text] : {std::pair{0, "0.0%"}, {50, "33.3%"}, {-1, "106.0%"}, {-10, "146.1%"}}) {
+        rowan().setDef(defence);
+        EXPECT_EQ(damageReductionText(rowan()), text);
+    }
+}
+
+TEST_F(HeroHouse, EveryHeroHasASheetAndEveryMonsterTipsThatStayOnScreen) {
+    for (const auto& row : allRows<HeroRow>()) {
+        const auto hero = createCharacter({.heroId = row->heroId});
+        EXPECT_EQ(createHeroInfoAllLayer(*hero)->at<ListView>("ListView_Skills").itemCount(),
+                  std::ssize(hero->arts.skills) + std::ssize(hero->arts.passiveSkills));
+    }
+    Node& tips = Panel_System->at("Node_MonsterTips");
+    for (const auto& row : allRows<SoldierRow>()) {
+        setMonsterTips(*createCharacter({.soldierId = row->soldierId}), Vec2{1900, 1000});
+        EXPECT_EQ(tips.at("Text_Name").shownText(), row->name);
+    }
+    EXPECT_EQ(tips.position(), (Vec2{1920 - tips.width(), 1080 - tips.height()}));
+}
+
+}  // namespace
+}  // namespace tess
