@@ -133,7 +133,8 @@ void setHeroHouseDetailInfoNew(const _character& hero, Node& content, int select
 }
 
 void setHeroHouseLevelUpDetail(const _character& hero, Node& panel) {
-    for (const auto& [attribute, value] : {std::pair{"str", hero.getStr()}, {"agi", hero.getAgi()}, {"int", hero.getInt()}}) {
+    for (const auto& [attribute, value] :
+         {std::pair{"str", hero.getStr()}, {"agi", hero.getAgi()}, {"int", hero.getInt()}}) {
         growthText(panel, attribute, "v").setText(attributeText(value));
         growthText(panel, attribute, "add").setText(" ");
     }

@@ -91,10 +91,10 @@ void setHeroBaseInfo(const _character& hero, Node& panel) {
 
 void setHeroAttr(const _character& hero, Node& panel) {
     const AttributeSet& has = hero.stats.base;
-    const std::pair<const char*, double> values[] = {
-        {"str", has.str},   {"agi", has.agi},        {"int", has.int_},        {"maxHp", has.mhp},
-        {"attack", has.at}, {"def", has.df},         {"great_damage", has.vd}, {"jink", has.jk},
-        {"hit", has.ht},    {"attackRange", has.ar}, {"speed", has.sp}};
+    const std::pair<const char*, double> values[] = {{"str", has.str},         {"agi", has.agi},   {"int", has.int_},
+                                                     {"maxHp", has.mhp},       {"attack", has.at}, {"def", has.df},
+                                                     {"great_damage", has.vd}, {"jink", has.jk},   {"hit", has.ht},
+                                                     {"attackRange", has.ar},  {"speed", has.sp}};
     for (const auto& [key, value] : values) panel.at<Text>(fmt::format("Text_{}", key)).setText(attributeText(value));
     panel.at<Text>("Text_magic_attack").setText(damageReductionText(hero));
 }

@@ -106,7 +106,8 @@ SkillList setHeroSkillNodeDetail(const _character& hero, Node& panel, int select
         node.at("Image_SkillLevelBg").setVisible(false);
         node.at("Image_SkillType").setVisible(true);
         const int level = isLocked(*shown, hero) ? 0 : shown->getLevel();
-        node.at<Text>("Image_level/Text_Level").setText(fmt::format("{}:{}/{}", L("Text_lv"), level, HeroSkillMaxLevel));
+        node.at<Text>("Image_level/Text_Level")
+            .setText(fmt::format("{}:{}/{}", L("Text_lv"), level, HeroSkillMaxLevel));
         onClick(node, "Image_level/Panel_Mask", [&panel, skills, slot, shown, onSelect] {
             drawSelection(panel, skills, slot);
             onSelect(slot, *shown);

@@ -73,7 +73,8 @@ Widget* setMonsterHeadPanel(const _character& monster, Widget& panel, std::funct
     panel.setVisible(true);
     Node& icon = panel.at("Panel_HeadIcon");
     const double scale = std::min(icon.width(), icon.height()) / Hero_Normal_HeadImgWidth;
-    const Ref<Node> head = createMaskedHead(monster, scale, "res/newRes/heroCharge/bg_head_monster.png", kHeadMaskScale);
+    const Ref<Node> head =
+        createMaskedHead(monster, scale, "res/newRes/heroCharge/bg_head_monster.png", kHeadMaskScale);
     if (!head) return nullptr;
     icon.addChild(head).setPosition(icon.size().centre());
     if (onTap) onClick(panel, std::move(onTap));

@@ -30,9 +30,10 @@ struct HeroHouse : testing::Test {
 TEST_F(HeroHouse, EachGainShowsAtOnceInBattleAndAfterARestart) {
     ASSERT_EQ(house().getHeroInfo().get(), &rowan());
     play.onServer([](server::Call& call) { User->addEquipment(call.player().addEquipment(201)); });
-    const char* gains[] = {"tap Image_Upgrade\ntap Panel_Tile[1]\ntap Panel_Tile[2]\ntap Button_up\nwait 1\ntap 50% 50%",
-                           "tap Image_Upstar\ntap Button_star\nwait 0.3\ntap 50% 50%",
-                           "tap Image_Equip\ntap ScrollView_Equipments/Panel\ntap Button_Equip\nwait 0.3"};
+    const char* gains[] = {
+        "tap Image_Upgrade\ntap Panel_Tile[1]\ntap Panel_Tile[2]\ntap Button_up\nwait 1\ntap 50% 50%",
+        "tap Image_Upstar\ntap Button_star\nwait 0.3\ntap 50% 50%",
+        "tap Image_Equip\ntap ScrollView_Equipments/Panel\ntap Button_Equip\nwait 0.3"};
     for (const char* gain : gains) {
         const AttributeSet before = rowan().stats.base;
         steps(gain);
@@ -77,7 +78,8 @@ TEST_F(HeroHouse, AReplyToAClosedHouseIsCreditedOnce) {
 }
 
 TEST_F(HeroHouse, ARandomHeroGrowsAsTheServerSays) {
-    HeroRecord record{.sex = _Sex_Male, .jobId = 1, .headImg = 2, .faceId = 1, .strProp = 9, .agiProp = 7, .intProp = 5};
+    HeroRecord record{
+        .sex = _Sex_Male, .jobId = 1, .headImg = 2, .faceId = 1, .strProp = 9, .agiProp = 7, .intProp = 5};
     play.onServer([&](server::Call& call) { record = call.player().addHero(record); });
     const auto tam = User->addHero(record);
     steps("wait 1.1\ntap ListView_Heros/Node_HeroHead[4]\ntap Btn_GiveGift\ntap Image_Upgrade\ntap Panel_Tile[1]");

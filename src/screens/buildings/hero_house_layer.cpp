@@ -69,7 +69,8 @@ void resumeTownPoses() {
 
 HeroHouseTabs::HeroHouseTabs(Node& root, const std::function<void(int)>& onTap) : root_(root) {
     int tab = 0;
-    for (const TabNames& names : kTabs) onClick(root.at("Panel_tab"), names.image, [onTap, tab = ++tab] { onTap(tab); });
+    for (const TabNames& names : kTabs)
+        onClick(root.at("Panel_tab"), names.image, [onTap, tab = ++tab] { onTap(tab); });
     reset();
 }
 
@@ -175,7 +176,8 @@ void HeroHouseLayer::refreshHeroDetail() {
     setHeroHouseTitleInfo(*hero, root.at("Panel_player"));
     showHeroPanels(strip_.itemCount() > 0);
     showHeroPicture();
-    setHeroHouseDetailInfoNew(*hero, root.at("Panel_content"), oldCheck_, guard([this](int slot) { oldCheck_ = slot; }));
+    setHeroHouseDetailInfoNew(*hero, root.at("Panel_content"), oldCheck_,
+                              guard([this](int slot) { oldCheck_ = slot; }));
     levelUp_.showLevelUpDetail(*hero);
     starUp_.showLevelStarDetail(*hero);
 }

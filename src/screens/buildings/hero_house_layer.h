@@ -77,8 +77,8 @@ private:
     HeroEquipmentTab equipment_;
     Weak<GrowthOverlay> overlay_;
     int selectPlayerHeroId_ = 0;
-    int curJobType_ = 0;  // 0 for all
-    int oldCheck_ = 1;    // the selected skill slot
+    int curJobType_ = 0;   // 0 for all
+    int oldCheck_ = 1;     // the selected skill slot
     bool showImg_ = true;  // the portrait rather than the model
 };
 

@@ -15,14 +15,14 @@
 #include "model/player/user.h"
 #include "panels/hero_heads.h"
 #include "panels/item_cells.h"
+#include "panels/monster_panels.h"
 #include "screens/map/battle_item_chooser.h"
 #include "screens/map/launch.h"
 #include "screens/map/markers.h"
 #include "screens/map/world_map_scene.h"
 #include "widgets/buttons.h"
-#include "widgets/shaders.h"
-#include "panels/monster_panels.h"
 #include "widgets/layout_widget.h"
+#include "widgets/shaders.h"
 
 namespace tess {
 namespace {

@@ -8,12 +8,12 @@
 #include "model/figure/character.h"
 #include "model/player/user.h"
 #include "net/request.h"
+#include "panels/hero_sheet.h"
 #include "panels/talk_panel.h"
+#include "screens/buildings/hero_house_layer.h"
 #include "screens/town/town_layer.h"
 #include "widgets/dialogs.h"
 #include "widgets/notices.h"
-#include "screens/buildings/hero_house_layer.h"
-#include "panels/hero_sheet.h"
 
 namespace tess {
 namespace {

@@ -10,9 +10,9 @@
 #include "model/player/user.h"
 #include "rules/distances.h"
 #include "rules/walking_areas.h"
+#include "screens/buildings/hero_house_layer.h"
 #include "screens/map/explore_popups.h"
 #include "screens/town/town_scenery.h"
-#include "screens/buildings/hero_house_layer.h"
 
 namespace tess {
 namespace {

@@ -7,11 +7,11 @@
 #include "model/figure/character.h"
 #include "model/player/lists.h"
 #include "model/player/user.h"
+#include "screens/buildings/hero_house_layer.h"
 #include "screens/town/town_layer.h"
 #include "screens/town/town_scenery.h"
 #include "widgets/buttons.h"
 #include "widgets/notices.h"
-#include "screens/buildings/hero_house_layer.h"
 
 namespace tess {
 namespace {
