@@ -86,7 +86,7 @@ void showName(const _character& hero, Node& panel) {
 }
 
 void showCondition(const _character& hero, Node& panel) {
-    setSimpleSkill(hero, panel);
+    panel.at("Text_NoSkills").setVisible(setSimpleSkill(hero, panel).empty());
     panel.at<Text>("Panel_Bars/Text_Level").setText(fmt::format("{}:{}", L("Text_lv"), hero.getLevel()));
     panel.at<Text>("Text_Energy").setText(L("Text_Energy") + ":" + attributeText(hero.getEnergy()));
     panel.at<LoadingBar>("LoadingBar_Exp").setPercent(experiencePercent(hero));

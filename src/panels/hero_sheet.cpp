@@ -40,6 +40,14 @@ void showLargeHead(const _character& hero, Node& title) {
     if (!hero.isStoryHero()) head->setPosition(head->position() * kHeadZoom);
 }
 
+// A random hero's portrait is laid out for its head, which leaves its feet off the ground and off the middle.
+void showStandingPortrait(const _character& hero, Node& node) {
+    constexpr Vec2 kMansShift{20, -110}, kWomansShift{-70, -150};
+    Node* portrait = loadimg(hero, node);
+    if (!portrait || !hero.isNormalHero()) return;
+    portrait->setPosition((hero.isFemale() ? kWomansShift : kMansShift) * portrait->scaleX());
+}
+
 }  // namespace
 
 double getDamageReduction(const _character& figure) {
@@ -101,7 +109,7 @@ void setHeroAttr(const _character& hero, Node& panel) {
 
 void setHeroHouseTitleInfo(const _character& hero, Node& panel) {
     panel.setVisible(true);
-    if (Node* portrait = panel.find("Node_Img")) loadimg(hero, *portrait);
+    if (Node* portrait = panel.find("Node_Img")) showStandingPortrait(hero, *portrait);
     if (Node* model = panel.find("Node_Hero")) showHeroNode(hero, *model);
     if (Text* affection = panel.find<Text>("Btn_GiveGift/Text_Loyalvalues")) {
         affection->setText(std::to_string(hero.getLoyalvaluesLv()));
