@@ -3,6 +3,7 @@
 #include "core/node_tree.h"
 #include "data/constants/layouts.h"
 #include "data/numbers.h"
+#include "engine/ui/text.h"
 #include "model/combat/passive_skill.h"
 #include "model/combat/skill.h"
 #include "panels/skill_tips_subject.h"
@@ -36,6 +37,23 @@ TEST_F(SkillTips, ShowASkillsNumbersAndWhatUnlocksIt) {
     EXPECT_FALSE(tips.at("Image_Lock").visible());
     const std::string damage = numberText(slash->getDamage(skillBase::Inputs::of(*hero)));
     EXPECT_NE(tips.at("Text_effect_0").shownText().find(damage), std::string::npos);
+    skillTipsSubject = {};
+}
+
+TEST_F(SkillTips, HaveRoomForEverySkillInBothLanguages) {
+    Panel_System = &root().addChild(GetNodeTree(RES.SysLayer));
+    const auto hero = createPlayerCharacter({.heroId = 1});
+    const auto expectRoom = [&](const skillBase& shown) {
+        setTipsUI(shown, *hero, true, false);
+        for (const char* name : {"Text_Name", "Text_Description", "Text_effect_0"}) {
+            EXPECT_FALSE(Panel_System->at("Node_SkillTips").at<Text>(name).overflows()) << shown.getName() << name;
+        }
+    };
+    for (const char* language : {"cn", "en"}) {
+        setGameLanguage(language);
+        for (const auto& row : allRows<SkillRow>()) expectRoom(*createSkill(row->id, 10, *hero));
+        for (const auto& row : allRows<PassiveSkillRow>()) expectRoom(*createPassiveSkill(row->id, 10));
+    }
     skillTipsSubject = {};
 }
 

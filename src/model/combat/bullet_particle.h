@@ -8,8 +8,6 @@ namespace tess {
 class _bullet_particle : public Node {
 public:
     _bullet_particle(int particleId, std::string_view armature, Size area, double groundHeight);
-
-    void endLife() { removeFromParent(); }
 };
 
 // `armature` names a skeleton under "armatures/effects/"; `particleId` is a row of bullet_particles.

@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "core/sound.h"
+#include "data/tables.h"
 #include "data/texts.h"
 #include "engine/layout/layout.h"
 #include "model/combat/field.h"
@@ -9,7 +10,6 @@
 #include "model/figure/animation.h"
 #include "model/figure/character.h"
 #include "model/figure/rig.h"
-#include "rules/effect_areas.h"
 #include "rules/rows/figure_rows.h"
 
 namespace tess {
@@ -86,13 +86,6 @@ bool ridesOnCaster(const skill& cast) {
     return false;
 }
 
-Vec2 areaPoint(const _character& caster, const skill& cast) {
-    const auto area = findRow<EffectAreaRow>(cast.row().effect_area_type_id);
-    if (!area) return caster.getPosition();
-    const bool headsLeft = caster.motion.directAngle > 90 && caster.motion.directAngle < 270;
-    return caster.getPosition() + Vec2{headsLeft ? -area->start_point_x : area->start_point_x, area->start_point_y};
-}
-
 }  // namespace
 
 void showSkill(_character& caster) {
@@ -120,7 +113,8 @@ void showAlertCircle(_character& caster, int pulses) {
     if (ridesOnCaster(*cast)) {
         caster.root->battleShowLayer->addChild(circle, kAlertZ);
     } else {
-        circle->setPosition(areaPoint(caster, *cast));
+        const bool headsLeft = caster.motion.directAngle > 90 && caster.motion.directAngle < 270;
+        circle->setPosition(cast->areaPoint(caster.getPosition(), !headsLeft));
         addToField(caster, circle, circle->y());
     }
     std::vector<Action> pulse;

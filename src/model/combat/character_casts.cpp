@@ -1,5 +1,4 @@
 // A cast from its start to its end, with its shots and summons.
-#include "base/random.h"
 #include "core/run_state.h"
 #include "data/numbers.h"
 #include "data/texts.h"
@@ -15,7 +14,6 @@ namespace tess {
 namespace {
 
 constexpr int kTauntingSummon = 100, kSummonRefreshBullet = 3;
-constexpr int kNearestSummon = 200, kFurthestSummon = 400;
 
 // --- Starting ---
 
@@ -106,17 +104,11 @@ Ref<_character> firstHurtSummon(const _character& caller, int soldierId) {
     return nullptr;
 }
 
-Vec2 summonPoint(const _character& caller, const skill& cast) {
-    if (cast.isStartAtToPoint()) return cast.getFromPoint();
-    const double distance = dice().between(kNearestSummon, kFurthestSummon);
-    return caller.getPosition() + Vec2{caller.isFaceToRight() ? distance : -distance, 0};
-}
-
 // In place of one more than the limit allows, a hurt one is called anew.
 void refreshSummon(_character& caller, int soldierId, const skill& cast) {
     const Ref<_character> summoned = soldierId > 0 ? firstHurtSummon(caller, soldierId) : nullptr;
     if (!summoned) return;
-    const Vec2 point = summonPoint(caller, cast);
+    const Vec2 point = cast.summonPoint();
     const Shot shot{.target = summoned.get(), .groundHeight = caller.getHeight() / 2};
     launch(caller, createBullet(kSummonRefreshBullet, caller, shot), point);
     summoned->setPosition(point);
@@ -143,8 +135,10 @@ CastResult _character::useSkillIfCan(int tag, std::optional<Vec2> point, _charac
 
 bool _character::endSkill(std::optional<int> skillId) {
     if (skillId && arts.cur_skill && arts.cur_skill->getId() != *skillId) return false;
-    arts.cur_skill = nullptr;
+    const Ref<skill> ended = std::exchange(arts.cur_skill, nullptr);
     if (action.state == STATE_SKILL) brain->setState(STATE_WAIT);
+    // Speed is not added to one who stands still for a cast, so a haste or a chill that came meanwhile counts from now.
+    if (ended && !ended->canMove() && !states.empty()) buildStateAttributes();
     return true;
 }
 

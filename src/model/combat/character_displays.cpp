@@ -37,9 +37,8 @@ void showNum(const _character& figure, const NumberStyle& style, double amount, 
     if (!figure.root) return;
     auto& label = figure.root->battleShowLayer->addChild(make<DigitText>(), kFloatingZ);
     label.setAtlas(style.digits, "+,-./0123456789");
-    // Factors leave long fractions, which only matter in the smallest numbers.
-    const double size = std::abs(amount);
-    label.setText(style.sign + numberText(size < 1 ? std::round(size * 10) / 10 : std::round(size)));
+    // Factors leave long fractions, of which one digit is shown.
+    label.setText(style.sign + numberText(std::round(std::abs(amount) * 10) / 10));
     label.setAnchor({0, 0});
     label.setScale(0.35);
     label.setPosition(-figure.body.width / 4, figure.body.height / 2);

@@ -66,6 +66,8 @@ public:
     // The point that a player chose, which stays for later casts; until then, the sender's position.
     void setFromPoint(Vec2 point);
     Vec2 getFromPoint() const;
+    // Where its area hangs from a caster who stands there.
+    Vec2 areaPoint(Vec2 from, bool rightward) const;
     bool inSkillRange(const _character& figure) const;
     bool inSkillArea(const _character& figure) const;
 
@@ -88,6 +90,8 @@ public:
     const std::vector<int>& getShootedTargets() const { return shootedTargets_; }
     bool hasShot(const _character& figure) const;
     void clearShootedTargets() { shootedTargets_.clear(); }
+    // Where its summon appears: on the chosen point, or some way ahead of the caster.
+    Vec2 summonPoint() const;
     // The power of its bullets.
     double getDamage(const Inputs& caster) const;
 

@@ -10,17 +10,10 @@ namespace tess {
 namespace {
 
 constexpr double kRightward = 0, kLeftward = 180;
+constexpr int kNearestSummon = 200, kFurthestSummon = 400;
 
 bool isAimed(BulletMove move) {
     return move == _BULLET_MOVE_NORMAL || move == _BULLET_MOVE_MISSILE;
-}
-
-// Where an area hangs from a figure.
-Vec2 areaPoint(const _character& caster, int areaId) {
-    const auto area = areaId > 0 ? findRow<EffectAreaRow>(areaId) : nullptr;
-    if (!area) return caster.getPosition();
-    return caster.getPosition() +
-           Vec2{caster.isFaceToRight() ? area->start_point_x : -area->start_point_x, area->start_point_y};
 }
 
 }  // namespace
@@ -85,9 +78,20 @@ Vec2 skill::shotPosition(const Bullet& bullet, int place) const {
     if (bullet.isFullScreen() && sender_->atLayer) return sender_->atLayer->getMiddlePosition();
     if (isStartAtTarget()) return bullet.getTarget() ? bullet.getTarget()->getPosition() : aim();
     if (isStartAtToPoint() && fromPoint_) return *fromPoint_ + stacked;
-    if (isStartAtArea()) return areaPoint(*sender_, row_->effect_area_type_id) + stacked;
+    if (isStartAtArea()) return areaPoint(sender_->getPosition(), sender_->isFaceToRight()) + stacked;
     if (bullet.row().move_type == _BULLET_MOVE_RANDOM) return scatteredPosition();
     return bullet.getPosition();
+}
+
+Vec2 skill::areaPoint(Vec2 from, bool rightward) const {
+    const auto area = row_->effect_area_type_id > 0 ? findRow<EffectAreaRow>(row_->effect_area_type_id) : nullptr;
+    return area ? from + Vec2{rightward ? area->start_point_x : -area->start_point_x, area->start_point_y} : from;
+}
+
+Vec2 skill::summonPoint() const {
+    if (isStartAtToPoint() || !sender_) return getFromPoint();
+    const double ahead = dice().between(kNearestSummon, kFurthestSummon);
+    return sender_->getPosition() + Vec2{sender_->isFaceToRight() ? ahead : -ahead, 0};
 }
 
 Vec2 skill::scatteredPosition() const {

@@ -13,8 +13,6 @@ namespace tess {
 namespace {
 
 constexpr int kRevivalAnimation = 251;
-// How far ahead of its caller a summon appears.
-constexpr int kSummonNearest = 200, kSummonFarthest = 400;
 // Two figures overlap within this share of their widths; a push is this share of a step, and strays by up to so many
 // degrees.
 constexpr double kPersonalSpace = 0.3, kPushShare = 0.3;
@@ -67,9 +65,7 @@ void Skirmish::callHelp(_character& victim, _character& attacker) {
 
 void Skirmish::addAllMaxHate(_character& taunter) {
     for (const auto& foe : Figures(taunter.isEnemyTeam() ? team1 : team2)) {
-        if (!foe->isAlive() || foe->isPasserUnit()) continue;
-        foe->addHate(taunter, PRIORITY_FIND_ADD_HATE);
-        if (foe->canAttack()) foe->commandToAttack(taunter, PRIORITY_SUPER_BIG, true);
+        if (foe->isAlive() && !foe->isPasserUnit()) taunter.sneer(foe.get());
     }
 }
 
@@ -77,15 +73,9 @@ void Skirmish::clearAttackMind(_character& forgotten) {
     for (const auto& foe : Figures(forgotten.isPlayerTeam() ? team2 : team1)) foe->clearAttackMind(&forgotten);
 }
 
-Vec2 Skirmish::summonPoint(const _character& caller, const skill& cast) const {
-    if (cast.isStartAtToPoint()) return cast.getFromPoint();
-    const double ahead = dice().between(kSummonNearest, kSummonFarthest);
-    return fixTargetPosition(caller.getPosition() + Vec2{caller.isFaceToRight() ? ahead : -ahead, 0}, getMoveX());
-}
-
 Ref<_character> Skirmish::callHelper(int soldierId, _character& caller, skill& cast) {
     Figures& side = caller.isEnemyTeam() ? team2 : team1;
-    const Vec2 point = summonPoint(caller, cast);
+    const Vec2 point = cast.isStartAtToPoint() ? cast.summonPoint() : caller.getBattlePosition(cast.summonPoint());
     const int index = static_cast<int>(side.size()) + 1;
     const bool isCopy = soldierId <= 0;
     const auto summon = createPlayerCharacter({.playerHeroId = index,

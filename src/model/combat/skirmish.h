@@ -55,7 +55,6 @@ protected:
 private:
     const Figures& opponentsOf(const _character& figure) const;
     const Figures& alliesOf(const _character& figure) const;
-    Vec2 summonPoint(const _character& caller, const skill& cast) const;
 };
 
 }  // namespace tess

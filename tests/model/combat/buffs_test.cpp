@@ -104,6 +104,17 @@ TEST_F(Buffs, LeaveHitPointsAlone) {
     }
 }
 
+TEST_F(Buffs, LifeStealHealsTheStrikerByItsShareOfABlow) {
+    states({"id=1, suckHpRate=20", "id=3, suckHpRate=30"});
+    soldiers({"soldierId=1", "soldierId=2, attackType=_ATTACKTYPE_NO_ATTACK"});
+    _character &striker = left(1), &victim = right(2);
+    for (const int id : {1, 3}) striker.addState(id, striker);
+    striker.setCurHp(500);
+    striker.commandToAttack(victim);
+    ASSERT_TRUE(runUntil([&] { return !victim.isFullHp(); }));
+    EXPECT_EQ(striker.getCurHp(), 500 + std::trunc(victim.getLoseHp() / 2));
+}
+
 TEST_F(Buffs, AreRemovedByKindAndUndone) {
     states({"id=1, isBuff=true, sType=_POWERGOD_STATE, canNestification=true", "id=3, addSpeed=-1",
             R"(id=4, shaderName="Ice")", "id=5, isBuff=true, addSpeed=1"});

@@ -20,7 +20,8 @@ protected:
             {id=3, @, skillType=_SKILL_TYPE_SINGLE_RELIFE, shootType=_SEND_SHOOT, bulletId={3}, intonateTime=0.5,
              last_time=2, bulletStartType=_BULLET_STARTPOINT_AT_TARGET},
             {id=4, @, skillType=_SKILL_TYPE_SINGLE_TELESPORT, isMaster=true},
-            {id=5, @, skillType=_SKILL_TYPE_SELF_BUFF, star=3, addStateIds={1}, intonateTime=0})",
+            {id=5, @, skillType=_SKILL_TYPE_SELF_BUFF, star=3, addStateIds={1}, intonateTime=0},
+            {id=6, @, skillType=_SKILL_TYPE_SELF_BUFF, addStateIds={3}, intonateTime=0})",
                                         "@", common));
         tables.put("Bullets", R"(
             {id=1, move_type=_BULLET_MOVE_MISSILE, damage_type=_DAMAGE_TYPE_SINGLE_DAMAGE, speed=30, life=3, width=40},
@@ -28,7 +29,8 @@ protected:
             {id=3, move_type=_BULLET_MOVE_SPACE, damage_type=_DAMAGE_TYPE_NO_DAMAGE, life=0.2})");
         tables.put("Text",
                    R"({id=1, code="txt_skill_title1", en=" "}, {id=2, code="Text_Err_MustChooseTarget", en="Whom?"})");
-        tables.put("States", "{id=1, effectTimes=500, canBeSeen=true, canAct=true}");
+        tables.put("States", R"({id=1, effectTimes=500, canBeSeen=true, canAct=true},
+            {id=3, effectTimes=500, canBeSeen=true, canAct=true, canMove=true, addSpeed=2})");
         soldiers({"soldierId=1, attackType=_ATTACKTYPE_NO_ATTACK, attackCanBeStoped=true", "soldierId=2",
                   "soldierId=3, attackType=_ATTACKTYPE_LONG_RANGE_ATTACK, attackRange=500, bulletId=1",
                   "soldierId=4, attackType=_ATTACKTYPE_CURE, attackRange=500, bulletId=2",
@@ -103,6 +105,13 @@ TEST_F(Casts, AHeroNeedsTheStarAndAMonsterDoesNot) {
     hero.setLevelStar(1, 3);
     run(0.5);
     EXPECT_FALSE(hero.states.empty());
+}
+
+TEST_F(Casts, AHasteCastStandingStillCountsOnceTheCastIsOver) {
+    _character& caster = knowing(6, left(1));
+    ASSERT_TRUE(caster.useSkillIfCan(1));
+    ASSERT_TRUE(runUntil([&] { return !caster.isInSkill(); }));
+    EXPECT_EQ(caster.getCurSpeed(), 4 + 2);
 }
 
 TEST_F(Casts, ASummonTauntsAndAtTheLimitIsRefreshed) {

@@ -13,7 +13,7 @@ TEST_F(Displays, WordsNumbersAndBarsComeAndGo) {
     EXPECT_THAT(shownTexts(*guest.root), testing::Contains("00:09:59"));
     run(1.2);
     hero.showMiss(foe);
-    foe.showDamage(1234, true);
+    foe.showDamage(1234.4625, true);
     foe.showHpBar();
     other.showHealNum(56.0000001, false);
     setGameLanguage("cn");
@@ -21,6 +21,7 @@ TEST_F(Displays, WordsNumbersAndBarsComeAndGo) {
     run(0.35);
     shot("displays");
     EXPECT_THAT(shownTexts(*other.root), testing::Contains("+56"));
+    EXPECT_THAT(shownTexts(*foe.root), testing::Contains("-1234.5"));
 
     run(2.5);
     EXPECT_TRUE(foe.root->hpbarbg->visible());

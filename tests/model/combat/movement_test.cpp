@@ -68,6 +68,15 @@ TEST_F(Movement, EachLayerHasItsOwnBounds) {
     }
 }
 
+TEST_F(Movement, ItTurnsAndCheersOnceWhenToldTo) {
+    _character& hero = join({.heroId = 1}, {800, 300});
+    hero.addFaceToMind({100, 300}, PRIORITY_BIG);
+    for (int twice = 0; twice < 2; ++twice) hero.addWinMind(PRIORITY_MIDDLE);
+    ASSERT_TRUE(runUntil([&] { return !hero.isBusy(); }, 0.2));
+    EXPECT_FALSE(hero.isFaceToRight());
+    EXPECT_EQ(animationOf(hero), "WIN");
+}
+
 TEST_F(Movement, ATeleportEndsOnItsPoint) {
     _character& hero = left(1);
     bool arrived = false;
