@@ -1,9 +1,15 @@
 #pragma once
 
+#include <map>
 #include <string>
+
+namespace tess {
+struct ChatMessage;
+}
 
 namespace tess::server {
 
+class Call;
 class Server;
 
 // The server's end of one chat connection.
@@ -14,7 +20,8 @@ public:
     virtual void send(std::string text) = 0;
 };
 
-// The chat endpoint. A line stays valid from `opened` until `closed`.
+// The chat endpoint: it passes a frame on only under the identity that its line was opened with. A line stays valid
+// from `opened` until `closed`.
 class ChatRoom {
 public:
     explicit ChatRoom(Server& server) : server_(server) {}
@@ -25,7 +32,21 @@ public:
     void closed(ChatLine& line);
 
 private:
+    struct Visitor {
+        std::string uuid;
+        bool loggedIn = false;
+    };
+
+    void logIn(Call& call, ChatLine& line);
+    void pass(Call& call, ChatLine& line, const ChatMessage& message);
+    void whisper(ChatLine& line, const ChatMessage& message);
+    void tellEverybody(const ChatMessage& message);
+    // False when that player is not here.
+    bool tell(const std::string& uuid, const ChatMessage& message);
+
     Server& server_;
+    // Only the lines whose address was signed.
+    std::map<ChatLine*, Visitor> visitors_;
 };
 
 }  // namespace tess::server

@@ -45,6 +45,7 @@ public:
     int getHeadImg() const { return headImg.value_or(kDefaultHeadImg); }
     // 0 without a guild.
     int getGuildId() const { return profile_.guildId; }
+    void setGuildId(int guildId) { profile_.guildId = guildId; }
 
     // The Heros id of the chosen picture.
     std::optional<int> headImg;

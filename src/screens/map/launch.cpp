@@ -13,6 +13,7 @@
 #include "model/player/resource.h"
 #include "model/player/user.h"
 #include "model/story/story_hero_node.h"
+#include "net/chat_client.h"
 #include "net/request.h"
 #include "panels/new_hero_popup.h"
 #include "panels/reward_chest.h"
@@ -251,8 +252,10 @@ std::vector<Ref<_resource>> getAutoUseItems() {
 void Launch::addGate(int playerGateId) {
     const auto gate = User->getGateById(playerGateId);
     if (!gate || !gate->isMapGate()) return;
-    // SEAM(social): of a world boss, tell the world chat L("Txt_PlayerSummonWorldMonster", nickname, its first unit's
-    // name)
+    if (gate->isWorldMonsterGate() && !gate->getMonsters().empty()) {
+        if (const auto boss = createCharacter({.soldierId = gate->getMonsters().front().id}))
+            sendChat(chat::kTalk, L("Txt_PlayerSummonWorldMonster", User->getNickName(), boss->getName()));
+    }
     burstFromClouds(scene_.markers->showGateIcon(*gate, true));
 }
 

@@ -10,6 +10,7 @@
 #include "model/expedition/gate.h"
 #include "model/expedition/task.h"
 #include "model/figure/character.h"
+#include "model/player/correspondence.h"
 #include "model/player/user.h"
 #include "net/request.h"
 #include "screens/map/camera.h"
@@ -97,8 +98,8 @@ void TownEvents::takeSideNews(const Reply& reply) {
         User->setPlayerEventMessageData(std::move(messages));
         SendEventDispatcher(EVENT_EVENTPOINT_SHOW, "notice_light");
     }
-    // SEAM(social): when reply["mailsDB"] is longer than an existing MailsRecodesData, EVENT_EVENTPOINT_SHOW
-    // "mailbox_light"
+    if (MailsRecodesData && reply["mailsDB"].size() > std::ssize(*MailsRecodesData))
+        SendEventDispatcher(EVENT_EVENTPOINT_SHOW, "mailbox_light");
     scene_.globalNotices->showGlobalNotice(reply["globalN"]);
     const Value bosses = reply["newWB"];
     for (const Value& record : bosses.values()) {

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "core/app_base.h"
 #include "core/run_state.h"
+#include "model/player/correspondence.h"
 #include "model/player/user.h"
 #include "net/installed_content.h"
 #include "net/saved_accounts.h"
@@ -28,7 +29,7 @@ bool acceptLogin(const Reply& reply) {
 }
 
 void enterWorld(AppBase& app) {
-    // SEAM(social): when ChatServerOnOff > 0, ChatWebSocketCoon becomes a new WebSockets
+    openCorrespondence();
     app.enterScene("WorldMapScene");
 }
 

@@ -90,6 +90,11 @@ Player* Players::find(const std::string& uuid) {
     return &player;
 }
 
+Player* Players::findByName(const std::string& nickname) {
+    const auto row = call_.db().first("SELECT uuid FROM players WHERE nickName = ?", nickname);
+    return row ? find(row->front().text()) : nullptr;
+}
+
 Player& Players::create(const std::string& uuid, const std::string& nickname) {
     PlayerState state;
     state.profile.nickName = checkedNickname(nickname);

@@ -12,6 +12,7 @@ public:
 
     // Null for an account without a role.
     Player* find(const std::string& uuid);
+    Player* findByName(const std::string& nickname);
     // Gives an account its role, with all that a new player starts with. Refuses a name that is unfit or taken.
     Player& create(const std::string& uuid, const std::string& nickname);
     // False, and nothing changes, when the name is taken. Refuses one that is unfit.
