@@ -39,28 +39,28 @@ Value goods(int resourceId, int count) {
 }
 
 void responseOrder(Call& call) {
-    Player &helper = call.player(), &owner = otherPlayer(call, "tuuid");
+    Player &neighbour = call.player(), &owner = otherPlayer(call, "tuuid");
     std::optional<OrderRecord>& standing = owner.state<StandingOrder>().order;
     // An old row of the chat must not fill a newer order on other terms.
     const bool asSeen = call["order"].absent() || standing == fromValue<OrderRecord>(call["order"]);
     if (!standing || !asSeen) return call.set("orderExit", 1);
 
     const OrderRecord order = *standing;
-    require(!helper.isLocked(order.getId), "Err_GoodsLocked");
-    helper.pay(order.getId, order.getNum);
-    helper.give(order.costId, order.costNum);
+    require(!neighbour.isLocked(order.getId), "Err_GoodsLocked");
+    neighbour.pay(order.getId, order.getNum);
+    neighbour.give(order.costId, order.costNum);
     owner.give(order.getId, order.getNum);
     standing.reset();
 
     allowAnswer(call, owner, chat::kOrderFilled,
-                OrderFilled{owner.uuid(), helper.profile.nickName, order.getId, order.getNum}.write());
+                OrderFilled{owner.uuid(), neighbour.profile.nickName, order.getId, order.getNum}.write());
     call.set("addRes", goods(order.costId, order.costNum));
     call.set("decRes", goods(order.getId, order.getNum));
 }
 
 Value helpTargetUpAemperature(Call& call) {
-    Player &helper = call.player(), &target = otherPlayer(call, "aUUID");
-    std::vector<std::string>& helped = helper.profile.alchemyhelpNum;
+    Player &neighbour = call.player(), &target = otherPlayer(call, "aUUID");
+    std::vector<std::string>& helped = neighbour.profile.alchemyhelpNum;
     require(helped.size() < systemPar("AlchemyhelpLimit"), "Err_NoHelpLeft");
     require(std::ranges::count(helped, target.uuid()) == 0, "Err_HelpedAlready");
     const int gain = floorToInt(std::min(systemPar("AlchemyHelpHeat"), kHottestFurnace - target.profile.temperature));
@@ -74,7 +74,7 @@ Value helpTargetUpAemperature(Call& call) {
     helped.push_back(target.uuid());
 
     allowAnswer(call, target, chat::kFurnaceHeated,
-                FurnaceHeated{target.uuid(), helper.profile.nickName, gain}.write());
+                FurnaceHeated{target.uuid(), neighbour.profile.nickName, gain}.write());
     return Value::record({{"upValue", gain}});
 }
 
