@@ -10,4 +10,9 @@ inline void PlayFadeOutAanFadeIn(Node& node) {
     node.run(act::forever(act::sequence({act::fadeTo(0.5, 100), act::fadeTo(0.5, 255)})));
 }
 
+inline void showBlinking(Node& mark) {
+    mark.setVisible(true);
+    PlayFadeOutAanFadeIn(mark);
+}
+
 }  // namespace tess

@@ -32,6 +32,7 @@ void describe(CLI::App& app, Command& command) {
         ->type_name("NAME");
     app.add_option("--server", options.server, "Play in real time against this server")->type_name("URL");
     app.add_option("--app-key", options.appKey, "That server's application key")->envname("TESSARIL_APP_KEY");
+    app.add_option("--guest", options.guest, "Start in the town as this guest of the server")->type_name("UUID");
     app.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
     app.add_flag("--bare", options.bare, "Start with an empty scene, for the step \"layout\"");
     app.add_option("--shots", options.shots, "Where screenshots go")->type_name("DIR");

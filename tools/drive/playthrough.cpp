@@ -34,7 +34,7 @@ T& local(T* part) {
 
 }  // namespace
 
-Playthrough::Playthrough(Options options) : options_(std::move(options)) {
+Playthrough::Playthrough(Options options) : options_(std::move(options)), preparedUuid_(options_.guest) {
     if (options_.data.empty()) options_.data = scratch_.emplace().path();
     std::filesystem::create_directories(options_.data);
     if (options_.server.empty()) {
@@ -79,7 +79,7 @@ void Playthrough::startGame() {
         app_ = tess::startGame(seed, options_.scene);
     }
     tick();
-    if (!options_.save.empty()) logInPrepared();
+    if (!options_.save.empty() || !options_.guest.empty()) logInPrepared();
 }
 
 void Playthrough::connect() {

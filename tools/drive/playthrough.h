@@ -32,6 +32,8 @@ struct Options {
     std::string save;
     // A real server, to be played against in real time, and its application key.
     std::string server, appKey;
+    // The uuid of a guest account with a role, to be logged in as in place of a prepared player.
+    std::string guest;
     // The first scene, if not the game's own.
     std::string scene;
     // An empty scene instead of the game, to look at layouts and pictures.

@@ -22,6 +22,7 @@
 #include "screens/map/markers.h"
 #include "screens/map/world_map_scene.h"
 #include "screens/profile/player_info.h"
+#include "screens/social/chat_layer.h"
 #include "screens/town/town_layer.h"
 #include "widgets/buttons.h"
 #include "widgets/guides.h"
@@ -213,7 +214,7 @@ void WorldMapScene::showTeamView() {
 
 void WorldMapScene::isShowChatView() {
     PlayEffect("openui");
-    // SEAM(social): chatLayer = &settingPanel().addChild(createChatLayer())
+    if (!chatLayer || !chatLayer->onStage()) chatLayer = &settingPanel().addChild(createChatLayer());
 }
 
 void WorldMapScene::showStoryGameView() {

@@ -8,6 +8,9 @@
 #include "model/player/lists.h"
 #include "model/player/user.h"
 #include "screens/buildings/hero_house_layer.h"
+#include "screens/map/world_map_scene.h"
+#include "screens/social/mail_layer.h"
+#include "screens/social/union_hall.h"
 #include "screens/town/town_layer.h"
 #include "screens/town/town_scenery.h"
 #include "widgets/buttons.h"
@@ -34,7 +37,7 @@ void swing(const Weak<Animation>& door) {
 void openGuild() {
     if (User->getLevel() < kGuildLevel) return ShowSystemInfo(L("Err_not_enough_level", kGuildLevel));
     PlayEffect("openui");
-    // SEAM(social): with a guild, Guilds/getMyGuildInfo and then the hall; without, the welcome screen
+    enterGuildBuilding();
 }
 
 }  // namespace
@@ -164,7 +167,7 @@ void TownLayer::openTownHouse(std::string_view name) {
     } else if (name == "notice_light") {
         // SEAM(townlife): the event counts popup onto Panel_Setting, told scenery->getRedPointNewMess("notice_light")
     } else if (name == "mailbox_light") {
-        // SEAM(social): the mailbox onto Panel_Setting
+        worldMap()->settingPanel().addChild(createMailLayer());
     }
 }
 

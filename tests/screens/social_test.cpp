@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "app/in_process_network.h"
+#include "core/run_state.h"
+#include "data/json.h"
+#include "drive/steps.h"
+#include "engine/io/platform.h"
+#include "engine/ui/list_view.h"
+#include "model/player/correspondence.h"
+#include "model/player/user.h"
+#include "net/chat_client.h"
+#include "net/request.h"
+#include "screens/map/world_map_scene.h"
+#include "screens/social/chat_layer.h"
+#include "screens/social/chat_text.h"
+#include "screens/town/town_layer.h"
+#include "screens/town/town_scenery.h"
+#include "server/help.h"
+#include "server/player/players.h"
+#include "server/player/prepared.h"
+
+namespace tess {
+namespace {
+
+// An endpoint that says whatever the test makes it say.
+struct ScriptedEndpoint : WebSocketClient {
+    struct Socket : WebSocket {
+        explicit Socket(ScriptedEndpoint& endpoint) : endpoint(endpoint) {}
+        bool isOpen() const override { return ChatWebSocketLogin == 1; }
+        void send(std::string text) override { endpoint.sent.push_back(*parseJson(text)); }
+        ScriptedEndpoint& endpoint;
+    };
+    std::unique_ptr<WebSocket> connect(const std::string&, WebSocketEvents given) override {
+        ++connections;
+        latest = std::move(given);
+        return std::make_unique<Socket>(*this);
+    }
+    void poll() override {}
+    WebSocketEvents events() const { return latest; }
+
+    WebSocketEvents latest;
+    int connections = 0;
+    std::vector<Value> sent;
+};
+
+struct ChatTest : testing::Test {
+    ChatTest() {
+        play.wait(1.2);
+        platform().sockets = endpoint;
+        connectChat();
+        endpoint->events().opened();
+    }
+    void steps(const std::string& lines) { drive::runSteps(play, lines); }
+    void hear(const char* kind, std::string msg, const std::string& from = "them", int headImg = 1) {
+        endpoint->events().message(ChatMessage{kind, from, "Them", headImg, 1, ChatChannel::World, msg}.encode());
+    }
+
+    std::shared_ptr<ScriptedEndpoint> endpoint = std::make_shared<ScriptedEndpoint>();
+    drive::Playthrough play{{.save = "newcomer"}};
+};
+
+TEST(Talk, OnlyTheMarksOfKnownEmoticonsBecomePictures) {
+    EXPECT_THAT(readTalk("a|【001】||【112】|b"),
+                testing::ElementsAre(TalkPiece{"a"}, TalkPiece{"newRes/emotion/emotion_001.png", true},
+                                     TalkPiece{"newRes/emotion/emotion_112.png", true}, TalkPiece{"b"}));
+    for (const auto literal : {"|【000】|", "|【113】|", "|【1e1】|", "|【../x】|", "|【", "|richImg#ui/star.png|"})
+        EXPECT_THAT(readTalk(literal), testing::ElementsAre(TalkPiece{literal}));
+}
+
+TEST_F(ChatTest, ALostConnectionIsTriedThreeTimesInARow) {
+    EXPECT_EQ(endpoint->sent.at(0)["typeStr"], "login");
+    EXPECT_FALSE(endpoint->sent.at(0).has("msg"));
+    endpoint->events().closed();
+    endpoint->events().opened();
+    endpoint->connections = 0;
+    for (int closes = 0; closes < 4; ++closes) endpoint->events().closed();
+    EXPECT_EQ(endpoint->connections, 3);
+    EXPECT_FALSE(sendChat(chat::kTalk, "lost"));
+}
+
+TEST_F(ChatTest, OnlySoundAnswersMeantForThePlayerAreCredited) {
+    const std::string me = User->getUid();
+    for (const auto fields :
+         {"|*Them|*101", "|*Them|*101|*5|*6", "|*Them|*101|*-5", "|*Them|*101|*1e9", "x|*Them|*101|*5"})
+        hear(chat::kOrderFilled, me + fields);
+    for (const auto fields : {"|*Them|*nan", "|*Them|*5000", "x|*Them|*5"}) hear(chat::kFurnaceHeated, me + fields);
+    for (const auto frame : {"", "{", "[1]", "{\"typeStr\":\"talk\",\"channel\":9}"}) endpoint->events().message(frame);
+    EXPECT_EQ(User->getResourceNum(101), 0);
+    EXPECT_EQ(User->getTemperature(), 0);
+
+    hear(chat::kOrderFilled, OrderFilled{me, "A|*2|*999", 101, 5}.write());
+    EXPECT_EQ(User->getResourceNum(101), 5);
+    EXPECT_TRUE(ChatMessageData.empty());
+}
+
+TEST_F(ChatTest, TheWindowKeepsTheNewestFiftyAndSurvivesBrokenRows) {
+    for (int number = 1; number <= 120; ++number) hear(chat::kTalk, fmt::format("<{}>", number));
+    steps("tap Button_chat");
+    auto& list = worldMap()->chatLayer->at<ListView>("ListView_1");
+    const auto topText = [&] { return list.item(0)->at("Panel_content").children().at(0)->shownText(); };
+    EXPECT_EQ(topText(), "<71>");
+    EXPECT_EQ(list.percent(), 100);
+
+    hear(chat::kOrder, "them|*x", "them", -7);
+    hear(chat::kOrder, "them|*99999|*1|*101|*1");
+    hear(chat::kBossCall, "1|*help|*99999");
+    EXPECT_EQ(list.itemCount(), 50);
+    EXPECT_EQ(topText(), "<74>");
+    steps("count Button_Help 0");
+}
+
+TEST_F(ChatTest, AHeroIsLentOnceAndRewarded) {
+    std::string borrower;
+    int playerGateId = 0;
+    play.onServer([&](server::Call& call) {
+        server::Player& quill = *call.loaded<server::Players>().findByName("Quill");
+        borrower = quill.uuid();
+        playerGateId = quill.addGate(301).playerGateId;
+    });
+    hear(chat::kBossCall, BossCall{playerGateId, "Help with|ff0000#the dragon#99|richImg#ui/star.png", 63}.write(),
+         borrower);
+    steps(R"(tap Button_chat
+             tap Button_Help
+             tap Button_Go
+             sent Events/choiceHelpWorldBossHero 0
+             tap ListView_Player/Text_Level[1]
+             tap ListView_Player/Text_Level[2]
+             count ListView_Player/Image_Select 1
+             tap Button_Go
+             holds 1 2300
+             holdings)");
+    const auto lent = HeroLent::read(endpoint->sent.back()["msg"].text()).value();
+    EXPECT_EQ(lent.requester, borrower);
+    play.onServer([&](server::Call& call) {
+        EXPECT_EQ(call.findPlayer(borrower)->state<server::LentHeroes>().loans.at(0).hero.id, lent.playerHeroId);
+    });
+
+    SendServerMsg({"Events",
+                   "choiceHelpWorldBossHero",
+                   {{"helpPheroId", lent.playerHeroId}, {"playerGateId", playerGateId}, {"tuuid", borrower}}});
+    steps("until {already helped} 2\nholdings");
+}
+
+TEST_F(ChatTest, ConversationsOutliveALoginButNotAChangeOfAccount) {
+    openCorrespondence();
+    EXPECT_EQ(ChatMessagePrivateData.size(), 1);
+    cur_UUID = "somebody else";
+    openCorrespondence();
+    EXPECT_TRUE(ChatMessagePrivateData.empty());
+}
+
+TEST_F(ChatTest, MailThatCameSinceTheLastLookLightsTheMailbox) {
+    const auto marks = [] { return worldMap()->town->scenery->getRedPointNewMess("mailbox_light"); };
+    steps("building mailbox\nsent Mails/getAllMails\ntap Button_close");
+    play.onServer(
+        [](server::Call& call) { server::preparePlayer(call.player(), StrToTable("{mails={{title='More'}}}")); });
+    EXPECT_FALSE(marks());
+    steps("forget\nskip 3600\nwait 43\nsent Events/happenTownEvent");
+    EXPECT_TRUE(marks());
+}
+
+}  // namespace
+}  // namespace tess

@@ -1,0 +1,175 @@
+#include "server/guilds.h"
+#include "server/help.h"
+#include "tests/support/test_server.h"
+
+namespace tess::server {
+namespace {
+
+struct Line : ChatLine {
+    void send(std::string text) override { frames.push_back(std::move(text)); }
+    std::vector<std::string> frames;
+};
+
+struct SocialTest : ServerTest {
+    struct Guest : Login {
+        std::string name;
+        Line line;
+    };
+
+    SocialTest() {
+        for (Guest* guest : {&ann, &bob, &cat}) {
+            static_cast<Login&>(*guest) = newPlayer(guest->name);
+            open(guest->line, guest->uuid, requestToken(server().appKey(), guest->token, now));
+            say(*guest, chat::kLogin, {});
+            EXPECT_THAT(std::exchange(guest->line.frames, {}), testing::ElementsAre("success"));
+        }
+    }
+
+    void open(Line& line, const std::string& uuid, const std::string& token) {
+        server().chat().opened(line, fmt::format("/chat?uuid={}&tm={}&token={}", urlEncode(uuid), now, token));
+    }
+    static std::string frame(const Guest& from, const char* kind, std::optional<std::string> msg,
+                             ChatChannel channel = ChatChannel::World) {
+        return ChatMessage{kind, from.uuid, from.name, 1, 1, channel, msg}.encode();
+    }
+    void say(Guest& from, const char* kind, std::optional<std::string> msg, ChatChannel channel = ChatChannel::World) {
+        server().chat().received(from.line, frame(from, kind, msg, channel));
+    }
+    // The initials of who got a frame since the last call.
+    std::string hearers() {
+        std::string initials;
+        for (Guest* guest : {&ann, &bob, &cat})
+            initials.append(std::exchange(guest->line.frames, {}).size(), guest->name[0]);
+        return initials;
+    }
+    int count(const Login& login, int item) {
+        int held = 0;
+        edit(login, [&](Call& call) { held = call.player().count(item); });
+        return held;
+    }
+
+    Guest ann{{}, "Ann"}, bob{{}, "Bob"}, cat{{}, "Cat"};
+};
+
+TEST_F(SocialTest, EachChannelReachesItsOwnHearers) {
+    say(ann, chat::kTalk, "hello");
+    EXPECT_EQ(bob.line.frames.at(0), frame(ann, chat::kTalk, "hello"));
+    EXPECT_EQ(hearers(), "ABC");
+
+    edit(ann, [&](Call& call) {
+        moveToGuild(call.player(), 7);
+        moveToGuild(*call.findPlayer(cat.uuid), 7);
+    });
+    say(ann, chat::kTalk, "friends", ChatChannel::Guild);
+    say(bob, chat::kTalk, "no guild", ChatChannel::Guild);
+    EXPECT_EQ(hearers(), "AC");
+
+    say(ann, chat::kTalk, bob.uuid + "|*psst", ChatChannel::Private);
+    EXPECT_EQ(hearers(), "B");
+    server().chat().closed(bob.line);
+    say(ann, chat::kTalk, bob.uuid + "|*psst", ChatChannel::Private);
+    EXPECT_EQ(ChatMessage::decode(ann.line.frames.at(0))->offLine, 1);
+    EXPECT_EQ(hearers(), "A");
+}
+
+TEST_F(SocialTest, ForgedAndMalformedFramesAreDropped) {
+    Line stranger;
+    open(stranger, ann.uuid, "a guess");
+    for (const auto kind : {chat::kLogin, chat::kTalk}) server().chat().received(stranger, frame(ann, kind, "hello"));
+
+    const Guest underAnnsName{bob, "Ann"};
+    for (const std::string& forged : {
+             frame(ann, chat::kTalk, "as Ann"),
+             frame(underAnnsName, chat::kTalk, "as Ann"),
+             frame(bob, chat::kOrder, OrderCall{ann.uuid, 101, 1, 102, 1}.write()),
+             frame(bob, chat::kOrderFilled, OrderFilled{ann.uuid, "Bob", 2, 9999}.write()),
+             frame(bob, chat::kFurnaceHeated, "nonsense"),
+             frame(bob, chat::kTalk, std::string(5000, 'x')),
+             frame(bob, "unknown", "hello"),
+             std::string(4000, '['),
+             std::string("{\"typeStr\":\"\xff"),
+         }) {
+        server().chat().received(bob.line, forged);
+        EXPECT_EQ(hearers(), "") << forged.substr(0, 200);
+    }
+    say(cat, chat::kTalk, "hello");
+    EXPECT_TRUE(stranger.frames.empty());
+}
+
+TEST_F(SocialTest, AnOrderIsFilledOnceOnItsTermsAndAnnouncedOnce) {
+    const OrderRecord order{101, 10, 102, 8};
+    edit(ann, [&](Call& call) { call.player().state<StandingOrder>().order = order; });
+    const auto fill = [&](const Login& by, const OrderRecord& seen) {
+        return send(by, "Player", "responseOrder", {{"tuuid", ann.uuid}, {"order", toValue(seen)}});
+    };
+    EXPECT_EQ(fill(bob, order)["code"], "Err_NotEnoughItems");
+    edit(bob, [](Call& call) { call.player().give(101, 25); });
+    EXPECT_EQ(fill(ann, order)["code"], kBadRequest);
+    EXPECT_TRUE(fill(bob, {101, 1, 102, 8}).has("orderExit"));
+    EXPECT_EQ(fill(bob, order)["addRes"], Value::record({{"rid", 102}, {"num", 8}}));
+    EXPECT_TRUE(fill(bob, order).has("orderExit"));
+    EXPECT_EQ(std::tuple(count(ann, 101), count(bob, 101), count(bob, 102)), std::tuple(10, 15, 8));
+
+    say(bob, chat::kOrderFilled, OrderFilled{ann.uuid, "Bob", 101, 11}.write());
+    EXPECT_EQ(hearers(), "");
+    for (int times = 0; times < 2; ++times) say(bob, chat::kOrderFilled, OrderFilled{ann.uuid, "Bob", 101, 10}.write());
+    EXPECT_EQ(hearers(), "A");
+}
+
+TEST_F(SocialTest, AFurnaceIsHeatedOnceByEachAndNoFurtherThanFull) {
+    edit(ann, [](Call& call) { call.player().profile.temperature = 97; });
+    const auto heat = [&](const Login& by) {
+        return send(by, "Player", "helpTargetUpAemperature", {{"aUUID", ann.uuid}});
+    };
+    EXPECT_EQ(heat(bob)["data"]["upValue"], 3);
+    EXPECT_EQ(heat(bob)["code"], "Err_HelpedAlready");
+    EXPECT_TRUE(heat(cat).has("targetHelpMax"));
+
+    // Whoever logs in anew has the heat already.
+    EXPECT_EQ(dataOf(ann, "Account", "playerInfo")["playerDB"]["temperature"], 100);
+    say(bob, chat::kFurnaceHeated, FurnaceHeated{ann.uuid, "Bob", 3}.write());
+    EXPECT_EQ(hearers(), "");
+}
+
+TEST_F(SocialTest, AMailGivesItsRewardsOnce) {
+    const Value welcome = dataOf(ann, "Mails", "getAllMails")[3];
+    const int gold = count(ann, kGoldId);
+    EXPECT_EQ(send(ann, "Mails", "takeMailsReward", {{"mailId", 99}, {"type", 2}})["code"], "Err_NoSuchMail");
+    for (const int given : {3, 0})
+        EXPECT_EQ(dataOf(ann, "Mails", "takeMailsReward", {{"mailId", welcome["id"]}, {"type", 2}}).size(), given);
+    EXPECT_EQ(dataOf(ann, "Mails", "takeAllMailsReward").size(), 1);
+    EXPECT_EQ(count(ann, kGoldId), gold + 500);
+    EXPECT_EQ(send(ann, "Events", "happenTownEvent")["mailsDB"].size(), 3);
+}
+
+using GuildsTest = ServerTest;
+
+TEST_F(GuildsTest, RefusalsAreNumbersAndOnlyTheLeaderHandsOver) {
+    settings.plantSeeds = true;
+    const Login ann = newPlayer("Ann");
+    const auto ask = [&](const char* act, const std::string& tuuid = "", int guildId = 1) {
+        return send(ann, "Guilds", act, {{"guildId", guildId}, {"tuuid", tuuid}, {"cType", 1}});
+    };
+    const std::string leader = ask("getMyGuildMemberInfo")["data"][1]["playerUUID"].text();
+    EXPECT_EQ(ask("getMyGuildInfo", "", 2)["code"], 2);
+    EXPECT_EQ(ask("refuseOrApprovalMember", leader)["code"], 4);
+    EXPECT_EQ(ask("assignGuilder", ann.uuid)["code"], "Err_NotGuildLeader");
+    server().actAs(leader, [&](Call& call) { call.db().run("UPDATE guilds SET leader = ?", ann.uuid); });
+    EXPECT_EQ(ask("leaveGuild")["code"], 5);
+    EXPECT_EQ(ask("assignGuilder", leader)["code"], "success");
+    EXPECT_EQ(ask("leaveGuild")["code"], "success");
+    EXPECT_EQ(ask("getMyGuildInfo")["code"], 1);
+    EXPECT_EQ(dataOf(ann, "Account", "playerInfo")["playerDB"]["guildId"], 0);
+}
+
+TEST_F(GuildsTest, AFullStarterGuildGetsASecondChapter) {
+    settings.plantSeeds = true;
+    Login last;
+    for (int role = 0; role < kGuildCapacity; ++role) last = newPlayer(fmt::format("Warden {}", role));
+    const Value guild = dataOf(last, "Guilds", "getMyGuildInfo", {{"guildId", 2}});
+    EXPECT_EQ(guild["guildName"], "Lanternkeepers 2");
+    EXPECT_EQ(guild["members"], 4);
+}
+
+}  // namespace
+}  // namespace tess::server
