@@ -2,6 +2,7 @@
 #include "bake/tables.h"
 
 #include "bake/step.h"
+#include "bake/stories/script.h"
 #include "data/lists.h"
 #include "data/literal.h"
 #include "data/strings.h"
@@ -100,12 +101,6 @@ void checkCodes(const std::vector<Row>& rows) {
     }
 }
 
-Sources sourcesOf(const Content& content, const std::string& table) {
-    Sources sources = content.below("tables/" + table, ".rows");
-    if (table == "Text") std::ranges::copy(content.below("texts", ".txt"), std::back_inserter(sources));
-    return sources;
-}
-
 std::string tableFile(const std::string& table, const std::vector<Row>& rows) {
     checkKeys(table, rows);
     if (table == "Text") checkCodes(rows);
@@ -148,15 +143,29 @@ std::vector<Job> planLists(const Content& content) {
 }
 
 const RegisteredStep tables(
-    {.name = "tables", .code = {"tools/bake/tables", "src/data"}, .plan = planTables, .check = findStrayFiles});
+    {.name = "tables", .code = {"tools/bake/tables", "tools/bake/stories", "src/data"}, .plan = planTables, .check = findStrayFiles});
 const RegisteredStep lists({.name = "lists", .code = {"tools/bake/tables"}, .plan = planLists});
 
 }  // namespace
 
+Sources sourcesOf(const Content& content, const std::string& table) {
+    Sources sources = content.below("tables/" + table, ".rows");
+    if (table == "Text") std::ranges::copy(content.below("texts", ".txt"), std::back_inserter(sources));
+    if (table == "Storys" || table == "Story_acts") {
+        std::ranges::copy(content.below("stories", ".story"), std::back_inserter(sources));
+    }
+    return sources;
+}
+
 std::vector<Row> readTable(const Content& content, const std::string& table) {
     std::vector<Row> rows;
     for (const Source* source : sourcesOf(content, table)) {
-        (source->path.ends_with(".txt") ? readTexts : readRows)(*source, rows);
+        if (source->path.ends_with(".story")) {
+            const StoryRows script = readStoryScript(*source);
+            std::ranges::copy(table == "Storys" ? script.stories : script.acts, std::back_inserter(rows));
+        } else {
+            (source->path.ends_with(".txt") ? readTexts : readRows)(*source, rows);
+        }
     }
     return rows;
 }
