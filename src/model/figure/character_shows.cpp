@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/sound.h"
 #include "engine/skeleton/skeleton.h"
+#include "engine/ui/text.h"
 #include "model/figure/avatar_manager.h"
 #include "model/figure/character.h"
 #include "model/figure/rig.h"
@@ -167,6 +168,7 @@ void _character::hideInStory(double seconds, std::function<void()> onDone) {
         return;
     }
     root->stopActions(FigureRig::kFadeTag);
+    if (root->nameLabel) root->nameLabel->setVisible(false);
     root->shadowbg->run(act::fadeOut(seconds));
     root->armature->run({act::fadeOut(seconds), act::call([onDone = std::move(onDone)] {
                              if (onDone) onDone();

@@ -158,6 +158,7 @@ public:
     };
     void setLoyalFromStory(double value, int playerHeroId) { storyLoyalty_ = {value, playerHeroId}; }
     const std::optional<StoryLoyalty>& getLoyalFromStory() const { return storyLoyalty_; }
+    void clearLoyalFromStory() { storyLoyalty_.reset(); }
 
     void setStoryHeroData(std::vector<HeroStoryProgress> rows) { stroyHeroData_ = std::move(rows); }
     std::vector<HeroStoryProgress> getStoryHeroDataByheroID(int heroId) const;

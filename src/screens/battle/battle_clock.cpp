@@ -10,6 +10,7 @@
 #include "screens/battle/battle_guides.h"
 #include "screens/battle/battle_hud.h"
 #include "screens/battle/battle_layer.h"
+#include "screens/story/battle_stories.h"
 
 namespace tess {
 namespace {
@@ -72,7 +73,7 @@ void BattleLayer::countDown() {
 void BattleLayer::stepBoss() {
     if (!boss || !boss->isAlive()) return hud->hideBossBar();
     hud->showBossHp(boss->getHpRate());
-    boss->checkStage(time.dt / BATTLE_TIME);
+    boss->checkStage(getTimeProcess());
     offerFinishingGuide(*this);
 }
 
@@ -101,8 +102,8 @@ void BattleLayer::runTick() {
 }
 
 void BattleLayer::tick(int k) {
-    if (battle_state == BATTLE_START_INTERLUDE) {
-        // SEAM(stories): with a start story, its step in place of these two lines
+    stories->tick();
+    if (battle_state == BATTLE_START_INTERLUDE && !stories->hasStartStory()) {
         battle_state = BATTLE_PREPARE;
         hud->showGateName();
     }
@@ -111,10 +112,7 @@ void BattleLayer::tick(int k) {
         battle_state = BATTLE_DOING;
     }
     if (battle_state == BATTLE_DOING) {
-        // SEAM(stories): the step of the mid story
         fight(k);
-    } else if (battle_state == BATTLE_END_INTERLUDE) {
-        // SEAM(stories): the step of the win story
     } else if (battle_state == BATTLE_END_DEAL) {
         ending->battleEndDeal();
     }
@@ -144,8 +142,8 @@ bool BattleLayer::checkWin() {
 
 void BattleLayer::win() {
     isWin = true;
-    battle_state = BATTLE_END_DEAL;
-    // SEAM(stories): with a win story, clearStageForStory() and BATTLE_END_INTERLUDE
+    battle_state = stories->hasWinStory() ? BATTLE_END_INTERLUDE : BATTLE_END_DEAL;
+    if (stories->hasWinStory()) clearStageForStory();
 }
 
 void BattleLayer::clearStageForStory() {

@@ -9,6 +9,7 @@
 #include "screens/battle/loot.h"
 #include "screens/battle/stranger_talk.h"
 #include "widgets/guides.h"
+#include "screens/story/battle_stories.h"
 
 namespace tess {
 namespace {
@@ -46,7 +47,7 @@ void BattleLayer::initTeam() {
 
 bool BattleLayer::onTouchBegan(const Touch& touch) {
     if (GameState == GAME_STATE_STORY) {
-        // SEAM(stories): gotoNextStoryAct()
+        stories->gotoNextStoryAct();
         return false;
     }
     if (!isBattling()) return false;

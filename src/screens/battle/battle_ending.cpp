@@ -14,6 +14,7 @@
 #include "screens/battle/battle_layer.h"
 #include "screens/battle/loot.h"
 #include "widgets/buttons.h"
+#include "screens/story/battle_stories.h"
 
 namespace tess {
 namespace {
@@ -32,12 +33,6 @@ bool isOwnHero(const Ref<_character>& figure) {
     return figure->isPlayerHero() && figure->userHasHero() && !figure->role.isHelp;
 }
 
-void calmDown(_character& figure) {
-    figure.clearActAndMind();
-    figure.removeAllStates();
-    figure.clearSummons();
-}
-
 void hurryTo(_character& figure, Vec2 point, RunType runType) {
     figure.addState(_SYS_SPEEDUP_STATE, figure);
     figure.commandToMoveTo(point, {true, PRIORITY_MAX, runType, true});
@@ -49,6 +44,12 @@ void takeOutOfPlay(_character& figure) {
 }
 
 }  // namespace
+
+void calmDown(_character& figure) {
+    figure.clearActAndMind();
+    figure.removeAllStates();
+    figure.clearSummons();
+}
 
 BattleEnding::BattleEnding(BattleLayer& battle) : battle_(battle), panel_(battle.hud->Panel_Result) {
     wireButtons();
@@ -189,6 +190,7 @@ void BattleLayer::exitBattle() {
     hud->Node_pause.setVisible(false);
     battle_state = BATTLE_END;
     stopTimers();
+    stories->exit();
     restorePace();
     removeAll();
     gotoTown();

@@ -32,4 +32,7 @@ private:
     bool reported_ = false, closed_ = false;
 };
 
+// Takes away its acts and minds, its buffs and its summons.
+void calmDown(_character& figure);
+
 }  // namespace tess

@@ -1,18 +1,16 @@
 #include "screens/battle/battle_field.h"
 
-#include <fmt/format.h>
-
 #include "base/random.h"
 #include "data/constants/screen.h"
 #include "data/numbers.h"
 #include "engine/draw/sprite.h"
 #include "model/figure/animation.h"
 #include "model/figure/scene_object.h"
+#include "screens/battle/scene_sheets.h"
 
 namespace tess {
 namespace {
 
-constexpr int kSheetsPerScene = 10;
 // Props without a place of their own stand beyond this x, clear of the party's entry.
 constexpr int kFirstPropX = 960;
 
@@ -24,10 +22,6 @@ Node& fieldLayer(Node& panel, const char* name, int zOrder) {
     }
     layer->setZOrder(zOrder);
     return *layer;
-}
-
-std::string sheetName(int sceneId, int number) {
-    return fmt::format("battle_tp/{}/images{}.plist", sceneId, number);
 }
 
 double drawBetween(double low, double high) {
@@ -58,7 +52,7 @@ Node* BattleField::sceneryLayer(int zOrder) const {
 void BattleField::loadSheets(int sceneId) {
     pictures().purgeUnused();  // the last battle's scenery, some 20 MB
     sceneId_ = sceneId;
-    for (int number = 0; number < kSheetsPerScene; ++number) pictures().loadSheet(sheetName(sceneId, number));
+    loadSceneSheets(sceneId);
 }
 
 void BattleField::getBgImgs(const std::vector<Value>& list) {
@@ -89,16 +83,7 @@ Vec2 BattleField::placeFor(const _object& prop) const {
 
 Ref<Node> BattleField::createImg(const _object& strip) const {
     if (strip.animationId > 0) return createAnimation(strip.animationId, {.frameTime = strip.frameTime});
-    const std::string frame = fmt::format("s{}_{}.png", sceneId_, strip.armature);
-    if (!pictures().hasFrame(frame)) return nullptr;
-    const auto tile = make<Sprite>(frame);
-    if (strip.imgScale > 0) {
-        if (strip.width > 0 && strip.height > 0) tile->setSize({strip.width, strip.height});
-        tile->setScale(strip.imgScale);
-    }
-    tile->setVisible(strip.isShow);
-    if (tile->picture()) tile->picture().texture->setNearest(true);
-    return tile;
+    return createSceneTile(sceneId_, strip);
 }
 
 // --- Scrolling ---
@@ -156,8 +141,7 @@ void BattleField::clear() {
     tiles_.clear();
     bgimgs_.clear();
     for (Node* layer : {&Map_FarBack, &Map_Back, &Map_Road, &EffectBg, &Map_Front}) layer->removeAllChildren();
-    if (sceneId_ <= 0) return;
-    for (int number = 0; number < kSheetsPerScene; ++number) pictures().unloadSheet(sheetName(sceneId_, number));
+    if (sceneId_ > 0) unloadSceneSheets(sceneId_);
 }
 
 }  // namespace tess

@@ -4,6 +4,7 @@
 #include "screens/battle/battle_field.h"
 #include "screens/battle/battle_guides.h"
 #include "screens/battle/battle_layer.h"
+#include "screens/story/battle_stories.h"
 
 namespace tess {
 namespace {
@@ -42,7 +43,7 @@ double BattleLayer::getT2FirstCharacterX() const {
 }
 
 void BattleLayer::scroll() {
-    // SEAM(stories): nothing moves while the story of this phase darkens the screen
+    if (stories->isScreenDarkPlaying()) return;
     field->sceneActiveObjectMove();
     if (hasMoveSceneEnd() || time.dt <= BEGIN_SCENE_MOVE_DT || !sceneMoveFlag_) return;
     // A guide may pause the battle in the first step.

@@ -15,6 +15,7 @@
 #include "screens/battle/loot.h"
 #include "widgets/buttons.h"
 #include "widgets/guides.h"
+#include "screens/story/battle_stories.h"
 
 namespace tess {
 namespace {
@@ -49,7 +50,7 @@ void BattleLayer::loadUI() {
     loot = make<Loot>(*field);
     controls = make<BattleControls>(*this);
     ending = make<BattleEnding>(*this);
-    // SEAM(stories): make stories
+    stories = make<BattleStories>(*this);
     wireHud();
     listenner_ =
         root->at("Panel_Touch")
@@ -104,8 +105,12 @@ void BattleLayer::init() {
         loot->placeMineral(*source);
         loot->placeGroundItems(*source);
     }
-    // SEAM(stories): choose the three stories; with a start story, GameState = GAME_STATE_STORY in place of this
-    enterBattleMode();
+    stories->choose();
+    if (stories->hasStartStory()) {
+        GameState = GAME_STATE_STORY;
+    } else {
+        enterBattleMode();
+    }
     // Two tiles of each strip fill the screen.
     field->addBgImgs();
     field->addBgImgs();

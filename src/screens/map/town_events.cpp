@@ -21,6 +21,7 @@
 #include "screens/map/world_map_scene.h"
 #include "screens/town/town_layer.h"
 #include "widgets/notices.h"
+#include "screens/story/story_mode.h"
 
 namespace tess {
 namespace {
@@ -180,8 +181,7 @@ void TownEvents::showDialog(int playerEventId) {
 
 void TownEvents::sendServerConfirmTownEvent(int playerEventId) {
     if (const auto event = User->getEvent(playerEventId); event && event->isHeroStoryEvent()) {
-        // SEAM(stories): goToStoryMode(); town->showStory(event->getStoryId(), no drop, event->getStoryheroId())
-        return;
+        return scene_.storyMode->playInTown(event->getStoryId(), {}, event->getStoryheroId());
     }
     if (!confirming_.insert(playerEventId).second) return;
     SendServerMsg(
@@ -193,13 +193,25 @@ void TownEvents::serverRecieveConfirmEvent(const Reply& reply, int playerEventId
     confirming_.erase(playerEventId);
     if (reply.succeeded() || reply.code() == "PlayerEventIdNotExit") {
         if (const auto event = User->getEvent(playerEventId); event && event->isStoryEvent()) {
-            // SEAM(stories): goToStoryMode(); town->showStory(event->getStoryId(), reply["drop"])
+            scene_.storyMode->playInTown(event->getStoryId(), reply["drop"]);
         }
-        User->removeEvent(playerEventId);
-        column_.removeChildByTag(playerEventId);
-        removeMarker(playerEventId);
+        forget(playerEventId);
     }
     SendEventDispatcher(EVENT_REFRESH_EVENTS);
+}
+
+void TownEvents::removeStoryInformationResourceNode(int storyId) {
+    for (const auto& event : std::vector(User->getEvents())) {
+        if (event->getStoryId() != storyId || event->isHeroStoryEvent()) continue;
+        forget(event->getPlayerEventId());
+        SendEventDispatcher(EVENT_REFRESH_EVENTS);
+    }
+}
+
+void TownEvents::forget(int playerEventId) {
+    User->removeEvent(playerEventId);
+    column_.removeChildByTag(playerEventId);
+    removeMarker(playerEventId);
 }
 
 }  // namespace tess

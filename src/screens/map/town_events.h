@@ -27,6 +27,8 @@ public:
     void putNewEvent(const Ref<_event>& event);
     // Removes a notice.
     void removeEventNode(int playerEventId);
+    // Drops the event that still offers a story which has just been seen, with its notice or marker.
+    void removeStoryInformationResourceNode(int storyId);
 
     // Acts on an event as a tap on its notice does.
     void showEventDetail(int playerEventId);
@@ -57,6 +59,7 @@ private:
     void goAndShowGate(int playerGateId);
     void prepareDefence(const _event& event);
     void serverRecieveConfirmEvent(const Reply& reply, int playerEventId);
+    void forget(int playerEventId);
 
     WorldMapScene& scene_;
     Node &column_, &paths_;

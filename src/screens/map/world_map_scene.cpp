@@ -31,6 +31,7 @@
 #include "screens/map/trails.h"
 #include "screens/town/town_layer.h"
 #include "widgets/buttons.h"
+#include "screens/story/story_mode.h"
 
 namespace tess {
 namespace {
@@ -49,7 +50,6 @@ void wireTestPanel(Node& panel) {
     acts.onTouch([&acts](TouchPhase phase, const Touch&) {
         acts.setOpacity(phase == TouchPhase::Began || phase == TouchPhase::Moved ? 255 : kFaint);
     });
-    // SEAM(stories): onClick(panel, "Button_Storytest", readStorytest)
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ void WorldMapScene::buildOverlay() {
     onClick(levelUp, "Panel_Mask", [&levelUp] { levelUp.setVisible(false); });
     Node& heroInfo = overlay.at("Panel_Heroinfoall");
     onClick(heroInfo, "Button_Close", [&heroInfo] { heroInfo.setVisible(false); });
-    // SEAM(stories): storyMode = make<StoryMode>(*this), which wires Button_Jump
+    storyMode = make<StoryMode>(*this);
     wireTestPanel(overlay.at("Layer_TestPanel"));
     showTestPanel();
 }

@@ -6,19 +6,24 @@
 namespace tess {
 namespace {
 
-void loadTypedRows(std::string_view file, std::vector<Value>& kept) {
+bool loadTypedRows(std::string_view file, std::vector<Value>& kept) {
     auto rows = loadCsvFile2(file);
-    if (!rows || rows->empty()) return;
+    if (!rows || rows->empty()) return false;
     for (Value& row : *rows)
         for (const auto& [column, cell] : row.entries()) row.set(column, ConvertCsvCell(cell.text()));
     kept = std::move(*rows);
+    return true;
 }
 
 }  // namespace
 
-void loadStory() {
-    loadTypedRows("storys.csv", Storys);
+bool loadStoryLists() {
     loadTypedRows("story_acts.csv", Story_acts);
+    return loadTypedRows("storys.csv", Storys);
+}
+
+void loadStory() {
+    loadStoryLists();
     Shield = loadCsvFile3("Shield.csv");
 }
 

@@ -11,6 +11,7 @@
 #include "screens/battle/battle_hud.h"
 #include "screens/battle/battle_layer.h"
 #include "widgets/guides.h"
+#include "screens/battle/battle_ending.h"
 
 namespace tess {
 namespace {

@@ -55,8 +55,9 @@ void serverRecieveFinishStory(_user& player, const Value& data, int storyId) {
 void sendServerFinishStory(int storyId) {
     if (findRowOrBlank<StoryRow>(storyId)->storyType == _STORY_TYPE_HERO) return;
     Request request("Events", "finishStory", {{"storyId", storyId}});
-    if (const auto won = User->takeLoyalFromStory()) {
+    if (const auto won = User->getLoyalFromStory()) {
         request.set("addLoyalvalues", won->storyLoyalValue).set("targetPlayerHeroId", won->storyLoyalHero);
+        User->clearLoyalFromStory();
     }
     SendServerMsg(request, [storyId, user = User](const Reply& reply) {
         if (reply.succeeded() && user == User) serverRecieveFinishStory(*user, reply.data(), storyId);

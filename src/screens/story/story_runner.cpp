@@ -177,7 +177,7 @@ private:
             takeName();
             stage_.unShowOthersSay();
             figure_->showSay(act_.getContent(),
-                             {.literal = true, .holdTime = holdTimeOf(act_), .keep = act_.row.needConfirm});
+                             {.literal = true, .holdTime = holdTimeOf(act_), .keep = act_.row.needConfirm, .force = true});
         } else {
             ShowAside(stage_, act_);
         }
@@ -350,7 +350,7 @@ void ShowStoryProgress(const _storyAct& act) {
     item->addChild(label);
     auto& list = Panel_System->at<ListView>("Layer_TestPanel/List_Act");
     list.pushItem(item);
-    list.scrollToBottom(kScrollSeconds);
+    list.scrollToPercent(100, kScrollSeconds);
 }
 
 bool hasSaid(const StoryStageLayer& stage, const _storyAct& act, const _character* figure) {

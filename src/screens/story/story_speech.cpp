@@ -168,7 +168,7 @@ void choose(const _storyAct& act, _character& hero, double value, std::function<
     hero.addLoyalvaluesExp(value);
     storyPanel().removeChild("choose");
     User->setLoyalFromStory(value, hero.getPlayerHeroId());
-    showCharChat(act, {.words = fmt::format("{}|ff0000#{}+{}", hero.getCharacterName(), L("Txt_Feel_v"),
+    showCharChat(act, {.words = fmt::format("{} |ff0000#{} +{}", hero.getCharacterName(), L("Txt_Feel_v"),
                                             numberText(value)),
                        .onDone = std::move(onDone)});
 }

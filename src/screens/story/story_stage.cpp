@@ -10,6 +10,7 @@
 #include "screens/story/story_runner.h"
 #include "screens/story/story_speech.h"
 #include "widgets/dialogs.h"
+#include "engine/scene/node.h"
 
 namespace tess {
 
@@ -79,6 +80,10 @@ Ref<_story> StoryStageLayer::closeStory() {
     clearStoryOverlays();
     if (Node* layer = getEffectLayer()) clearStoryIcons(*layer);
     return closed;
+}
+
+void StoryStageLayer::offerSkip(const _story& starting) {
+    if (Panel_System) Panel_System->at("Panel_MaskTop/Button_Jump").setVisible(starting.canBeJumped());
 }
 
 Ref<_character> StoryStageLayer::findAmong(const Figures& figures, TeamType teamType, int teamIndex) {

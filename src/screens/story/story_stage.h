@@ -62,6 +62,8 @@ protected:
     // Whether a tap ends a line whose speaker has no bubble ready with its words.
     virtual bool skipsUnreadyLines() const { return false; }
 
+    // Shows the letterbox's Skip button if the story may be skipped, and hides it if not.
+    static void offerSkip(const _story& starting);
     static Ref<_character> findAmong(const Figures& figures, TeamType teamType, int teamIndex);
     // As if it had stood idle for long.
     static void makeReady(_character& figure);

@@ -42,7 +42,7 @@ void TownStories::showStory(int storyId, Value drop, int heroId) {
     // One that is cut off by another is offered again at the next login.
     if (story || storyLayer->story) unshowStory();
     town_.setTownPosition(VisibleSize.width / 2 - kOpeningX);
-    showBystanders(false);
+    clearStreet();
 
     const auto next = createStory(storyId, std::move(drop));
     NowStoryHeroNode.reset();
@@ -61,7 +61,8 @@ void TownStories::showStory(int storyId, Value drop, int heroId) {
 }
 
 int TownStories::unshowStory() {
-    showBystanders(true);
+    for (const auto& hero : allThat(User->heros, &_character::isInTown)) hero->setVisible(true);
+    for (const auto& npc : std::exchange(absent_, {})) npc->setVisible(true);
     const Ref<_story> inTown = closeStory(), onStage = storyLayer->unShow();
     for (const auto& figure : std::exchange(cast_, {})) {
         std::erase(town_.npcs, figure);
@@ -87,13 +88,18 @@ bool TownStories::resume() {
     return true;
 }
 
-void TownStories::showBystanders(bool shown) {
+void TownStories::clearStreet() {
     town_.unSelectCharacter();
     for (const auto& hero : allThat(User->heros, &_character::isInTown)) {
-        if (!shown) hero->unShowBullets();
-        hero->setVisible(shown);
+        hero->unShowBullets();
+        hero->setVisible(false);
     }
-    for (const auto& traveller : allThat(town_.npcs, &_character::isTraveler)) traveller->setVisible(shown);
+    for (const auto& traveller : allThat(town_.npcs, &_character::isTraveler)) stepAside(traveller);
+}
+
+void TownStories::stepAside(const Ref<_character>& npc) {
+    npc->setVisible(false);
+    absent_.push_back(npc);
 }
 
 void TownStories::tick() {
@@ -127,6 +133,9 @@ Ref<_character> TownStories::getNpc(TeamType teamType, int teamIndex) const {
 }
 
 void TownStories::initNpc(const Ref<_character>& figure, const Entrance&) {
+    for (const auto& npc : town_.npcs) {
+        if (!npc->isStoryUit() && npc->getSoldierId() == figure->getSoldierId()) stepAside(npc);
+    }
     cast_.push_back(figure);
     town_.initNpc(figure, {.wait = NPC_ACT_WAIT_CD, .endlessHp = true, .walks = true, .ofStory = true});
 }

@@ -34,12 +34,15 @@ public:
 
 private:
     bool isInArea(const _character& figure) const override;
-    void showBystanders(bool shown);
+    void clearStreet();
+    void stepAside(const Ref<_character>& npc);
     void followActor();
 
     TownLayer& town_;
     // The story's own figures.
     Figures cast_;
+    // Townsfolk who are out of sight meanwhile: travellers, and those whom one of the cast plays.
+    Figures absent_;
 };
 
 }  // namespace tess

@@ -4,7 +4,6 @@
 #include "base/random.h"
 #include "core/events.h"
 #include "core/run_state.h"
-#include "engine/io/platform.h"
 #include "model/figure/character.h"
 #include "model/player/lists.h"
 #include "model/player/user.h"
@@ -13,6 +12,9 @@
 #include "screens/buildings/hero_house_layer.h"
 #include "screens/map/explore_popups.h"
 #include "screens/town/town_scenery.h"
+#include "model/story/story_hero_node.h"
+#include "screens/story/story_layer.h"
+#include "screens/story/town_stories.h"
 
 namespace tess {
 namespace {
@@ -58,7 +60,7 @@ void TownLayer::createScreens() {
 
     // SEAM(shop): userBagLayer on townNode; its smelting button hides it and opens createAlchimieLayer(3, item)
 
-    // SEAM(stories): storyLayer on root's "storyLayer"
+    stories = make<TownStories>(*this);
 }
 
 void TownLayer::showTown() {
@@ -68,9 +70,9 @@ void TownLayer::showTown() {
     refreshHeroLayers();
     if (!timerRunning(timer_)) {
         const auto firstTimer = [this] {
-            // SEAM(storybook): return while StoryHeroNodePanelShow is above 0
+            if (StoryHeroNodePanelShow > 0) return;
             if (GameState == GAME_STATE_MAIN && ms > kWaitressPeriod && ms % kWaitressPeriod == 0) serveHero();
-            // SEAM(stories): the story step
+            stories->tick();
         };
         const auto secondTimer = [this](double seconds) {
             dt += seconds;
@@ -87,13 +89,7 @@ void TownLayer::showTown() {
 
 // One that was cut off goes on; otherwise the first event that plays by itself may begin.
 void TownLayer::resumeStory() {
-    constexpr auto kPlayingStory = "PlayingStoryId";
-    if (const int storyId = store().getInt(kPlayingStory); storyId > 0) {
-        // SEAM(stories): if it is re-showable or unfinished, post EVENT_STORY_START, showStory(storyId) and return
-        store().setInt(kPlayingStory, 0);
-        store().flush();
-    }
-    SendEventDispatcher(EVENT_AUTOPLAY_EVENT);
+    if (GameState != GAME_STATE_STORY && !stories->resume()) SendEventDispatcher(EVENT_AUTOPLAY_EVENT);
 }
 
 void TownLayer::unShowTown() {
@@ -112,7 +108,7 @@ void TownLayer::exit() {
     STOPTIMER(timer2_);
     // SEAM(townlife): stop the well's countdown
 
-    // SEAM(stories): storyLayer->exit()
+    stories->storyLayer->exit();
 
     // SEAM(tavern): potHouseLayer->exit()
 

@@ -10,8 +10,8 @@ class HangupLayer;
 class HeroChargePopup;
 class HeroHouseLayer;
 class PotHouseLayer;
-class StoryLayer;
 class TownScenery;
+class TownStories;
 class UserBagLayer;
 struct HeroRecord;
 
@@ -39,7 +39,7 @@ public:
     Ref<HeroHouseLayer> heroHouseLayer;
     Ref<HangupLayer> hangUpLayer;
     Ref<UserBagLayer> userBagLayer;
-    Ref<StoryLayer> storyLayer;
+    Ref<TownStories> stories;
 
     // --- Life (town_layer.cpp) ---
 

@@ -15,6 +15,7 @@
 #include "screens/town/town_scenery.h"
 #include "widgets/buttons.h"
 #include "widgets/notices.h"
+#include "screens/story/town_stories.h"
 
 namespace tess {
 namespace {
@@ -65,7 +66,10 @@ void TownLayer::listenToTouches() {
 
 bool TownLayer::onTouchBegan(const Touch& touch) {
     isTouchMove_ = false;
-    // SEAM(stories): in GAME_STATE_STORY, gotoNextStoryAct() and return false
+    if (GameState == GAME_STATE_STORY) {
+        stories->gotoNextStoryAct();
+        return false;
+    }
     if (GameState != GAME_STATE_MAIN || !isVisible()) return false;
     touchStartX_ = touch.position.x;
     const Vec2 townPoint = touch.position - Vec2{moveX(), 0};

@@ -1,5 +1,7 @@
 #include "bake/stories/script.h"
 
+#include <utility>
+
 #include "bake/stories/commands.h"
 #include "data/constants/figures.h"
 #include "data/lists.h"

@@ -1,4 +1,5 @@
 // Short cuts into and through a battle.
+#include "core/events.h"
 #include "drive/steps.h"
 #include "model/expedition/gate.h"
 #include "model/expedition/task.h"
@@ -41,7 +42,7 @@ Figures partyOf(const Words& words) {
     return party;
 }
 
-void battle(Playthrough& play, const Words& words) {
+void storyBattle(Playthrough& play, const Words& words) {
     if (!play.waitFor(kPatience, [] { return worldMap() && !User->heros.empty(); }))
         throw Failure("there is no world map with heroes");
     const Ref<_gate> gate = stageOf(play, words.integer(0));
@@ -64,6 +65,20 @@ void battle(Playthrough& play, const Words& words) {
     gate->setIsAttacking();
     worldMap()->closeTown();
     worldMap()->startBattle(task);
+    play.tick();
+}
+
+// A start story that plays every time is skipped once it has brought its heroes in.
+void battle(Playthrough& play, const Words& words) {
+    play.waitFor(kPatience, [] { return worldMap(); });
+    const auto row = findRowOrBlank<GateRow>(words.integer(0));
+    for (const int storyId : {row->startStoryId, row->storyId, row->winStoryId}) {
+        if (User && storyId > 0) User->addFinishedStorys(storyId);
+    }
+    storyBattle(play, words);
+    if (runningBattle().battle_state != BATTLE_START_INTERLUDE) return;
+    play.wait(0.1);
+    SendEventDispatcher(EVENT_STORY_END);
     play.tick();
 }
 
@@ -93,6 +108,7 @@ void scrolled(Playthrough& play, const Words& words) {
 
 const Steps steps({
     {"battle", "GATE [HERO...]: starts the battle of a Gates row at no cost, by default with the current team", battle},
+    {"storybattle", "GATE [HERO...]: as battle, but with the stage's stories", storyBattle},
     {"fell", "left|right: strikes down that side of the battle", fell},
     {"sweep", ": strikes down each enemy as it comes, until the battle is won", sweep},
     {"scrolled", "PIXELS: waits until the battlefield has scrolled so far", scrolled},

@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include "app/in_process_network.h"
+#include "core/run_state.h"
+#include "drive/steps.h"
+#include "model/figure/character.h"
+#include "model/player/user.h"
+#include "model/story/story_hero_node.h"
+#include "screens/battle/battle_layer.h"
+#include "screens/map/world_map_scene.h"
+#include "screens/story/battle_stories.h"
+#include "screens/town/town_layer.h"
+
+namespace tess {
+namespace {
+
+struct StoryModeTest : testing::Test {
+    drive::Playthrough play{{.save = "newcomer"}};
+
+    void steps(const std::string& lines) { drive::runSteps(play, lines); }
+    std::vector<Value> reports() {
+        std::vector<Value> sent;
+        for (const auto& request : play.http().sent()) {
+            if (request.route == "Events/finishStory") sent.push_back(request.params);
+        }
+        return sent;
+    }
+};
+
+TEST_F(StoryModeTest, ATownStoryLeavesTheTownAsItWasAndItsChoiceIsSentOnce) {
+    play.wait(1.2);
+    const Figures townsfolk = worldMap()->town->npcs;
+    const double affection = User->getHeroByHeroId(1)->progress.loyalvalues;
+    steps("story 101\nreadstory 2\nwait 1");
+    EXPECT_EQ(worldMap()->town->npcs, townsfolk);
+    for (const auto& npc : townsfolk) EXPECT_TRUE(npc->isShowing()) << npc->getName();
+    EXPECT_EQ(User->getHeroByHeroId(1)->progress.loyalvalues, affection + 5);
+
+    steps("story 102\nwait 1");
+    NowStoryHeroNode.emplace();
+    steps("tap Button_Jump\nwait 1");
+    EXPECT_FALSE(NowStoryHeroNode);
+    ASSERT_EQ(reports().size(), 2u);
+    EXPECT_EQ(reports()[0]["addLoyalvalues"], Value(5));
+    EXPECT_FALSE(reports()[1].has("addLoyalvalues"));
+}
+
+TEST_F(StoryModeTest, AStartStoryBringsThePlayersHeroAndGivesItBackUnchanged) {
+    steps("storybattle 1\nwait 60");
+    const auto battle = worldMap()->battleLayer.lock();
+    const auto rowan = User->getHeroByHeroId(1);
+    const std::string name = rowan->getName();
+    rowan->reName("Mysterious Squire");
+    steps("readstory\nwait 1");
+    EXPECT_EQ(std::ranges::count(battle->team1, rowan), 1);
+    EXPECT_EQ(battle->getLiveCharacterNumber(), 3);
+    EXPECT_LT(battle->getTimeProcess(), 0.01) << "reading must not bring the waves on";
+
+    ASSERT_TRUE(battle->stories->removeNpc(_TEAM_LEFT, rowan->getTeamIndex()));
+    steps("tap Button_Pause\ntap Button_leave\nuntil Button_Map\nwait 2");
+    EXPECT_EQ(rowan->getName(), name);
+    EXPECT_TRUE(rowan->isInTown());
+}
+
+TEST_F(StoryModeTest, AStoryCutOffByTheEndOfTheFightIsNotReported) {
+    steps("storybattle 3\nwait 1.5\ntap Button_Jump\nuntil {Halt!}\nfell left\nwait 15");
+    EXPECT_TRUE(User->hasFinishedThisStory(1030));
+    EXPECT_FALSE(User->hasFinishedThisStory(1031));
+    EXPECT_EQ(GameState, GAME_STATE_BATTLE);
+}
+
+}  // namespace
+}  // namespace tess
