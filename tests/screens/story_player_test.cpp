@@ -131,11 +131,11 @@ TEST_F(StoryPlayerTest, TheListenerIsShadedAndASpeakerKeepsOnePortrait) {
     play({kPipEnters, imp + "act=_MIND_CREATE_CHARACTER,soldierId=31,preActIndex=0", kPip + says,
           imp + says + "faceTo=_FACETO_LEFT", imp + says, kWait});
     run(1.6);
-    EXPECT_NE(node("Panel_Mask/left").colour(), kWhite);
-    EXPECT_EQ(node("Panel_Mask/right").colour(), kWhite);
+    EXPECT_NE(node("storyChatLayer/left").colour(), kWhite);
+    EXPECT_EQ(node("storyChatLayer/right").colour(), kWhite);
     run(1);
     EXPECT_EQ(node("storyChatLayer/Panel_Mask").children().size(), 1u);
-    EXPECT_LT(node("Panel_Mask/left").scaleX(), 0);
+    EXPECT_LT(node("storyChatLayer/left").scaleX(), 0);
 }
 
 TEST_F(StoryPlayerTest, SceneryScrollsAtItsOwnRates) {
@@ -167,7 +167,8 @@ TEST_F(StoryPlayerTest, TheFirstStoriesUseEveryCommand) {
     for (const int storyId : {100, 101, 102, 1030, 1031, 1032}) {
         for (const StoryActRow& act : actsOfStory(storyId)) used.insert(act.act);
     }
-    const std::set<int> noCommands{_MIND_FOLLOW, _MIND_STAY, _MIND_WAIT, _MIND_WIN, _MIND_RUNTO, _MIND_EFFECT_SWITCH, 29};
+    const std::set<int> noCommands{_MIND_FOLLOW, _MIND_STAY,          _MIND_WAIT, _MIND_WIN,
+                                   _MIND_RUNTO,  _MIND_EFFECT_SWITCH, 29};
     for (int command = _MIND_RUN; command <= _MIND_SCREEN_WHITE; ++command)
         EXPECT_NE(used.contains(command), noCommands.contains(command)) << MINDSNAME(command);
 }

@@ -20,7 +20,9 @@ struct StoryLineTest : ServerTest {
             return event == player.events.end() ? 0 : event->id;
         }));
     }
-    Value confirm(int storyId) { return send(ann, "Events", "confirmTownEvent", {{"playerEventId", eventOf(storyId)}}); }
+    Value confirm(int storyId) {
+        return send(ann, "Events", "confirmTownEvent", {{"playerEventId", eventOf(storyId)}});
+    }
     Value finish(int storyId) { return send(ann, "Events", "finishStory", {{"storyId", storyId}}); }
     double gold() {
         return stored([](Player& player) { return player.count(kGoldId); });

@@ -142,8 +142,10 @@ std::vector<Job> planLists(const Content& content) {
     return jobs;
 }
 
-const RegisteredStep tables(
-    {.name = "tables", .code = {"tools/bake/tables", "tools/bake/stories", "src/data"}, .plan = planTables, .check = findStrayFiles});
+const RegisteredStep tables({.name = "tables",
+                             .code = {"tools/bake/tables", "tools/bake/stories", "src/data"},
+                             .plan = planTables,
+                             .check = findStrayFiles});
 const RegisteredStep lists({.name = "lists", .code = {"tools/bake/tables"}, .plan = planLists});
 
 }  // namespace

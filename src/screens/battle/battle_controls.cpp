@@ -8,8 +8,8 @@
 #include "screens/battle/battle_layer.h"
 #include "screens/battle/loot.h"
 #include "screens/battle/stranger_talk.h"
-#include "widgets/guides.h"
 #include "screens/story/battle_stories.h"
+#include "widgets/guides.h"
 
 namespace tess {
 namespace {

@@ -13,8 +13,8 @@
 #include "screens/battle/battle_hud.h"
 #include "screens/battle/battle_layer.h"
 #include "screens/battle/loot.h"
-#include "widgets/buttons.h"
 #include "screens/story/battle_stories.h"
+#include "widgets/buttons.h"
 
 namespace tess {
 namespace {

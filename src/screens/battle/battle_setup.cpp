@@ -13,9 +13,9 @@
 #include "screens/battle/battle_hud.h"
 #include "screens/battle/battle_layer.h"
 #include "screens/battle/loot.h"
+#include "screens/story/battle_stories.h"
 #include "widgets/buttons.h"
 #include "widgets/guides.h"
-#include "screens/story/battle_stories.h"
 
 namespace tess {
 namespace {

@@ -19,9 +19,9 @@
 #include "screens/map/hub.h"
 #include "screens/map/markers.h"
 #include "screens/map/world_map_scene.h"
+#include "screens/story/story_mode.h"
 #include "screens/town/town_layer.h"
 #include "widgets/notices.h"
-#include "screens/story/story_mode.h"
 
 namespace tess {
 namespace {

@@ -29,9 +29,9 @@
 #include "screens/map/markers.h"
 #include "screens/map/town_events.h"
 #include "screens/map/trails.h"
+#include "screens/story/story_mode.h"
 #include "screens/town/town_layer.h"
 #include "widgets/buttons.h"
-#include "screens/story/story_mode.h"
 
 namespace tess {
 namespace {

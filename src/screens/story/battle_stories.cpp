@@ -7,11 +7,11 @@
 #include "model/figure/character.h"
 #include "model/player/lists.h"
 #include "model/player/user.h"
+#include "screens/battle/battle_ending.h"
 #include "screens/battle/battle_field.h"
 #include "screens/battle/battle_hud.h"
 #include "screens/battle/battle_layer.h"
 #include "widgets/guides.h"
-#include "screens/battle/battle_ending.h"
 
 namespace tess {
 namespace {

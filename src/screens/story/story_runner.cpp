@@ -176,8 +176,9 @@ private:
         } else if (figure_) {
             takeName();
             stage_.unShowOthersSay();
-            figure_->showSay(act_.getContent(),
-                             {.literal = true, .holdTime = holdTimeOf(act_), .keep = act_.row.needConfirm, .force = true});
+            figure_->showSay(
+                act_.getContent(),
+                {.literal = true, .holdTime = holdTimeOf(act_), .keep = act_.row.needConfirm, .force = true});
         } else {
             ShowAside(stage_, act_);
         }

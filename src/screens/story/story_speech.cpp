@@ -168,9 +168,9 @@ void choose(const _storyAct& act, _character& hero, double value, std::function<
     hero.addLoyalvaluesExp(value);
     storyPanel().removeChild("choose");
     User->setLoyalFromStory(value, hero.getPlayerHeroId());
-    showCharChat(act, {.words = fmt::format("{} |ff0000#{} +{}", hero.getCharacterName(), L("Txt_Feel_v"),
-                                            numberText(value)),
-                       .onDone = std::move(onDone)});
+    showCharChat(
+        act, {.words = fmt::format("{} |ff0000#{} +{}", hero.getCharacterName(), L("Txt_Feel_v"), numberText(value)),
+              .onDone = std::move(onDone)});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/events.h"
 #include "core/run_state.h"
 #include "data/constants/town.h"
+#include "engine/scene/node.h"
 #include "model/figure/character.h"
 #include "model/player/lists.h"
 #include "model/story/story_hero_node.h"
@@ -10,7 +11,6 @@
 #include "screens/story/story_runner.h"
 #include "screens/story/story_speech.h"
 #include "widgets/dialogs.h"
-#include "engine/scene/node.h"
 
 namespace tess {
 

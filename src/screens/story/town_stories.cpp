@@ -28,7 +28,9 @@ constexpr double kFastestPan = 24;
 void creditDrop(const Value& drop) {
     const auto items = fromValue<ItemCounts>(drop["getResources"]);
     for (const ItemCount& item : items) User->addResource(item.resourceId, item.num);
-    if (const std::string names = GetRewardInfoStr(items); !names.empty()) ShowSystemInfo(L("Text_get", names));
+    if (const std::string names = GetRewardInfoStr(items); !names.empty()) {
+        ShowNoticeTip(&Panel_System->at("Panel_Pop"), VisibleSize.centre(), L("Text_get", names), kUsualNotice);
+    }
 }
 
 }  // namespace

@@ -7,14 +7,14 @@
 #include "model/figure/character.h"
 #include "model/player/lists.h"
 #include "model/player/user.h"
+#include "model/story/story_hero_node.h"
 #include "rules/distances.h"
 #include "rules/walking_areas.h"
 #include "screens/buildings/hero_house_layer.h"
 #include "screens/map/explore_popups.h"
-#include "screens/town/town_scenery.h"
-#include "model/story/story_hero_node.h"
 #include "screens/story/story_layer.h"
 #include "screens/story/town_stories.h"
+#include "screens/town/town_scenery.h"
 
 namespace tess {
 namespace {

@@ -11,11 +11,11 @@
 #include "screens/map/world_map_scene.h"
 #include "screens/social/mail_layer.h"
 #include "screens/social/union_hall.h"
+#include "screens/story/town_stories.h"
 #include "screens/town/town_layer.h"
 #include "screens/town/town_scenery.h"
 #include "widgets/buttons.h"
 #include "widgets/notices.h"
-#include "screens/story/town_stories.h"
 
 namespace tess {
 namespace {

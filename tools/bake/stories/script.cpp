@@ -115,7 +115,8 @@ private:
 
     void openStory(std::string_view id) {
         closeStory();
-        rows_.stories.push_back({Value::record({{"storyId", number(trimmed(id))}, {"canJump", true}}), &source_, line_});
+        rows_.stories.push_back(
+            {Value::record({{"storyId", number(trimmed(id))}, {"canJump", true}}), &source_, line_});
         origin_ = acts_ = awaited_ = 0;
         hasChoice_ = isDark_ = false;
     }
@@ -197,7 +198,8 @@ private:
     }
 
     int append(Value act, int after) {
-        Value row = Value::record({{"storyId", story()["storyId"]}, {"storyActIndex", ++acts_}, {"preActIndex", after}});
+        Value row =
+            Value::record({{"storyId", story()["storyId"]}, {"storyActIndex", ++acts_}, {"preActIndex", after}});
         rows_.acts.push_back({row.merge(act), &source_, line_});
         return acts_;
     }

@@ -39,8 +39,9 @@ std::vector<Job> planLists(const Content& content) {
     return {job("Storys", "res/storys.csv"), job("Story_acts", "res/story_acts.csv")};
 }
 
-const RegisteredStep registered(
-    {.name = "story lists", .code = {"tools/bake/stories", "tools/bake/tables", "src/data"}, .plan = planLists});
+const RegisteredStep registered({.name = "story lists",
+                                 .code = {"tools/bake/stories", "tools/bake/tables", "src/data"},
+                                 .plan = planLists});
 
 }  // namespace
 }  // namespace tess::bake
