@@ -1,5 +1,6 @@
 #include "server/guilds.h"
 #include "server/help.h"
+#include "server/mailbox.h"
 #include "tests/support/test_server.h"
 
 namespace tess::server {
@@ -137,9 +138,10 @@ TEST_F(SocialTest, AMailGivesItsRewardsOnce) {
     EXPECT_EQ(send(ann, "Mails", "takeMailsReward", {{"mailId", 99}, {"type", 2}})["code"], "Err_NoSuchMail");
     for (const int given : {3, 0})
         EXPECT_EQ(dataOf(ann, "Mails", "takeMailsReward", {{"mailId", welcome["id"]}, {"type", 2}}).size(), given);
-    EXPECT_EQ(dataOf(ann, "Mails", "takeAllMailsReward").size(), 1);
-    EXPECT_EQ(count(ann, kGoldId), gold + 500);
-    EXPECT_EQ(send(ann, "Events", "happenTownEvent")["mailsDB"].size(), 3);
+    edit(ann, [](Call& call) { sendMail(call.player(), "Spoils", "", {.items = {{kGoldId, 7}}, .equipment = {101}}); });
+    EXPECT_EQ(dataOf(ann, "Mails", "takeAllMailsReward").size(), 3);
+    EXPECT_EQ(count(ann, kGoldId), gold + 507);
+    EXPECT_EQ(send(ann, "Events", "happenTownEvent")["mailsDB"].size(), 4);
 }
 
 using GuildsTest = ServerTest;

@@ -6,6 +6,7 @@
 #include "data/tables.h"
 #include "rules/records/mail_records.h"
 #include "server/handlers.h"
+#include "server/mailbox.h"
 #include "server/player/topics.h"
 
 namespace tess::server {
@@ -21,12 +22,14 @@ std::vector<MailRecord>& mailsOf(Player& player) {
     return player.state<Mailbox>().mails;
 }
 
-void deliver(Player& player, const Value& letters) {
-    for (MailRecord& mail : fromValue<std::vector<MailRecord>>(letters)) {
-        mail.id = player.nextId("mail");
-        mail.create_time = fmt::format("{:%Y-%m-%d %H:%M} UTC", fmt::gmtime(std::time_t{player.call().now()}));
-        mailsOf(player).push_back(mail);
-    }
+void deliver(Player& player, MailRecord mail) {
+    mail.id = player.nextId("mail");
+    mail.create_time = fmt::format("{:%Y-%m-%d %H:%M} UTC", fmt::gmtime(std::time_t{player.call().now()}));
+    mailsOf(player).push_back(std::move(mail));
+}
+
+void deliverAll(Player& player, const Value& letters) {
+    for (const MailRecord& mail : fromValue<std::vector<MailRecord>>(letters)) deliver(player, mail);
 }
 
 // A mail gives its rewards once.
@@ -69,8 +72,8 @@ void deleteReadMails(Call& call) {
 }
 
 const Topic kTopic({
-    .onNewRole = [](Player& player) { deliver(player, GetSystemParVar("NewRoleMails")); },
-    .onPrepare = [](Player& player, const Value& description) { deliver(player, description["mails"]); },
+    .onNewRole = [](Player& player) { deliverAll(player, GetSystemParVar("NewRoleMails")); },
+    .onPrepare = [](Player& player, const Value& description) { deliverAll(player, description["mails"]); },
     .onTownPoll = [](Player& player) { player.call().set("mailsDB", getAllMails(player.call())); },
 });
 
@@ -80,4 +83,12 @@ const Handlers kHandlers("Mails", {{"getAllMails", getAllMails},
                                    {"deleteReadMails", deleteReadMails}});
 
 }  // namespace
+
+void sendMail(Player& player, std::string title, std::string content, const Loot& loot) {
+    MailRecord mail{.title = std::move(title), .content = std::move(content)};
+    for (const auto& [resourceId, num] : loot.items) mail.reward.push_back({EnclosureType::Item, resourceId, num});
+    for (const int equipmentId : loot.equipment) mail.reward.push_back({EnclosureType::Equipment, equipmentId});
+    deliver(player, std::move(mail));
+}
+
 }  // namespace tess::server
