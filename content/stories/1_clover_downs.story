@@ -1,5 +1,5 @@
 -- Chapter one begins: the tutorial's stories, and those of the Clover Downs.
-cast pip hero=14
+cast pip hero=14 team=other
 cast rowan hero=1
 cast marina hero=4
 cast granny soldier=43 team=other
@@ -7,6 +7,8 @@ cast slime soldier=20
 cast thief soldier=29
 cast lookout soldier=23 team=other: Goblin Lookout :: 哥布林哨兵
 cast king soldier=61
+cast boar soldier=21
+cast flint soldier=42 team=other
 
 story 100
 {isImportant=true, chapterId=1, autoPlay=true, bgm="bgm2", opensStoryIds={101}}
@@ -109,7 +111,38 @@ notice: Rowan has found something in the slime. :: 罗文在黏液里找到了�
   pip turns
   pip left: Goblins at the windmill! Supper first, or heroics? :: 风车那儿有哥布林！先吃晚饭，还是先当英雄？
   clear
-  marina: Supper. :: 晚饭。
+  marina: Supper. The |ffd866#Tavern| has a fourth hero for us, and the first call is free. :: 晚饭。|ffd866#酒馆|里能招到第四位英雄，第一次还免费。
+  rowan: And I'll try on this sword in the |ffd866#Hero House|! :: 那我去|ffd866#英雄之家|试试这把剑！
+
+story 1020
+{isImportant=true, chapterId=1}
+  & scroll end
+  & thief enters 1100,380 left extra
+  & boar enters 1300,340 left extra
+  pip enters 660,380 extra
+  pip: You there! Get down off that windmill and give back our lanterns! :: 喂！从风车上下来，把灯笼还给我们！
+  thief: Can't. King wants shinies. Also we're stuck, it keeps going round. :: 不行，大王要亮晶晶。再说我们也下不来，它老在转。
+  thief: Truffle! Sit on them! :: 松露！坐扁他们！
+  boar poses ATTACK
+  pip: If you meet a stranger on the road, tap them. Some only want a chat. :: 路上要是遇到陌生人，就点一点他们。有的只是想聊聊天。
+  & thief runs 2700,380
+  & boar runs 2700,340
+  pip hides
+
+story 1022
+{isImportant=true, chapterId=1}
+origin 3000
+  & dark start
+  pause 0.6
+  camera 3000
+  & flint enters 1280,360 left
+  pip enters 1000,360
+  dark end
+  flint: Been tracking those goblins three days. From inside a flour sack. :: 这帮哥布林，我盯了三天了。在面粉袋里头盯的。
+  pip: Old Flint! Did you see where they took the lanterns? :: 老燧石！你看见他们把灯笼搬去哪儿了吗？
+  flint: To their king. He's got a new green jewel, and it hums. :: 搬去他们大王那儿了。他新得了块绿宝石，还会嗡嗡响。
+  pip poses SURPRISE
+  pip: Jewels don't hum. Keystone Tiles do! :: 宝石才不会嗡嗡响，基石才会！
 
 story 1030
 {isImportant=true, chapterId=1, bgm="bgm2"}
