@@ -30,6 +30,14 @@ void showGirl(Node& holder) {
     if (girl.picture()) girl.setScale(std::min(kGirlSize.width / girl.width(), kGirlSize.height / girl.height()));
 }
 
+// A hole that follows a figure may fall anywhere, and the hand stands above it.
+void keepClearOf(Node& textBox, Rect hole) {
+    constexpr double kHandHeight = 150;
+    hole.height += kHandHeight;
+    const Rect box = textBox.bounds();
+    if (box.overlaps(hole)) textBox.setY(textBox.y() + hole.y + hole.height - box.y);
+}
+
 void beckon(Node& hand) {
     const auto swing = [](double by) { return act::moveBy(0.4, {0, by}).eased(ease::sineInOut); };
     if (!hand.hasActions()) hand.run(act::forever(act::sequence({swing(22), swing(-22)})));
@@ -61,6 +69,7 @@ void CreateGuide(Guide guide) {
     touchArea.onTap(std::move(guide.onTap));
 
     overlay.at("Image_Bg").setPosition(VisibleSize.at(guide.textBox));
+    keepClearOf(overlay.at("Image_Bg"), touchArea.bounds());
     showGirl(overlay.at("Node_Girl"));
     overlay.at<Text>("Text_Info").setText(guide.text);
 

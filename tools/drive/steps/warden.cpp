@@ -1,0 +1,131 @@
+// The choices of a sensible player. These steps look at the model to decide where to tap, and change nothing
+// themselves.
+#include <iostream>
+
+#include "core/run_state.h"
+#include "drive/screen.h"
+#include "drive/steps.h"
+#include "model/figure/character.h"
+#include "model/player/equipment.h"
+#include "model/player/lists.h"
+#include "model/player/user.h"
+#include "rules/rows/item_rows.h"
+
+namespace tess::drive {
+namespace {
+
+constexpr int kLocations = 6;
+
+void followGuide(Playthrough& play, const Words& words) {
+    constexpr double kLongestWait = 120;
+    const Vec2 hole = await(play, "Panel_Guide/Panel_Touch", kLongestWait).worldBounds().centre();
+    const auto liesUnderHole = [&] {
+        return std::ranges::any_of(select(words.text(0)),
+                                   [&](Node* node) { return node->worldBounds().contains(hole); });
+    };
+    if (words.size() > 0 && !play.waitFor(kPatience, liesUnderHole)) throw Failure("the hole is not over it");
+    play.tap(hole);
+}
+
+void watchFight(Playthrough& play, const Words&) {
+    constexpr double kLongestBattle = 600;
+    await(play, "BattleLayer", 60);
+    for (double waited = 0; select("Panel_BgWin").empty(); ++waited) {
+        if (!select("Panel_Lose").empty()) throw Failure("the battle is lost");
+        if (waited > kLongestBattle) throw Failure("the battle does not end");
+        GameState == GAME_STATE_STORY ? runSteps(play, "readstory") : play.wait(1);
+    }
+}
+
+// Taps the n-th, from 0, of the selector's nodes that have the tag.
+void tapTagged(Playthrough& play, const std::string& selector, int tag, int nth = 0, const std::string& part = "") {
+    const auto nodes = select(selector);
+    for (size_t index = 0; index < nodes.size(); ++index) {
+        if (nodes[index]->tag() == tag && nth-- == 0)
+            return tapNode(play, fmt::format("{}[{}]{}", selector, index + 1, part));
+    }
+    throw Failure(fmt::format("no {} has the tag {}", selector, tag));
+}
+
+void turnTo(Playthrough& play, const _character& hero, const std::string& tab) {
+    tapTagged(play, "ListView_Heros/Panel", hero.getPlayerHeroId(), 0, "/Node_HeroHead/Panel");
+    if (!select(tab).empty()) tapNode(play, tab);
+}
+
+// The books of each hero, by item id: one after another, the thickest goes to whoever knows least.
+std::map<Ref<_character>, std::map<int, int>> shareOutBooks() {
+    auto books = allRows<ResourceRow>();
+    std::erase_if(books, [](const auto& item) { return item->giveHeroExp <= 0; });
+    std::ranges::sort(books, std::greater{}, [](const auto& item) { return item->giveHeroExp; });
+
+    const Figures heroes = User->getHiredHeros();
+    std::map<Ref<_character>, double> gained;
+    std::map<Ref<_character>, std::map<int, int>> shares;
+    for (const auto& book : books) {
+        for (int left = User->getResourceNum(book->id); left > 0; --left) {
+            const auto pupil = std::ranges::min(heroes, {}, [&](const auto& h) { return h->progress.exp + gained[h]; });
+            gained[pupil] += book->giveHeroExp;
+            ++shares[pupil][book->id];
+        }
+    }
+    return shares;
+}
+
+void study(Playthrough& play, const Words&) {
+    auto shares = shareOutBooks();
+    for (const auto& hero : User->getHiredHeros()) {
+        if (!shares.contains(hero)) continue;
+        turnTo(play, *hero, "Image_Upgrade");
+        for (const auto& [book, count] : shares[hero]) {
+            for (int nth = 0; nth < count; ++nth) tapTagged(play, "Panel_Tile", book, nth);
+        }
+        runSteps(play, "tap Button_up\nwait 2\ntap 50% 50%");
+    }
+}
+
+Ref<_equipment> betterPiece(const _character& hero, int location) {
+    const auto worn =
+        firstThat(User->getHeroEquipments(hero.getPlayerHeroId()), has(&_equipment::getLocation, location));
+    Ref<_equipment> best = worn;
+    for (const auto& piece : User->getEquipments()) {
+        const bool wearable = !piece->hasEquiped() && piece->getLocation() == location &&
+                              piece->isMatchJob(hero.getJobTypeId()) && piece->getUseLv() <= hero.getLevel();
+        if (wearable && (!best || piece->getUseLv() > best->getUseLv())) best = piece;
+    }
+    return best == worn ? nullptr : best;
+}
+
+void dress(Playthrough& play, const Words&) {
+    for (const auto& hero : User->getHiredHeros()) {
+        for (int location = 0; location < kLocations; ++location) {
+            const auto piece = betterPiece(*hero, location);
+            if (!piece) continue;
+            turnTo(play, *hero, "Image_Equip");
+            tapTagged(play, "ScrollView_Equipments/Panel", piece->getId());
+            tapNode(play, "Button_Equip");
+            if (!play.waitFor(kPatience, [&] { return piece->hasEquiped(); }))
+                throw Failure("the piece was not put on");
+        }
+    }
+}
+
+void printRoster(Playthrough&, const Words& words) {
+    std::cout << fmt::format("{:<8} {:3.0f} min, level {}, {} gold:", words.rest(0), stage().seconds() / 60,
+                             User->getLevel(), User->getResourceNum(1));
+    for (const auto& hero : User->getHiredHeros()) {
+        std::cout << fmt::format("  {} {} ({} pieces, {:.0f} energy)", hero->getName(), hero->getLevel(),
+                                 User->getHeroEquipments(hero->getPlayerHeroId()).size(), hero->getEnergy());
+    }
+    std::cout << std::endl;
+}
+
+const Steps steps({
+    {"guide", "[NODE]: waits for a guide, whose hole must lie over the node, and taps in the hole", followGuide},
+    {"fight", ": sits through a battle and its stories, which must end in a victory", watchFight},
+    {"study", ": in the hero house, shares all books of experience out among the heroes", study},
+    {"dress", ": in the hero house, puts the best equipment on everybody", dress},
+    {"roster", "[LABEL]: prints the time played, the player's level and gold, and the heroes", printRoster},
+});
+
+}  // namespace
+}  // namespace tess::drive
