@@ -7,6 +7,7 @@
 #include "core/memory.h"
 #include "core/run_state.h"
 #include "data/json.h"
+#include "data/reply_text.h"
 #include "data/texts.h"
 #include "engine/io/platform.h"
 #include "engine/scene/stage.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr double kRetrySeconds = 1;
 constexpr int kMostBlockingRetries = 2;
-constexpr size_t kLongestReplyToCleanUp = 256 << 10;
 constexpr auto kMask = "masked";
 
 struct Exchange {
@@ -84,20 +84,6 @@ void send(const Exchange& exchange) {
         pending.guard([exchange](const HttpResponse& response) { complete(exchange, response); }));
 }
 
-std::optional<Value> parseObject(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    return first != text.npos && text[first] == '{' ? parseJson(text) : std::nullopt;
-}
-
-// Some servers escape twice; without any slash such a reply can still be read.
-std::optional<Value> decode(std::string_view text) {
-    if (auto record = parseObject(text)) return record;
-    if (text.size() > kLongestReplyToCleanUp) return std::nullopt;
-    std::string cleaned(text);
-    std::erase_if(cleaned, [](char c) { return c == '/' || c == '\\'; });
-    return parseObject(cleaned);
-}
-
 }  // namespace
 
 Request::Request(std::string_view mod, std::string_view act, std::initializer_list<Value::Entry> fields)
@@ -143,7 +129,7 @@ void Net_DelayRetry(std::function<void()> resend) {
 }
 
 Reply Net_GetFixedPack(std::string_view text) {
-    const Reply reply(decode(text).value_or(Value()));
+    const Reply reply(parseReplyText(text).value_or(Value()));
     if (const auto serverTime = reply["serverTime"].optionalNumber(); serverTime && std::isfinite(*serverTime)) {
         ServerSysTimeFix = *serverTime - SysTime;
         logInfo("The server's time is {}, ours {:.2f}", reply["serverTime"], SysTime);

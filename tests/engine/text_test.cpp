@@ -99,6 +99,9 @@ TEST(Text, PicturesAndPaintedLettersStandInTheLine) {
     EXPECT_NEAR(BitmapText("painted.fnt", "AA你").width(), 28 + 28 + 40, 2);
     BitmapText("cut.fnt", "A");
     expectFault("cut.fnt");
+    std::ofstream(folder.path() / "junk.ttf") << "junk";
+    EXPECT_GT(Text("A", {.font = "junk.ttf"}).width(), 0);
+    expectFault("junk.ttf");
 
     files() = before;
     pictures().clear();

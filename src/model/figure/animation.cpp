@@ -13,12 +13,12 @@ namespace tess {
 
 struct AnimationRow {
     std::string fileName, ami_name, effect;
-    int animationType = _ArmatureType_Spine;
+    int animationType = _ArmatureType_Spine, armatureType = _ArmatureType_Spine;
     int frameNum = 0, loop = 1;
     double frameTime = 0, scale = 1, faceTo = 1, anchorPointY = 0, timescale = 1, rotateByAngle = 0;
     bool isLoop = false;
-    TESS_ROW(AnimationRow, "Animations", fileName, ami_name, effect, animationType, frameNum, loop, frameTime, scale,
-             faceTo, anchorPointY, timescale, rotateByAngle, isLoop)
+    TESS_ROW(AnimationRow, "Animations", fileName, ami_name, effect, animationType, armatureType, frameNum, loop,
+             frameTime, scale, faceTo, anchorPointY, timescale, rotateByAngle, isLoop)
 };
 
 namespace {
@@ -78,11 +78,13 @@ Ref<Node> Animation::buildDisplay(std::function<void()> onDone) const {
     if (isOfKind(_ArmatureType_Image)) return make<Sprite>(fmt::format("animations/{}.png", row_->fileName));
     if (isOfKind(_ArmatureType_frame)) return make<Sprite>(frame(1));
 
-    const Ref<Skeleton> skeleton = g_Animations.create(row_->fileName);
+    const bool named = row_->armatureType == _ArmatureType_Engine;
+    const Ref<Skeleton> skeleton = named ? LoadArmature(row_->fileName) : g_Animations.create(row_->fileName);
     if (!skeleton) return nullptr;
     skeleton->setTimeScale(row_->timescale);
     skeleton->setAnimation(row_->ami_name, isLoop_);
-    if (!isLoop_ && onDone) skeleton->onComplete([onDone = std::move(onDone)](const std::string&) { onDone(); });
+    const bool reportsItsEnd = !isLoop_ && !named && row_->armatureType != _ArmatureType_DragonBones;
+    if (reportsItsEnd && onDone) skeleton->onComplete([onDone = std::move(onDone)](const std::string&) { onDone(); });
     return skeleton;
 }
 

@@ -130,7 +130,7 @@ void keyFrameReached(_character& figure, std::string_view animation) {
 
 void _character::registeEvents() {
     Skeleton* armature = getArmature();
-    if (!armature) return;
+    if (!armature || look.armatureType != _ArmatureType_Spine) return;
     armature->onStart(guard([this](const std::string& animation) { animationStarted(*this, animation); }));
     armature->onComplete(guard([this](const std::string& animation) { animationEnded(*this, animation); }));
     armature->onEvent(guard([this](const std::string& animation, const std::string& name, const std::string& text) {

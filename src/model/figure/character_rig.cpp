@@ -29,6 +29,21 @@ Ref<Skeleton> ownSkeleton(const _character& figure) {
     return id > 0 ? g_Soldiers.create(fmt::format("armatures/soldiers/{0}/{0}", id)) : nullptr;
 }
 
+bool hasSpineRig(const _character& figure) {
+    return figure.look.armatureType == _ArmatureType_Spine;
+}
+
+// The other kinds name their animations after the actions, play them at their own pace and report nothing.
+Ref<Skeleton> plainSkeleton(const FigureLook& look) {
+    if (look.armatureType != _ArmatureType_DragonBones) return LoadArmature(fmt::format("{}c", look.avatarId));
+    return g_Heros.create(fmt::format("armatures/character/{}/skeleton", look.avatarId));
+}
+
+bool goesOnByItself(std::string_view action) {
+    return action == CharacterActionName_IDLE || action == CharacterActionName_MOVE ||
+           action == CharacterActionName_DASH;
+}
+
 _character::Model dressedAvatar(const _character& figure) {
     const Ref<Skeleton> armature = g_Armature.create("armatures/spineAvatar1/skeleton");
     if (!armature) return {};
@@ -85,10 +100,7 @@ void _character::loadArmature() {
 }
 
 _character::Model _character::createArmature() const {
-    if (look.armatureType != _ArmatureType_Spine) {
-        logFaultOnce("The rig of {} is of kind {}; only Spine skeletons load", getName(), +look.armatureType);
-        return {};
-    }
+    if (!hasSpineRig(*this)) return {plainSkeleton(look)};
     return look.isUseAvatar && look.avatarId > 0 ? dressedAvatar(*this) : Model{ownSkeleton(*this)};
 }
 
@@ -203,12 +215,16 @@ void _character::playAnimation(std::string_view name, int variants, bool loop) {
     Skeleton* armature = getArmature();
     if (!armature) return;
 
+    if (!hasSpineRig(*this)) {
+        armature->setAnimation(wanted, goesOnByItself(wanted));
+        return;
+    }
     const std::string animation = prepareFor(*this, wanted, variants);
     const bool attack = wanted == CharacterActionName_ATTACK;
     if (wanted == CharacterActionName_MOVE) {
         loop = true;
         refreshMoveScaleRate();
-    } else if (wanted == CharacterActionName_IDLE || wanted == CharacterActionName_DASH || animation == "WEEP 2") {
+    } else if (goesOnByItself(wanted) || animation == "WEEP 2") {
         loop = true;
         armature->setTimeScale(look.timeScale);
     } else if (mentionsSkill(wanted) || (attack && !look.isUseSkillAct)) {
@@ -225,7 +241,7 @@ void _character::stopAnimation() {
 }
 
 void _character::refreshMoveScaleRate() {
-    if (!getArmature() || getCurSpeed() <= 0) return;
+    if (!getArmature() || !hasSpineRig(*this) || getCurSpeed() <= 0) return;
     getArmature()->setTimeScale(look.moveScaleRate * std::min(getCurSpeed() / kFullStride, 1.0));
 }
 

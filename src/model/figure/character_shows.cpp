@@ -65,7 +65,8 @@ void _character::showInjured(bool guard) {
     action.last_state = action.state;
     startActing(action, STATE_INJURED);
     playSound(sounds.injureEffect);
-    playAnimation(guard ? CharacterActionName_GUARD : CharacterActionName_HURT);
+    const bool parries = guard && look.armatureType != _ArmatureType_DragonBones;
+    playAnimation(parries ? CharacterActionName_GUARD : CharacterActionName_HURT);
 }
 
 void _character::showDeath() {

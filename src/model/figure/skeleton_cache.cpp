@@ -6,8 +6,11 @@
 namespace tess {
 namespace {
 
+SkeletonCache namedArmatures;
+
 const bool resets = resetWithRunState([] {
-    for (SkeletonCache* cache : {&g_Armature, &g_Heros, &g_Soldiers, &g_Animations}) cache->clear();
+    for (SkeletonCache* cache : {&g_Armature, &g_Heros, &g_Soldiers, &g_Animations, &g_States, &namedArmatures})
+        cache->clear();
 });
 
 }  // namespace
@@ -17,6 +20,10 @@ Ref<Skeleton> SkeletonCache::create(const std::string& files) {
     const Ref<Skeleton> first = Skeleton::load(files + ".json", files + ".atlas");
     if (first) loaded_[files] = first->data();
     return first;
+}
+
+Ref<Skeleton> LoadArmature(const std::string& name) {
+    return namedArmatures.create(name + '/' + name);
 }
 
 }  // namespace tess

@@ -24,4 +24,7 @@ private:
 // The shared avatar, heroes, soldiers, effects and the marks of buffs. They last for the run.
 inline SkeletonCache g_Armature, g_Heros, g_Soldiers, g_Animations, g_States;
 
+// A rig of the engine's kind, which goes by a bare name: "<name>/<name>.json" and its atlas, which lists its sheets.
+Ref<Skeleton> LoadArmature(const std::string& name);
+
 }  // namespace tess
