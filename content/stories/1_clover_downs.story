@@ -53,7 +53,7 @@ story 101
 title: Welcome, Warden :: 欢迎，守灯人
 notice: Granny Tallow is waiting to meet you. :: 蜡婆婆正等着见你。
   & granny enters 1620,380 left
-  pip enters 1300,360
+  pip enters 1380,360
   granny: So this is the Warden. Thinner than I ordered. :: 这就是守灯人？比我订的那个瘦了些。
   granny: Find the four Tiles, dear. And wear a scarf. :: 去把四块基石找回来吧，孩子。记得戴围巾。
   rowan enters 2250,300 left unwatched
@@ -175,7 +175,7 @@ story 1030
 
 story 1031
 {chapterId=1, totalTime=60}
-  lookout enters 1350,480 left
+  lookout enters 1200,480 left
   pause 1.5
   lookout says for=3: Halt! King's orders! :: 站住！这是大王的命令！
   pause 1
@@ -187,11 +187,11 @@ story 1031
 story 1032
 {isImportant=true, chapterId=1}
 origin 3200
-  & dark start
-  pause 0.6
+  dark start
   camera 3200
-  & king enters 1300,360 left pose=LOSE
-  pip enters 860,360
+  dark for=3: When the dust has settled, somebody is sniffling. :: 尘埃落定，有谁在抽抽搭搭。
+  & king enters 1080,360 left pose=LOSE
+  pip enters 800,400
   dark end
   king keeps WEEP
   king: My shiny! The voice promised me ALL the shinies! :: 我的亮晶晶！那个声音答应把所有亮晶晶都给我的！
@@ -204,6 +204,7 @@ origin 3200
   king keeps RUN 150,0
   king hides for=1.5
   pause 1.5
+  king keeps IDLE
   king shows
   king says for=3: I'm keeping the crown! :: 王冠可还是我的！
   king hides
