@@ -11,24 +11,13 @@
 #include "panels/hero_heads.h"
 #include "widgets/buttons.h"
 #include "widgets/layout_widget.h"
+#include "widgets/list_slider.h"
 
 namespace tess {
 namespace {
 
-constexpr double kSliderStart = 10, kSliderEnd = 90, kSliderTravel = kSliderEnd - kSliderStart;
 constexpr int kHeroesInRow = 4;
 constexpr double kTeamRowHeight = 240;
-
-// Each follows the other. The slider rests, dimmed, when the whole list shows.
-void linkSlider(Slider& slider, ListView& list) {
-    list.layOutItems();
-    slider.setLimits(kSliderStart, kSliderEnd);
-    slider.setPercent(kSliderStart);
-    slider.setTouchEnabled(list.maxOffset() > 0);
-    slider.setBright(list.maxOffset() > 0);
-    slider.onChange([&list](double percent) { list.jumpToPercent((percent - kSliderStart) / kSliderTravel * 100); });
-    list.onMoved([&slider, &list] { slider.setPercent(kSliderStart + kSliderTravel * list.percent() / 100); });
-}
 
 void addJobName(Node& card, const _character& hero) {
     auto& label = card.add<Text>(hero.getJobName(), TextStyle{.size = 24,

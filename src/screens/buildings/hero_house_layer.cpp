@@ -18,6 +18,8 @@
 #include "screens/map/world_map_scene.h"
 #include "widgets/buttons.h"
 #include "widgets/notices.h"
+#include "screens/buildings/feeling_layer.h"
+#include "screens/buildings/use_item_layer.h"
 
 namespace tess {
 namespace {
@@ -194,14 +196,14 @@ void HeroHouseLayer::showHeroPanels(bool shown) {
 void HeroHouseLayer::showAddEnergy() {
     const auto hero = getHeroInfo();
     if (!hero) return;
-    // SEAM(tavern): createUseItemLayer(*hero) onto Panel_Pop
+    Panel_System->at("Panel_Pop").addChild(createUseItemLayer(*hero));
 }
 
 void HeroHouseLayer::showGiveGiftPanel() {
     const auto hero = getHeroInfo();
     if (!hero) return;
     if (hero->getHeroId() <= 0) return ShowSystemInfo(L("Txt_hero_not_feel"));
-    // SEAM(tavern): createFeelingLayer(*hero) onto Panel_Setting
+    Panel_System->at("Panel_Setting").addChild(createFeelingLayer(*hero));
 }
 
 GrowthOverlay& HeroHouseLayer::celebrate(_character& hero, std::function<void()> onClose) {

@@ -14,7 +14,7 @@
 #include "model/player/lists.h"
 #include "model/player/resource.h"
 #include "model/player/user.h"
-#include "model/town/home_town.h"
+#include "model/town/crowds.h"
 #include "net/request.h"
 #include "panels/hero_sheet.h"
 #include "rules/tavern.h"

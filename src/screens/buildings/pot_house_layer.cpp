@@ -17,7 +17,7 @@
 #include "model/figure/character.h"
 #include "model/player/lists.h"
 #include "model/player/user.h"
-#include "model/town/home_town.h"
+#include "model/town/crowds.h"
 #include "net/request.h"
 #include "rules/distances.h"
 #include "rules/walking_areas.h"
@@ -198,7 +198,7 @@ bool PotHouseLayer::isNearPoint(_character& hero, HeroTaskState state) const {
 }
 
 void PotHouseLayer::resetCharacterTalk(_character& hero) {
-    keepTalkOnScreen(hero, getMoveX());
+    hero.resetTalk(getCharacterTalkMoveX(hero, getMoveX()));
 }
 
 void PotHouseLayer::unSelectCharacter() {

@@ -25,12 +25,12 @@
 #include "panels/hero_skills.h"
 #include "widgets/arranging.h"
 #include "widgets/buttons.h"
+#include "widgets/list_slider.h"
 
 namespace tess {
 namespace {
 
-// The stretch of its track that the slider's thumb keeps to.
-constexpr double kSliderStart = 9, kSliderEnd = 91;
+constexpr double kSliderMargin = 9;
 constexpr double kPortraitFrameWidth = 1000;
 
 // What the attribute part shows; as it starts, for an empty slot.
@@ -78,7 +78,7 @@ public:
     TeamLayer() : oldTeam_(User->getTeams()) {
         setName("TeamLayer");
         addChild(GetNodeTree(RES.LayerTeam));
-        wireSlider();
+        linkSlider(at<Slider>("Slider"), at<ListView>("ListView_HeroAttr"), kSliderMargin);
         onClick(*this, "Btn_close", [this] { checkChangeState() ? UpdateTeamInfo() : removeFromParent(); });
         for (int slot = 1; slot <= kTeamSlots; ++slot) {
             onClick(frame(slot), [this, slot] { tapFrame(slot); });
@@ -100,16 +100,6 @@ private:
             if ((heroIn(slot) != nullptr) == filled) return slot;
         }
         return std::nullopt;
-    }
-
-    void wireSlider() {
-        auto& list = at<ListView>("ListView_HeroAttr");
-        auto& slider = at<Slider>("Slider");
-        slider.setLimits(kSliderStart, kSliderEnd);
-        slider.setPercent(kSliderStart);
-        slider.onChange(
-            [&list](double thumb) { list.jumpToPercent(100 * (thumb - kSliderStart) / (kSliderEnd - kSliderStart)); });
-        list.onMoved([&] { slider.setPercent(kSliderStart + list.percent() / 100 * (kSliderEnd - kSliderStart)); });
     }
 
     // --- The slots ---

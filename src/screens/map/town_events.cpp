@@ -22,6 +22,7 @@
 #include "screens/story/story_mode.h"
 #include "screens/town/town_layer.h"
 #include "widgets/notices.h"
+#include "screens/buildings/pot_house_layer.h"
 
 namespace tess {
 namespace {
@@ -82,7 +83,7 @@ void TownEvents::addNewEvent(const Value& happening) {
     }
     if (happening["pcDB"].present()) {
         if (const auto hero = User->addHero(fromValue<HeroRecord>(happening["pcDB"])))
-            hero->setTaskState(_HERO_TASK_GOING_TO_POTHOUSE);
+            scene_.town->potHouseLayer->welcome(*hero);
     }
     if (const auto gate =
             happening["pgDB"]["playerGateId"].integer() > 0 ? User->addGate(happening["pgDB"]) : nullptr) {
@@ -142,11 +143,13 @@ void TownEvents::showEventDetail(int playerEventId) {
 
 void TownEvents::showNewcomer(const _event& event) {
     if (!scene_.isInTown()) scene_.openTown();
+    // One who came before this login is still only a record.
+    scene_.town->potHouseLayer->showHeros();
     const auto hero = event.getHappenHero();
     if (!hero) return;
     if (hero->isInTown()) {
         if (hero->isInPotHouse()) {
-            // SEAM(tavern): show the town's tavern layer
+            scene_.town->potHouseLayer->show();
         } else if (hero->canBeSeen()) {
             scene_.town->setTownPosition(VisibleSize.width / 2 - std::max(hero->motion.x, 0.0));
         } else {

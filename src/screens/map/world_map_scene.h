@@ -59,6 +59,7 @@ public:
 
     // A battle of any kind.
     Weak<BattleLayer> battleLayer;
+    Weak<Node> teamLayer;
     Weak<ChatLayer> chatLayer;
     Weak<AlchimieLayer> alchimieLayer;
     Weak<StoryGameLayer> storyGameLayer;

@@ -26,6 +26,8 @@
 #include "screens/town/town_layer.h"
 #include "widgets/buttons.h"
 #include "widgets/guides.h"
+#include "screens/buildings/team_layer.h"
+#include "screens/buildings/user_bag_layer.h"
 
 namespace tess {
 namespace {
@@ -200,16 +202,16 @@ void WorldMapScene::clearGateNode(int playerGateId) {
 
 void WorldMapScene::showBag() {
     PlayEffect("openui");
-    // SEAM(shop): show the town's userBagLayer
+    town->userBagLayer->show();
 }
 
 void WorldMapScene::unShowBag() {
-    // SEAM(shop): hide the town's userBagLayer
+    town->userBagLayer->unShow();
 }
 
 void WorldMapScene::showTeamView() {
     PlayEffect("openui");
-    // SEAM(shop): settingPanel().addChild(createTeamLayer())
+    teamLayer = &settingPanel().addChild(createTeamLayer());
 }
 
 void WorldMapScene::isShowChatView() {

@@ -14,11 +14,11 @@
 #include "screens/town/town_layer.h"
 #include "widgets/dialogs.h"
 #include "widgets/notices.h"
+#include "screens/buildings/feeling_layer.h"
+#include "model/town/crowds.h"
 
 namespace tess {
 namespace {
-
-constexpr double kUsualPanelWidth = 800;
 
 bool belongsToStory(const _character& hero) {
     return hero.getCType() == _CTYPE_STORY;
@@ -30,7 +30,7 @@ void showDetailAttributes(_character& hero) {
 
 void giveGift(_character& hero) {
     if (hero.getHeroId() <= 0) return ShowSystemInfo(L("Txt_hero_not_feel"));
-    // SEAM(tavern): the affection popup for the hero onto Panel_Setting
+    Panel_System->at("Panel_Setting").addChild(createFeelingLayer(hero));
 }
 
 // The device remembers who sits at the waitress's four seats, and with how much energy.
@@ -94,21 +94,13 @@ void TownLayer::showCharacterTalk(_character& hero) {
         return TalkChoice{L(key), guard(hero.guard(choose)), enabled};
     };
     const auto sendAway = [this](_character& chosen) { castOut(*this, chosen); };
-    showTalk(hero, getCharacterTalkMoveX(hero),
+    showTalk(hero, getCharacterTalkMoveX(hero, moveX()),
              {choice("Text_Attribute", showDetailAttributes), choice("Text_GiveGift", giveGift),
               choice("Text_CastOut", sendAway, !belongsToStory(hero))});
 }
 
-// How far beside the hero its panel has to stand to be wholly on screen.
-double TownLayer::getCharacterTalkMoveX(const _character& hero) const {
-    const Node* panel = hero.getHeroTalkPanel();
-    const double half = (panel ? panel->width() : kUsualPanelWidth) / 2;
-    const double onScreen = hero.getPositionX() + moveX();
-    return std::clamp(onScreen, half, VisibleSize.width - half) - onScreen;
-}
-
 void TownLayer::resetCharacterTalk(_character& hero) {
-    hero.resetTalk(getCharacterTalkMoveX(hero));
+    hero.resetTalk(getCharacterTalkMoveX(hero, moveX()));
 }
 
 void TownLayer::unSelectCharacter() {

@@ -6,6 +6,7 @@
 #include "model/player/user.h"
 #include "rules/walking_areas.h"
 #include "screens/town/town_layer.h"
+#include "screens/buildings/pot_house_layer.h"
 
 namespace tess {
 namespace {
@@ -88,14 +89,15 @@ void TownLayer::pauseToWatchTask(int id, HeroTaskState pausedState) {
 }
 
 void TownLayer::heroEnterPotHouseOk(int id) {
-    constexpr double kSizeIndoors = 1.3;
     const auto hero = User->getHeroById(id);
     if (!hero) return;
-    hero->setSizeScaleRage(kSizeIndoors);
+    hero->setSizeScaleRage(PotHouseLayer::kSizeIndoors);
     hero->setTaskState(_HERO_TASK_GOING_TO_POTHOUSE);
-    // SEAM(tavern): hero->putInLayer(*potHouseLayer, potHouseLayer->getDoorPosition())
+    hero->putInLayer(*potHouseLayer, potHouseLayer->getDoorPosition());
     refreshHeroLayers();
-    // SEAM(tavern): order it to potHouseLayer->getPos(..): forced, PRIORITY_BIG, cross run, ignoring control
+    if (const auto slot = potHouseLayer->getPos(id)) {
+        hero->commandToMoveTo(*slot, {.force = true, .priority = PRIORITY_BIG, .runType = ACT_RUNTYPE_CROSS, .ignoreControl = true});
+    }
     hero->addState(_SYS_SPEEDUP_STATE, *hero);
 }
 
@@ -113,7 +115,6 @@ void TownLayer::seeOff(_character& hero) {
 }
 
 void TownLayer::removeOutHero(int id) {
-    // SEAM(tavern): potHouseLayer->removeOutHero(id)
     std::erase_if(leavers_, [id](const auto& hero) { return hero->getPlayerHeroId() == id; });
     refreshHeroLayers();
 }

@@ -15,6 +15,10 @@
 #include "screens/story/story_layer.h"
 #include "screens/story/town_stories.h"
 #include "screens/town/town_scenery.h"
+#include "screens/buildings/pot_house_layer.h"
+#include "screens/buildings/user_bag_layer.h"
+#include "core/sound.h"
+#include "model/town/crowds.h"
 
 namespace tess {
 namespace {
@@ -22,13 +26,6 @@ namespace {
 constexpr double kOpeningMoveX = -480;
 // In frames.
 constexpr int kPatrolPeriod = 3, kSpreadPeriod = 500, kWaitressPeriod = 1000;
-
-// Away from something, give or take `scatter` degrees.
-void nudge(_character& walker, Vec2 awayFrom, double distance, int scatter) {
-    const double angle = getAngle(awayFrom, walker.getPosition()) + dice().between(-scatter, scatter - 1);
-    walker.setPosition(fixPositionTown(getAngleAndDistancePoint(walker.getPosition(), angle, distance)));
-    walker.resetZorder();
-}
 
 }  // namespace
 
@@ -52,13 +49,20 @@ TownLayer::TownLayer(Node& node)
 
 void TownLayer::createScreens() {
     // Each screen's close callback plays "button" and hides it.
-    // SEAM(tavern): potHouseLayer on townNode's Layer_PotHouse
+    potHouseLayer = createPotHouseLayer(townNode.at("Layer_PotHouse"), guard([this] {
+        PlayEffect("button");
+        potHouseLayer->unShow();
+    }));
 
     heroHouseLayer = createHeroHouseLayer(townNode.at("Layer_HeroHouse"), guard([this] { heroHouseLayer->unShow(); }));
 
     // SEAM(townlife): hangUpLayer on Layer_HangUp
 
-    // SEAM(shop): userBagLayer on townNode; its smelting button hides it and opens createAlchimieLayer(3, item)
+    userBagLayer = createUserBagLayer(townNode);
+    userBagLayer->addClickToSmeltingBtn(guard([this]([[maybe_unused]] const Ref<Item>& item) {
+        userBagLayer->unShow();
+        // SEAM(alchemy): createAlchimieLayer(3, item) onto Panel_Setting
+    }));
 
     stories = make<TownStories>(*this);
 }
@@ -77,7 +81,7 @@ void TownLayer::showTown() {
         const auto secondTimer = [this](double seconds) {
             dt += seconds;
             ++ms;
-            // SEAM(tavern): potHouseLayer->potHouseAI()
+            potHouseLayer->potHouseAI();
             townAI();
         };
         timer_ = STARTTIMER(*this, firstTimer, 0);
@@ -110,7 +114,7 @@ void TownLayer::exit() {
 
     stories->storyLayer->exit();
 
-    // SEAM(tavern): potHouseLayer->exit()
+    potHouseLayer->exit();
 
     heroHouseLayer->exit();
 }
@@ -118,7 +122,7 @@ void TownLayer::exit() {
 // --- The walkers ---
 
 void TownLayer::refreshHeroLayers() {
-    // SEAM(tavern): potHouseLayer rebuilds its own walkers
+    potHouseLayer->refreshHeroLayers();
     inTownMoveCharacters_ = allThat(User->heros, [this](const _character& hero) { return hero.atLayer == this; });
     for (const Figures* others : {&leavers_, &npcs}) {
         inTownMoveCharacters_.insert(inTownMoveCharacters_.end(), others->begin(), others->end());
@@ -141,13 +145,12 @@ void TownLayer::townAI() {
 
 // One who stands in somebody's way, or else in something, shuffles aside.
 void TownLayer::spreadOut(_character& walker) {
-    if (!walker.canBeSeen() || !walker.canRun() || walker.isMoving()) return;
+    if (!canShuffleAside(walker)) return;
     const Figures crowd = allThat(inTownMoveCharacters_, [&](const _character& other) {
-        return other.getTeamIndex() != walker.getTeamIndex() && other.isAlive() &&
-               inDistance(walker.getPosition(), other.getPosition(), 0.3 * (walker.getWidth() + other.getWidth()));
+        return other.getTeamIndex() != walker.getTeamIndex() && crowds(other, walker);
     });
     if (!crowd.empty()) {
-        nudge(walker, crowd.back()->getPosition(), 0.5 * walker.getCurSpeed(), 30);
+        shuffleAwayFrom(walker, *crowd.back());
     } else if (const auto barrier = scenery->barrierAt(walker.getPosition(), walker.getWidth())) {
         nudge(walker, *barrier, 0.9 * walker.getCurSpeed(), 45);
     }

@@ -168,7 +168,6 @@ private:
 
     void showHeros();
     void addHeroToTownlLayer(_character& hero);
-    double getCharacterTalkMoveX(const _character& hero) const;
 
     void initHeroChargeNode();
     void launchExplorer();

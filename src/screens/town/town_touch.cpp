@@ -16,6 +16,9 @@
 #include "screens/town/town_scenery.h"
 #include "widgets/buttons.h"
 #include "widgets/notices.h"
+#include "screens/buildings/pot_house_layer.h"
+#include "screens/buildings/shop_layer.h"
+#include "model/town/crowds.h"
 
 namespace tess {
 namespace {
@@ -23,11 +26,6 @@ namespace {
 constexpr int kTouchLayerZ = -20, kGuildLevel = 3;
 // A touch is a drag once it moves this far sideways in one step, or has crept this far in all.
 constexpr double kDragStep = 5, kDragDistance = 40;
-
-bool covers(const _character& figure, double height, Vec2 point) {
-    const Vec2 fromFeet = point - figure.getPosition();
-    return std::abs(fromFeet.x) <= figure.getWidth() / 2 && 0 <= fromFeet.y && fromFeet.y <= height;
-}
 
 void swing(const Weak<Animation>& door) {
     if (GameState == GAME_STATE_STORY) return;
@@ -131,7 +129,7 @@ bool TownLayer::touchFigure(Vec2 townPoint) {
 void TownLayer::talkToNpc(const Ref<_character>& npc, Vec2 townPoint) {
     PlayEffect("openui");
     if (npc == businessman) {
-        // SEAM(shop): the shop onto Panel_Setting, with enterShop as its callback
+        Panel_System->at("Panel_Setting").addChild(createShopLayer(handler(this, &TownLayer::enterShop)));
     } else if (npc == hunter) {
         // SEAM(townlife): show hangUpLayer for _HERO_TASK_PLAYING
     } else if (npc == trainer1 || npc == trainer2) {
@@ -165,7 +163,7 @@ void TownLayer::openTownHouse(std::string_view name) {
     } else if (name == "room_light") {
         showAlchimieHouse();
     } else if (name == "pothouse_light") {
-        // SEAM(tavern): potHouseLayer->show()
+        potHouseLayer->show();
     } else if (name == "fountain_light") {
         // SEAM(townlife): takeFreeReward()
     } else if (name == "notice_light") {

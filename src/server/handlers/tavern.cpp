@@ -34,7 +34,7 @@ struct Tavern {
 
 template <class Entry>
 std::vector<Entry> listParameter(std::string_view id) {
-    return fromValue<std::vector<Entry>>(parseLiteral(GetSystemParVar(id).value_or("{}")).value_or(Value()));
+    return fromValue<std::vector<Entry>>(StrToTable(GetSystemParVar(id).value_or("{}")));
 }
 
 // --- Who comes ---

@@ -8,12 +8,10 @@
 #include "server/hero_activities.h"
 #include "server/player/heroes.h"
 #include "server/player/topics.h"
+#include "rules/tavern.h"
 
 namespace tess::server {
 namespace {
-
-// The tavern numbers the figures that stand for duplicates below all stored heroes.
-constexpr int kLastUnstoredHeroId = 1000;
 
 // What a hero who is called away at the very end would have picked up; sooner, it is less.
 struct PocketRow {

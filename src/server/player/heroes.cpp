@@ -58,14 +58,6 @@ int jobTypeOf(const HeroRecord& hero) {
     return job ? job->jobType : 0;
 }
 
-ItemCounts partingGiftOf(int heroId) {
-    ItemCounts gift;
-    if (const auto row = findRow<HeroRow>(heroId)) {
-        for (const auto [resourceId, count] : row->dismissDisplay) gift.push_back({resourceId, count});
-    }
-    return gift;
-}
-
 int addHeroExp(HeroRecord& hero, double exp, Random& dice) {
     const int before = levelOf(hero);
     hero.exp += std::max(0.0, exp);

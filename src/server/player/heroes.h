@@ -16,8 +16,6 @@ int levelOf(const HeroRecord& hero);
 // "N", "R", "SR" or "SSR"; a random hero's is "N".
 std::string qualityOf(const HeroRecord& hero);
 int jobTypeOf(const HeroRecord& hero);
-// What a hero of a Heros row leaves when dismissed, and what a second one is turned into.
-ItemCounts partingGiftOf(int heroId);
 
 // Returns how many levels that gained. A random hero's attributes grow with each, as its job type says.
 int addHeroExp(HeroRecord& hero, double exp, Random& dice);

@@ -5,6 +5,7 @@
 #include "server/player/heroes.h"
 #include "server/player/owned.h"
 #include "server/player/player.h"
+#include "rules/tavern.h"
 
 namespace tess::server {
 
