@@ -3,12 +3,12 @@
 #include "drive/screen.h"
 #include "drive/steps.h"
 #include "engine/io/platform.h"
+#include "model/expedition/event.h"
 #include "model/figure/character.h"
 #include "model/player/lists.h"
 #include "model/player/user.h"
 #include "screens/map/town_events.h"
 #include "screens/map/world_map_scene.h"
-#include "server/happenings.h"
 #include "server/player/player.h"
 
 namespace tess {
@@ -33,24 +33,33 @@ TEST_F(HostTest, TheFreeCallComesBackWhenItsCountdownEnds) {
 
 TEST_F(HostTest, AHireIsSentOnceAndCountsThoughTheTavernHasClosed) {
     steps("building pothouse\ntap Button_Six\ntap newHeroShow/Button_OK\nguest 6\nsetitem 1 10\ntap Button_Sure");
-    steps("sent Heros/Hire 0\nsetitem 1 1000\ndelay 2\nguest 6\ntap Button_Sure\nguest 3\ntap Image_Recurit/Button_Refuse");
-    steps("tap Layer_PotHouse/Button_Close\nwait 25\nsent Heros/Hire 1\nsent Heros/deleteHero 0\nholds 1 700\nholdings");
+    steps(
+        "sent Heros/Hire 0\nsetitem 1 1000\ndelay 2\nguest 6\ntap Button_Sure\nguest 3\ntap "
+        "Image_Recurit/Button_Refuse");
+    steps(
+        "tap Layer_PotHouse/Button_Close\nwait 25\nsent Heros/Hire 1\nsent Heros/deleteHero 0\nholds 1 700\nholdings");
     const auto hired = firstThat(User->getHiredHeros(), &_character::isNormalHero);
     ASSERT_TRUE(hired);
     EXPECT_FALSE(hired->isInPotHouse());
 }
 
 TEST_F(HostTest, ATravellerWalksIntoTheTavernAndIsShownByItsNotice) {
-    Value happening;
-    play.onServer([&](server::Call& call) { happening = toValue(server::makeHappen(call.player(), _EVENT_ID_MEET_HERO)); });
-    worldMap()->townEvents->addNewEvent(happening);
-    const auto traveller = User->getHeroById(happening["pcDB"]["id"].integer());
+    Ref<_character> traveller;
+    for (int poll = 0; poll < 40 && !traveller; ++poll) {
+        play.onServer([](server::Call& call) { call.player().events.clear(); });
+        play.skip(3600);
+        worldMap()->townEvents->sendServerHappenTownEvent();
+        play.wait(0.2);
+        traveller = firstThat(User->heros, &_character::isUnHired);
+    }
+    ASSERT_TRUE(traveller);
     ASSERT_TRUE(play.waitFor(30, [&] { return traveller->isWaitingToHire(); }));
     EXPECT_TRUE(traveller->isInPotHouse());
 
+    traveller.reset();
     play.restart();
     play.wait(1.2);
-    worldMap()->townEvents->showEventDetail(happening["peDB"]["id"].integer());
+    worldMap()->townEvents->showEventDetail(User->getEvents().front()->getPlayerEventId());
     steps("until Text_HeroNumber{1/6}\nguest 1\ntap Button_Sure\nuntil Text_HeroNumber{0/6}\nholdings");
 }
 
@@ -58,7 +67,7 @@ TEST_F(HostTest, TheSlotOfADepartedHeroCountsAsEmpty) {
     std::vector<int>& team = User->getTeams()[1];
     const std::vector<int> whole = team;
     team[0] = 99999;
-    steps("tap Button_team\ntap heroFrame_1\nuntil ListView_Main\nwait 0.5\ntap 620 760\ngone ListView_Main");
+    steps("tap Button_team\ntap heroFrame_1\ntap ListView_Main/Panel[1]\ngone ListView_Main");
     EXPECT_EQ(team, whole);
     steps("tap Btn_close\ngone TeamLayer");
     EXPECT_TRUE(store().getString("teamInfo").starts_with("[[" + std::to_string(whole[0]) + ","));

@@ -68,17 +68,18 @@ TEST_F(TavernTest, ARefusedCallSpendsNothing) {
 }
 
 TEST_F(TavernTest, AGuestIsHiredOnceForItsFee) {
-    const Value orrin = call(1)["pcDB"].values().front();
-    ASSERT_EQ(orrin["heroId"], 5);
-    EXPECT_EQ(hire(orrin["id"]), "Err_NotEnoughGold");
+    const Value hazel = call(1)["pcDB"].values().front();
+    ASSERT_EQ(hazel["heroId"], 8);
+    change([](Player& player) { player.pay(kGoldId, 2000); });
+    EXPECT_EQ(hire(hazel["id"]), "Err_NotEnoughGold");
     give(kGoldId, 10000);
     int twin = 0;
-    change([&](Player& player) { twin = player.addHero(5).id; });
-    EXPECT_EQ(hire(orrin["id"]), "Err_HeroAlreadyHired");
+    change([&](Player& player) { twin = player.addHero(8).id; });
+    EXPECT_EQ(hire(hazel["id"]), "Err_HeroAlreadyHired");
     change([&](Player& player) { player.removeHero(twin); });
-    EXPECT_EQ(hire(orrin["id"]), "success");
-    EXPECT_EQ(held(kGoldId), 12000 - hireFee(5, 1, orrin["star"].integer()));
-    EXPECT_EQ(hire(orrin["id"]), "Err_NoSuchGuest");
+    EXPECT_EQ(hire(hazel["id"]), "success");
+    EXPECT_EQ(held(kGoldId), 10000 - hireFee(8, 1, hazel["star"].integer()));
+    EXPECT_EQ(hire(hazel["id"]), "Err_NoSuchGuest");
 }
 
 TEST_F(TavernTest, TravellersPassByACrowdedTavern) {

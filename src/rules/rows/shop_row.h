@@ -19,7 +19,8 @@ struct ShopRow {
     int tradeForId = 0, tradeForNum = 0;
     // The player level from which the black market offers it.
     int needLevel = 0;
-    TESS_ROW(ShopRow, "Shop", id, shopType, shopPosition, goodsId, goodsNum, equipId, tradeForId, tradeForNum, needLevel)
+    TESS_ROW(ShopRow, "Shop", id, shopType, shopPosition, goodsId, goodsNum, equipId, tradeForId, tradeForNum,
+             needLevel)
 };
 
 // Places count from 1; null past the last.

@@ -7,7 +7,8 @@ namespace tess {
 class _character;
 class Node;
 
-// The popup, for Panel_Setting, in which the player sees a named hero's affection and raises it by gifts and kind words.
+// The popup, for Panel_Setting, in which the player sees a named hero's affection and raises it by gifts and kind
+// words.
 Ref<Node> createFeelingLayer(_character& hero);
 
 }  // namespace tess

@@ -14,12 +14,12 @@
 #include "panels/figure_heads.h"
 #include "panels/hero_detail.h"
 #include "panels/hero_sheet.h"
+#include "screens/buildings/feeling_layer.h"
 #include "screens/buildings/hero_growth.h"
+#include "screens/buildings/use_item_layer.h"
 #include "screens/map/world_map_scene.h"
 #include "widgets/buttons.h"
 #include "widgets/notices.h"
-#include "screens/buildings/feeling_layer.h"
-#include "screens/buildings/use_item_layer.h"
 
 namespace tess {
 namespace {

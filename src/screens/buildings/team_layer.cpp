@@ -60,8 +60,8 @@ std::optional<char> letterOf(Element element) {
 }
 
 bool checkIsNotUpTeam(const _character& hero) {
-    return std::ranges::none_of(User->getTeams(),
-                                [&](const auto& team) { return std::ranges::count(team.second, hero.getPlayerHeroId()); });
+    return std::ranges::none_of(
+        User->getTeams(), [&](const auto& team) { return std::ranges::count(team.second, hero.getPlayerHeroId()); });
 }
 
 void serverTeamUpdateRecieve(_user& user, const Reply& reply) {
@@ -138,7 +138,8 @@ private:
     }
 
     void choose(int chosen) {
-        for (int slot = 1; slot <= kTeamSlots; ++slot) frame(slot).at("check").setVisible(slot == chosen && heroIn(slot));
+        for (int slot = 1; slot <= kTeamSlots; ++slot)
+            frame(slot).at("check").setVisible(slot == chosen && heroIn(slot));
         setProperties(chosen);
     }
 

@@ -62,8 +62,9 @@ private:
             ShowSystemInfo(L("Txt_hero_up_energy", hero->getName(), food->getStrengthValue()));
             if (popup) popup->showItemListView();
         };
-        SendServerMsg({"Heros", "useItemByType", {{"playerHeroId", resObj_->getPlayerHeroId()}, {"rid", food->getId()}}},
-                      onReply, Blocking());
+        SendServerMsg(
+            {"Heros", "useItemByType", {{"playerHeroId", resObj_->getPlayerHeroId()}, {"rid", food->getId()}}}, onReply,
+            Blocking());
     }
 
     const Ref<_character> resObj_;

@@ -13,6 +13,7 @@
 #include "model/player/correspondence.h"
 #include "model/player/user.h"
 #include "net/request.h"
+#include "screens/buildings/pot_house_layer.h"
 #include "screens/map/camera.h"
 #include "screens/map/expeditions.h"
 #include "screens/map/global_notices.h"
@@ -22,7 +23,6 @@
 #include "screens/story/story_mode.h"
 #include "screens/town/town_layer.h"
 #include "widgets/notices.h"
-#include "screens/buildings/pot_house_layer.h"
 
 namespace tess {
 namespace {

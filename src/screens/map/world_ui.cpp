@@ -14,6 +14,8 @@
 #include "model/player/user.h"
 #include "panels/top_bar.h"
 #include "screens/battle/battle_layer.h"
+#include "screens/buildings/team_layer.h"
+#include "screens/buildings/user_bag_layer.h"
 #include "screens/map/camera.h"
 #include "screens/map/expeditions.h"
 #include "screens/map/flag.h"
@@ -26,8 +28,6 @@
 #include "screens/town/town_layer.h"
 #include "widgets/buttons.h"
 #include "widgets/guides.h"
-#include "screens/buildings/team_layer.h"
-#include "screens/buildings/user_bag_layer.h"
 
 namespace tess {
 namespace {

@@ -7,15 +7,15 @@
 #include "engine/io/platform.h"
 #include "model/figure/character.h"
 #include "model/player/user.h"
+#include "model/town/crowds.h"
 #include "net/request.h"
 #include "panels/hero_sheet.h"
 #include "panels/talk_panel.h"
+#include "screens/buildings/feeling_layer.h"
 #include "screens/buildings/hero_house_layer.h"
 #include "screens/town/town_layer.h"
 #include "widgets/dialogs.h"
 #include "widgets/notices.h"
-#include "screens/buildings/feeling_layer.h"
-#include "model/town/crowds.h"
 
 namespace tess {
 namespace {

@@ -5,8 +5,8 @@
 #include "model/player/lists.h"
 #include "model/player/user.h"
 #include "rules/walking_areas.h"
-#include "screens/town/town_layer.h"
 #include "screens/buildings/pot_house_layer.h"
+#include "screens/town/town_layer.h"
 
 namespace tess {
 namespace {
@@ -96,7 +96,8 @@ void TownLayer::heroEnterPotHouseOk(int id) {
     hero->putInLayer(*potHouseLayer, potHouseLayer->getDoorPosition());
     refreshHeroLayers();
     if (const auto slot = potHouseLayer->getPos(id)) {
-        hero->commandToMoveTo(*slot, {.force = true, .priority = PRIORITY_BIG, .runType = ACT_RUNTYPE_CROSS, .ignoreControl = true});
+        hero->commandToMoveTo(
+            *slot, {.force = true, .priority = PRIORITY_BIG, .runType = ACT_RUNTYPE_CROSS, .ignoreControl = true});
     }
     hero->addState(_SYS_SPEEDUP_STATE, *hero);
 }

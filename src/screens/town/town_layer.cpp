@@ -4,21 +4,21 @@
 #include "base/random.h"
 #include "core/events.h"
 #include "core/run_state.h"
+#include "core/sound.h"
 #include "model/figure/character.h"
 #include "model/player/lists.h"
 #include "model/player/user.h"
 #include "model/story/story_hero_node.h"
+#include "model/town/crowds.h"
 #include "rules/distances.h"
 #include "rules/walking_areas.h"
 #include "screens/buildings/hero_house_layer.h"
+#include "screens/buildings/pot_house_layer.h"
+#include "screens/buildings/user_bag_layer.h"
 #include "screens/map/explore_popups.h"
 #include "screens/story/story_layer.h"
 #include "screens/story/town_stories.h"
 #include "screens/town/town_scenery.h"
-#include "screens/buildings/pot_house_layer.h"
-#include "screens/buildings/user_bag_layer.h"
-#include "core/sound.h"
-#include "model/town/crowds.h"
 
 namespace tess {
 namespace {
@@ -50,9 +50,9 @@ TownLayer::TownLayer(Node& node)
 void TownLayer::createScreens() {
     // Each screen's close callback plays "button" and hides it.
     potHouseLayer = createPotHouseLayer(townNode.at("Layer_PotHouse"), guard([this] {
-        PlayEffect("button");
-        potHouseLayer->unShow();
-    }));
+                                            PlayEffect("button");
+                                            potHouseLayer->unShow();
+                                        }));
 
     heroHouseLayer = createHeroHouseLayer(townNode.at("Layer_HeroHouse"), guard([this] { heroHouseLayer->unShow(); }));
 

@@ -7,7 +7,10 @@
 #include "model/figure/character.h"
 #include "model/player/lists.h"
 #include "model/player/user.h"
+#include "model/town/crowds.h"
 #include "screens/buildings/hero_house_layer.h"
+#include "screens/buildings/pot_house_layer.h"
+#include "screens/buildings/shop_layer.h"
 #include "screens/map/world_map_scene.h"
 #include "screens/social/mail_layer.h"
 #include "screens/social/union_hall.h"
@@ -16,9 +19,6 @@
 #include "screens/town/town_scenery.h"
 #include "widgets/buttons.h"
 #include "widgets/notices.h"
-#include "screens/buildings/pot_house_layer.h"
-#include "screens/buildings/shop_layer.h"
-#include "model/town/crowds.h"
 
 namespace tess {
 namespace {

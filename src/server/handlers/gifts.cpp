@@ -41,7 +41,8 @@ Value giveGift(Call& call) {
     const double room = GetAllLevelExp(LEVELTYPE_LOYALALUES, GetMaxLevel(LEVELTYPE_LOYALALUES)) - hero.loyalvalues;
     require(room > 0, "Err_AffectionAtMost");
 
-    const double gained = std::min(room, call["freeReward"].present() ? giveKindWord(call, *row) : giveItem(call, *row));
+    const double gained =
+        std::min(room, call["freeReward"].present() ? giveKindWord(call, *row) : giveItem(call, *row));
     hero.loyalvalues += gained;
     return Value::record({{"giveGiftCD", call.player().profile.giveGiftCD},
                           {"loyalvaluesLv", GetExpLevel(LEVELTYPE_LOYALALUES, hero.loyalvalues)},

@@ -4,11 +4,11 @@
 #include "data/tables.h"
 #include "rules/lookups/figures.h"
 #include "rules/rows/figure_rows.h"
+#include "rules/tavern.h"
 #include "server/handlers.h"
 #include "server/hero_activities.h"
 #include "server/player/heroes.h"
 #include "server/player/topics.h"
-#include "rules/tavern.h"
 
 namespace tess::server {
 namespace {

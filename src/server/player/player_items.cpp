@@ -2,10 +2,10 @@
 
 #include "data/numbers.h"
 #include "rules/rows/item_rows.h"
+#include "rules/tavern.h"
 #include "server/player/heroes.h"
 #include "server/player/owned.h"
 #include "server/player/player.h"
-#include "rules/tavern.h"
 
 namespace tess::server {
 
