@@ -112,7 +112,7 @@ private:
         for (const auto& [id, num] : hero_->getExclusiveHobbies()) {
             auto& line = at<Text>(fmt::format("Text_love{}", id));
             line.setVisible(true);
-            line.setText(L(fmt::format("Txt_Feel_act_{}", id)) + " +" + numberText(num) + L("Txt_Feel_v"));
+            line.setText(L(fmt::format("Txt_Feel_act_{}", id)) + " +" + numberText(num) + " " + L("Txt_Feel_v"));
         }
         showStanding();
         setCoolDownLabel();
