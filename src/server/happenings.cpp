@@ -59,6 +59,7 @@ GateRecord* addFittingStage(Player& player, GateType type, std::optional<Vec2> p
 Happening stageFound(Player& player, EventId kind, const GateRecord& gate, int messageId) {
     TownMessage message{.eventMessageId = messageId};
     if (gate.x && gate.y) message.point = fmt::format("({:.0f}, {:.0f})", *gate.x, *gate.y);
+    message.Tname = message.point.value_or(player.profile.nickName);
     player.addMessage(message);
     return {.peDB = player.addEvent({.eventId = kind, .playerGateId = gate.playerGateId}), .pgDB = gate};
 }

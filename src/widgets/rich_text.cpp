@@ -20,19 +20,18 @@ void addImage(RichText& paragraph, std::string_view path, double fontSize) {
 
 }  // namespace
 
+void appendSegment(RichText& paragraph, const RichSegment& segment, double fontSize, Colour colour) {
+    if (segment.isImage) return addImage(paragraph, segment.text, fontSize);
+    if (segment.text.empty()) return;
+    paragraph.addText(segment.text, {.size = segment.size ? *segment.size : fontSize, .colour = segment.colour.value_or(colour), .font = LABEL_TTFCONFIG_SAY.file});
+}
+
 Ref<RichText> CreateRichText(std::string_view markup, double fontSize, std::optional<Size> size, bool ignoreContentSize,
                              Colour colour) {
     const auto paragraph = make<RichText>();
     paragraph->setAlign(HAlign::Left, VAlign::Top);
     if (size && !ignoreContentSize) paragraph->setBox(*size);
-    for (const RichSegment& segment : readMarkup(markup)) {
-        if (segment.isImage)
-            addImage(*paragraph, segment.text, fontSize);
-        else if (!segment.text.empty())
-            paragraph->addText(segment.text, {.size = segment.size ? *segment.size : fontSize,
-                                              .colour = segment.colour.value_or(colour),
-                                              .font = LABEL_TTFCONFIG_SAY.file});
-    }
+    for (const RichSegment& segment : readMarkup(markup)) appendSegment(*paragraph, segment, fontSize, colour);
     return paragraph;
 }
 

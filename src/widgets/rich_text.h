@@ -11,10 +11,14 @@
 // The two ways of drawing markup (widgets/markup.h).
 namespace tess {
 
+struct RichSegment;
+
 // One paragraph, which starts at the top left of `size` and wraps at its width unless that is to be ignored. Its
 // textSize() tells the room that it really takes. An image that does not exist is left out.
 Ref<RichText> CreateRichText(std::string_view markup, double fontSize, std::optional<Size> size = {},
                              bool ignoreContentSize = false, Colour colour = kWhite);
+// Adds one segment to such a paragraph; its text is taken as it stands.
+void appendSegment(RichText& paragraph, const RichSegment& segment, double fontSize, Colour colour);
 
 struct Typewriter {
     double fontSize = 36;

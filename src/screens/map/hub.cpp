@@ -4,7 +4,6 @@
 
 // The keys that have no route yet; take a line out as you route its keys from your own file:
 // SEAM(variants): EVENT_SET_MONSTERS, EVENT_CHAT_WORLDBOSS_RESPONSE
-// SEAM(townlife): EVENT_REFRESH_HANGUP, EVENT_ADD_HERO_TO_*_SCENE
 // SEAM(storybook): EVENT_STOP_STORYHERO
 
 namespace tess {

@@ -23,6 +23,8 @@
 #include "widgets/arranging.h"
 #include "widgets/buttons.h"
 #include "widgets/notices.h"
+#include "screens/town/magic_well.h"
+#include "screens/town/town_layer.h"
 
 namespace tess {
 namespace {
@@ -245,7 +247,7 @@ void Markers::serverRecieveRefreshRewards(const Reply& reply) {
         User->resetRewards(fromValue<std::vector<RewardRecord>>(rewards));
         SendEventDispatcher(EVENT_REFRESH_REWARDS);
     }
-    // SEAM(townlife): with reply["pmwDB"], town->setFreeReward(it), then showFreeRewards(it)
+    if (const Value gifts = reply["pmwDB"]; gifts.present()) scene_.town->well->setFreeReward(fromValue<ItemCounts>(gifts));
 }
 
 }  // namespace tess

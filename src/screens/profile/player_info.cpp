@@ -15,6 +15,7 @@
 #include "screens/profile/head_picker.h"
 #include "screens/profile/settings.h"
 #include "widgets/buttons.h"
+#include "screens/profile/titles_screen.h"
 
 namespace tess {
 namespace {
@@ -63,7 +64,7 @@ Node& showInfo(const Ref<_user>& user, Node& parent, std::function<void()> onClo
     onClick(panel, "Button_2", [&parent] { showSetting(parent); });
     panel.at<Widget>("Button_3").onTap([] {
         PlayEffect("openui");
-        // SEAM(alchemy): Panel_System->at("Panel_Setting").addChild(createAlchemistLayer())
+        Panel_System->at("Panel_Setting").addChild(createAlchemistLayer());
     });
     panel.at<Widget>("Button_4").onTap([&panel] {
         PlayEffect("openui");

@@ -9,6 +9,9 @@
 #include "screens/town/town_layer.h"
 #include "widgets/blink.h"
 #include "widgets/notices.h"
+#include "rules/trades.h"
+#include "screens/buildings/alchimie_layer.h"
+#include "screens/buildings/exchange_popup.h"
 
 namespace tess {
 namespace {
@@ -31,18 +34,18 @@ void receiveGoods(WorldMapScene& scene, const EventMessage& event) {
     const auto filled = OrderFilled::read(event.id.text());
     if (!filled) return;
     ShowSystemInfo(L("Txt_exchage_msg", filled->helperName));
-    // SEAM(townlife): remove ExchangepopLayerInstence
+    closeExchangePopup();
     scene.town->showMyExchangeGoods();
     if (findRow<ResourceRow>(filled->getId)) User->addResource(filled->getId, filled->getNum);
 }
 
-void receiveHeat(WorldMapScene&, const EventMessage& event) {
+void receiveHeat(WorldMapScene& scene, const EventMessage& event) {
     const auto heated = FurnaceHeated::read(event.id.text());
     if (!heated) return;
     const double before = User->getTemperature();
-    User->setTemperature(before + heated->gain);
+    User->setTemperature(std::clamp(before + heated->gain, 0.0, kHottestFurnace));
     User->setAlchemyBehelpLimit(User->getAlchemyBehelpLimit() + 1);
-    // SEAM(townlife): if (scene.alchimieLayer) return scene.alchimieLayer->showTemperatureView(before);
+    if (scene.alchimieLayer) return scene.alchimieLayer->showTemperatureView(before);
     ShowSystemInfo(L("Txt_player_behelp_up_v", heated->helperName, heated->gain));
 }
 

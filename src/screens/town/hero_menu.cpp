@@ -2,9 +2,7 @@
 #include "core/run_state.h"
 #include "core/sound.h"
 #include "data/constants/screen.h"
-#include "data/json.h"
 #include "data/texts.h"
-#include "engine/io/platform.h"
 #include "model/figure/character.h"
 #include "model/player/user.h"
 #include "model/town/crowds.h"
@@ -16,6 +14,7 @@
 #include "screens/town/town_layer.h"
 #include "widgets/dialogs.h"
 #include "widgets/notices.h"
+#include "screens/town/meal_seats.h"
 
 namespace tess {
 namespace {
@@ -33,22 +32,10 @@ void giveGift(_character& hero) {
     Panel_System->at("Panel_Setting").addChild(createFeelingLayer(hero));
 }
 
-// The device remembers who sits at the waitress's four seats, and with how much energy.
 void vacateSeats(int playerHeroId) {
-    constexpr size_t kSeats = 4;
-    const auto read = [](const char* key) {
-        std::vector<double> seats = fromValue<std::vector<double>>(parseJson(store().getString(key)).value_or(Value()));
-        seats.resize(kSeats);
-        return seats;
-    };
-    std::vector<double> heroes = read("eatHeros"), energies = read("eatEnergy");
-    for (size_t seat = 0; seat < kSeats; ++seat) {
-        if (heroes[seat] != playerHeroId) continue;
-        heroes[seat] = energies[seat] = 0;
-        store().setString("eatHeros", toJson(toValue(heroes)));
-        store().setString("eatEnergy", toJson(toValue(energies)));
-    }
-    store().flush();
+    MealSeats table = MealSeats::load();
+    table.vacate(playerHeroId);
+    table.save();
 }
 
 void dismiss(TownLayer& town, _character& hero) {

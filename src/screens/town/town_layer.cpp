@@ -19,6 +19,9 @@
 #include "screens/story/story_layer.h"
 #include "screens/story/town_stories.h"
 #include "screens/town/town_scenery.h"
+#include "core/sound.h"
+#include "screens/town/hangup_layer.h"
+#include "screens/town/magic_well.h"
 
 namespace tess {
 namespace {
@@ -37,6 +40,7 @@ Ref<TownLayer> createTownLayer(Node& townNode) {
     town->createScreens();
     town->showInitNpcs();
     town->showHeros();
+    town->hangUpLayer->gatherHeroes();
     town->refreshHeroLayers();
     if (auto results = User->getFinishExploreReward(); !results.empty()) {
         Panel_System->at("Panel_Setting").addChild(createLayerExploreReward(std::move(results)));
@@ -45,7 +49,7 @@ Ref<TownLayer> createTownLayer(Node& townNode) {
 }
 
 TownLayer::TownLayer(Node& node)
-    : townNode(node), root(node.at("Layer_Town")), scenery(make<TownScenery>(root.at("bg"))) {}
+    : townNode(node), root(node.at("Layer_Town")), scenery(make<TownScenery>(root.at("bg"))), well(make<MagicWell>(*this)) {}
 
 void TownLayer::createScreens() {
     // Each screen's close callback plays "button" and hides it.
@@ -56,7 +60,10 @@ void TownLayer::createScreens() {
 
     heroHouseLayer = createHeroHouseLayer(townNode.at("Layer_HeroHouse"), guard([this] { heroHouseLayer->unShow(); }));
 
-    // SEAM(townlife): hangUpLayer on Layer_HangUp
+    hangUpLayer = make<HangupLayer>(townNode.at("Layer_HangUp"), guard([this] {
+        PlayEffect("button");
+        hangUpLayer->unShow();
+    }));
 
     userBagLayer = createUserBagLayer(townNode);
     userBagLayer->addClickToSmeltingBtn(guard([this]([[maybe_unused]] const Ref<Item>& item) {
@@ -83,6 +90,8 @@ void TownLayer::showTown() {
             ++ms;
             potHouseLayer->potHouseAI();
             townAI();
+            // After the street, so that a hero who goes back there is not stepped twice.
+            hangUpLayer->stepHeroes(ms);
         };
         timer_ = STARTTIMER(*this, firstTimer, 0);
         timer2_ = STARTTIMER(*this, secondTimer, 0);
@@ -110,7 +119,7 @@ void TownLayer::unShowTown() {
 void TownLayer::exit() {
     STOPTIMER(timer_);
     STOPTIMER(timer2_);
-    // SEAM(townlife): stop the well's countdown
+    well->exit();
 
     stories->storyLayer->exit();
 

@@ -9,6 +9,8 @@ namespace tess {
 class HangupLayer;
 class HeroChargePopup;
 class HeroHouseLayer;
+class Item;
+class MagicWell;
 class PotHouseLayer;
 class TownScenery;
 class TownStories;
@@ -32,6 +34,7 @@ public:
     Node& townNode;
     Node& root;
     const Ref<TownScenery> scenery;
+    const Ref<MagicWell> well;
 
     // --- The screens that it owns ---
 
@@ -66,6 +69,8 @@ public:
     void openTownHouse(std::string_view name);
     void showHeroHouse();
     void showAlchimieHouse();
+    // The same, at the crucible and with the item in it.
+    void showMelting(const Ref<Item>& item);
     // The doors, as a hero passes through.
     void showOpenHeroHouse();
     void showOpenPotHouse();

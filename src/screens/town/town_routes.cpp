@@ -7,6 +7,7 @@
 #include "screens/map/world_map_scene.h"
 #include "screens/town/town_layer.h"
 #include "screens/town/town_scenery.h"
+#include "screens/town/hangup_layer.h"
 
 namespace tess {
 namespace {
@@ -49,7 +50,14 @@ void forgetHero(WorldMapScene& scene, const EventMessage& event) {
     scene.town->removeOutHero(event.id.integer());
 }
 
+void beginIdleActivity(WorldMapScene& scene, const EventMessage& event) {
+    if (const auto hero = User->getHeroById(event.id.integer())) scene.town->hangUpLayer->addHeroToLayer(*hero);
+}
+
 const Routes routes({
+    {EVENT_ADD_HERO_TO_PLAY_SCENE, beginIdleActivity},
+    {EVENT_ADD_HERO_TO_TRAIN_SCENE, beginIdleActivity},
+    {EVENT_REFRESH_HANGUP, [](WorldMapScene& scene, const EventMessage&) { scene.town->hangUpLayer->refreshBg(); }},
     {EVENT_BACK_TOWN, tellId<&TownLayer::exploreHeroBack>},
     {EVENT_HERO_CHARGE_START, callHeroesToBoard},
     {EVENT_PAUSE_TO_WATCHTASK, sendOnToBoard},

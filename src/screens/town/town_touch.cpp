@@ -19,6 +19,12 @@
 #include "screens/town/town_scenery.h"
 #include "widgets/buttons.h"
 #include "widgets/notices.h"
+#include "screens/town/hangup_layer.h"
+#include "screens/town/magic_well.h"
+#include "screens/town/meal_popup.h"
+#include "screens/town/notice_board.h"
+#include "screens/buildings/alchimie_layer.h"
+#include "screens/buildings/exchange_popup.h"
 
 namespace tess {
 namespace {
@@ -131,11 +137,13 @@ void TownLayer::talkToNpc(const Ref<_character>& npc, Vec2 townPoint) {
     if (npc == businessman) {
         Panel_System->at("Panel_Setting").addChild(createShopLayer(handler(this, &TownLayer::enterShop)));
     } else if (npc == hunter) {
-        // SEAM(townlife): show hangUpLayer for _HERO_TASK_PLAYING
+        hangUpLayer->setHangupType(_HERO_TASK_PLAYING);
+        hangUpLayer->show();
     } else if (npc == trainer1 || npc == trainer2) {
-        // SEAM(townlife): show hangUpLayer for _HERO_TASK_TRAINING
+        hangUpLayer->setHangupType(_HERO_TASK_TRAINING);
+        hangUpLayer->show();
     } else if (npc == waitress) {
-        // SEAM(townlife): the energy recovery popup onto Panel_Pop
+        createEnergyRecoverLayer(Panel_System->at("Panel_Pop"));
     } else if (npc == boy) {
         showBoyTalk(townPoint);
     }
@@ -148,7 +156,7 @@ void TownLayer::showBoyTalk(Vec2 townPoint) {
     boyTalkNode_ = &bubble;
     onClickClose(bubble, "Image_talk/Button_to", guard([this] {
                      boyTalkNode_.reset();
-                     // SEAM(alchemy): the exchange popup onto Panel_Pop
+                     Panel_System->at("Panel_Pop").addChild(createExchangepopLayer());
                  }));
 }
 
@@ -165,9 +173,9 @@ void TownLayer::openTownHouse(std::string_view name) {
     } else if (name == "pothouse_light") {
         potHouseLayer->show();
     } else if (name == "fountain_light") {
-        // SEAM(townlife): takeFreeReward()
+        well->takeFreeReward();
     } else if (name == "notice_light") {
-        // SEAM(townlife): the event counts popup onto Panel_Setting, told scenery->getRedPointNewMess("notice_light")
+        Panel_System->at("Panel_Setting").addChild(createEventCountLayer(scenery->getRedPointNewMess("notice_light")));
     } else if (name == "mailbox_light") {
         worldMap()->settingPanel().addChild(createMailLayer());
     }
@@ -186,7 +194,11 @@ void TownLayer::selectEquipment(int playerEquipmentId) {
 }
 
 void TownLayer::showAlchimieHouse() {
-    // SEAM(alchemy): createAlchimieLayer() onto Panel_Setting
+    Panel_System->at("Panel_Setting").addChild(createAlchimieLayer());
+}
+
+void TownLayer::showMelting(const Ref<Item>& item) {
+    Panel_System->at("Panel_Setting").addChild(createAlchimieLayer(item));
 }
 
 void TownLayer::showOpenHeroHouse() {

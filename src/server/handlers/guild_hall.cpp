@@ -6,6 +6,8 @@
 namespace tess::server {
 namespace {
 
+constexpr int kJoinedMessage = 22;
+
 enum Code { kInNoGuild = 1, kNotInThisGuild, kInAnotherGuild, kMemberAlready, kStillLeader };
 
 // The guild that the request names, which has to be the caller's.
@@ -69,6 +71,9 @@ void refuseOrApprovalMember(Call& call) {
     require(applicant.profile.guildId == 0, kInAnotherGuild);
     require(membersOf(call, guildId).size() < kGuildCapacity, "Err_GuildFull");
     moveToGuild(applicant, guildId);
+    for (const std::string& uuid : membersOf(call, guildId)) {
+        if (Player* member = call.findPlayer(uuid)) member->addMessage({.eventMessageId = kJoinedMessage, .Tname = applicant.profile.nickName});
+    }
 }
 
 void leaveGuild(Call& call) {

@@ -8,12 +8,13 @@
 #include "rules/rows/gate_rows.h"
 #include "server/handlers.h"
 #include "server/player/topics.h"
+#include "rules/trades.h"
 
 namespace tess::server {
 namespace {
 
 constexpr int kNoSuchBoss = 2;
-constexpr double kHottestFurnace = 100;
+constexpr int kOrderFilledMessage = 21;
 
 const Schema kSchema(
     "CREATE TABLE IF NOT EXISTS earned_answers (sender TEXT, addressee TEXT, typeStr TEXT, payload TEXT)");
@@ -51,6 +52,7 @@ void responseOrder(Call& call) {
     neighbour.give(order.costId, order.costNum);
     owner.give(order.getId, order.getNum);
     standing.reset();
+    owner.addMessage({.eventMessageId = kOrderFilledMessage, .Tname = neighbour.profile.nickName, .reward = {.dropResources = {{order.getId, order.getNum}}}});
 
     allowAnswer(call, owner, chat::kOrderFilled,
                 OrderFilled{owner.uuid(), neighbour.profile.nickName, order.getId, order.getNum}.write());

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "core/run_state.h"
-#include "data/strings.h"
 #include "drive/steps.h"
 #include "model/player/user.h"
 #include "net/chat_client.h"
@@ -46,8 +45,6 @@ const Steps steps({
      [](Playthrough&, const Words&) { fmt::print("{}\n", cur_UUID); }},
     {"hail", "NICKNAME: calls into the world chat until that player has been heard there too", hail},
     {"whisper", "NICKNAME TEXT: begins a private conversation with somebody who has spoken", whisper},
-    {"chatsend", "KIND PAYLOAD: sends a frame on the world channel; @ stands for the player's uuid",
-     [](Playthrough&, const Words& words) { send(words.text(0), replaceAll(words.rest(1), "@", cur_UUID)); }},
     {"furnace", "DEGREES: the player's furnace is so hot", furnace},
 });
 

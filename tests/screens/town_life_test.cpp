@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "core/events.h"
+#include "drive/steps.h"
+#include "engine/io/platform.h"
+#include "engine/ui/loading_bar.h"
+#include "model/figure/character.h"
+#include "model/player/resource.h"
+#include "model/player/user.h"
+#include "net/chat_client.h"
+#include "screens/buildings/alchimie_layer.h"
+#include "screens/map/world_map_scene.h"
+#include "screens/town/hangup_layer.h"
+#include "screens/town/meal_seats.h"
+#include "screens/town/town_layer.h"
+#include "server/player/player.h"
+#include "core/run_state.h"
+#include "engine/ui/list_view.h"
+
+namespace tess {
+namespace {
+
+struct TownLifeTest : testing::Test {
+    drive::Playthrough play{{.save = "artisan"}};
+
+    TownLifeTest() { play.wait(1.2); }
+    TownLayer& town() { return *worldMap()->town; }
+    void steps(const std::string& lines) { drive::runSteps(play, lines); }
+};
+
+TEST_F(TownLifeTest, MalformedSeatsCountAsEmpty) {
+    for (const auto stored : {"", "[", "7", R"({"a":1})", R"(["x",null,-3,[1]])"}) {
+        store().setString("eatHeros", stored);
+        for (const auto seat : MealSeats::load().seats) EXPECT_EQ(seat.playerHeroId, 0) << stored;
+    }
+    store().setString("eatHeros", "[99999,0,0,0]");
+    steps("npc 49\ncount Button_Cancel 0");
+}
+
+TEST_F(TownLifeTest, NamesOnTheBoardAreNeitherMarkupNorPlaceholders) {
+    User->setPlayerEventMessageData({{.eventMessageId = 11, .heroName = "point", .point = "name"},
+                                     {.eventMessageId = 21, .Tname = "|richImg#ui/star.png"},
+                                     {.eventMessageId = 9999, .Tname = "lost"}});
+    steps(R"(building notice
+tap Button_mess
+count Panel_bg 2
+expect ListView_2 "|richImg#ui/star.png has filled your order."
+expect ListView_2 "point has explored the land at name.")");
+    EXPECT_EQ(Panel_System->at<ListView>("ListView_2").item(0)->at("Image_c").children()[0]->shownText(), "An order filled");
+    steps("tap Button_world\nuntil Text_NoNews 1");
+}
+
+TEST_F(TownLifeTest, IdleHeroesAreThereAfterLoginAndAreSteppedOnceAFrame) {
+    play.onServer([](server::Call& call) {
+        for (const int heroId : {1, 2, 4, 11}) {
+            HeroRecord& hero = *call.player().findHeroOf(heroId);
+            hero.taskState = _HERO_TASK_PLAYING;
+            hero.taskStartTime = hero.lastPlayTime = call.now();
+        }
+    });
+    steps("restart\nwait 1.2\nnpc 42\ntap Button_Toright\nwait 1.1\ncount Button_Toleft 1");
+    const auto hero = User->getHeroByHeroId(1);
+    ASSERT_EQ(hero->atLayer, town().hangUpLayer.get());
+
+    const Vec2 start = hero->getPosition();
+    EXPECT_TRUE(play.waitFor(40, [&] { return hero->getPosition() != start; })) << "it strolls";
+    for (const bool onTheMeadow : {true, false}) {
+        const int lead = town().ms - hero->action.timernum;
+        play.wait(0.5);
+        EXPECT_EQ(town().ms - hero->action.timernum, lead);
+        if (!onTheMeadow) break;
+        steps("skip 100");
+        ASSERT_TRUE(play.waitFor(30, [&] { return hero->atLayer == &town(); }));
+    }
+    EXPECT_EQ(town().townNode.at("Panel_Scene").x(), 0) << "the second page is gone";
+}
+
+TEST_F(TownLifeTest, SlotsStayFilledAsFarAsThereIsMoreAndAReplyMeltsWhatWasSent) {
+    steps("setitem 702 7");
+    town().showMelting(createResource(702));
+    const auto house = worldMap()->alchimieLayer;
+    steps("tap Button_melting\nuntil \"{Fill all five slots first.}\" 1");
+    for (int slot = 2; slot <= 5; ++slot) house->showMelting(createResource(702));
+    steps("tap Button_melting\ntap Button_melting\nholds 702 2\nsent Resources/meltingResource 1");
+    steps("count Node_icon3 0\ncount Node_icon4 1\ncount Node_icon5 1");
+    house->showMelting(createResource(702));
+    steps("until \"{All that you have of it is in already.}\" 1");
+
+    for (int slot = 1; slot <= 3; ++slot) house->showMelting(createResource(101));
+    steps("delay 2\ntap Button_melting\nwait 1.1\ntap Btn_back\ntap Btn_back\nholds 702 0\nholdings");
+}
+
+TEST_F(TownLifeTest, HelpMovesBothThermometersAndStopsAtTheTop) {
+    const auto help = [] { SendEventDispatcher(EVENT_CHAT_MESS_LIANJIN, FurnaceHeated{User->getUid(), "Bo", 8}.write()); };
+    User->setTemperature(87);
+    help();
+    steps("until \"{Bo heated your furnace by 8 degrees}\" 1");
+    town().showAlchimieHouse();
+    help();
+    steps("expect Image_temperature 100");
+    const auto& column = worldMap()->alchimieLayer->at<LoadingBar>("wenduBar_1");
+    EXPECT_EQ(column.percent(), 95);
+    play.wait(0.3);
+    EXPECT_EQ(column.percent(), 100);
+}
+
+TEST_F(TownLifeTest, ACallThatWasNotSentIsNotReportedAsSent) {
+    ChatWebSocketCoon = nullptr;
+    steps(R"(building room
+tap Button_item
+tap Button_up
+tap Button_sure
+until "{The chat cannot be reached, so nobody heard your call.}" 1)");
+}
+
+}  // namespace
+}  // namespace tess
