@@ -23,7 +23,9 @@ void addImage(RichText& paragraph, std::string_view path, double fontSize) {
 void appendSegment(RichText& paragraph, const RichSegment& segment, double fontSize, Colour colour) {
     if (segment.isImage) return addImage(paragraph, segment.text, fontSize);
     if (segment.text.empty()) return;
-    paragraph.addText(segment.text, {.size = segment.size ? *segment.size : fontSize, .colour = segment.colour.value_or(colour), .font = LABEL_TTFCONFIG_SAY.file});
+    paragraph.addText(segment.text, {.size = segment.size ? *segment.size : fontSize,
+                                     .colour = segment.colour.value_or(colour),
+                                     .font = LABEL_TTFCONFIG_SAY.file});
 }
 
 Ref<RichText> CreateRichText(std::string_view markup, double fontSize, std::optional<Size> size, bool ignoreContentSize,

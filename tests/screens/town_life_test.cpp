@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "core/events.h"
+#include "core/run_state.h"
 #include "drive/steps.h"
 #include "engine/io/platform.h"
+#include "engine/ui/list_view.h"
 #include "engine/ui/loading_bar.h"
 #include "model/figure/character.h"
 #include "model/player/resource.h"
@@ -14,8 +16,6 @@
 #include "screens/town/meal_seats.h"
 #include "screens/town/town_layer.h"
 #include "server/player/player.h"
-#include "core/run_state.h"
-#include "engine/ui/list_view.h"
 
 namespace tess {
 namespace {
@@ -46,7 +46,8 @@ tap Button_mess
 count Panel_bg 2
 expect ListView_2 "|richImg#ui/star.png has filled your order."
 expect ListView_2 "point has explored the land at name.")");
-    EXPECT_EQ(Panel_System->at<ListView>("ListView_2").item(0)->at("Image_c").children()[0]->shownText(), "An order filled");
+    EXPECT_EQ(Panel_System->at<ListView>("ListView_2").item(0)->at("Image_c").children()[0]->shownText(),
+              "An order filled");
     steps("tap Button_world\nuntil Text_NoNews 1");
 }
 
@@ -91,7 +92,9 @@ TEST_F(TownLifeTest, SlotsStayFilledAsFarAsThereIsMoreAndAReplyMeltsWhatWasSent)
 }
 
 TEST_F(TownLifeTest, HelpMovesBothThermometersAndStopsAtTheTop) {
-    const auto help = [] { SendEventDispatcher(EVENT_CHAT_MESS_LIANJIN, FurnaceHeated{User->getUid(), "Bo", 8}.write()); };
+    const auto help = [] {
+        SendEventDispatcher(EVENT_CHAT_MESS_LIANJIN, FurnaceHeated{User->getUid(), "Bo", 8}.write());
+    };
     User->setTemperature(87);
     help();
     steps("until \"{Bo heated your furnace by 8 degrees}\" 1");

@@ -62,7 +62,9 @@ TEST_F(TownServices, FeedingCarriesPurityOverUntilTheWellIsFull) {
 TEST_F(TownServices, AMealFeedsEachHeroOnceAndThenHasToWait) {
     const int id = firstHero();
     change([&](Player& player) { player.hero(id).energy = 10; });
-    const auto eat = [&](std::vector<int> seats) { return code("Heros", "heroEat", {{"playerHeroIdList", toValue(seats)}}); };
+    const auto eat = [&](std::vector<int> seats) {
+        return code("Heros", "heroEat", {{"playerHeroIdList", toValue(seats)}});
+    };
     EXPECT_EQ(eat({0, 0, 0, 0}), kBadRequest);
     EXPECT_EQ(eat({id, id, 0, 0}), "success");
     change([&](Player& player) { EXPECT_EQ(player.hero(id).energy, 40); });
@@ -77,7 +79,8 @@ TEST_F(TownServices, ALessonTakesTimeEnergyAndEssence) {
     const int id = firstHero();
     change([&](Player& player) { player.hero(id).totalTrainTime = 719; });
     const auto learn = [&](int type) {
-        return send(ann, "Heros", "heroHangUpCostByType", {{"playerHeroId", id}, {"onHookType", type}, {"onHookTypeId", 1}});
+        return send(ann, "Heros", "heroHangUpCostByType",
+                    {{"playerHeroId", id}, {"onHookType", type}, {"onHookTypeId", 1}});
     };
     EXPECT_EQ(learn(OnHookRow::kPlaying)["code"], "Err_NotEnoughIdleTime");
     const auto hero = fromValue<HeroRecord>(learn(OnHookRow::kTraining)["data"]);
@@ -119,13 +122,16 @@ TEST_F(TownServices, MeltingTakesAllFiveOrNothing) {
     const auto melt = [&](std::vector<MeltGoods> goods) {
         return send(ann, "Resources", "meltingResource", {{"resData", toValue(goods)}});
     };
-    const MeltGoods pearl{.type = _RDATA_TYPE_ITEM, .resourceId = 702}, sword{.type = _RDATA_TYPE_EQUIP, .playerEquipmentId = 1};
+    const MeltGoods pearl{.type = _RDATA_TYPE_ITEM, .resourceId = 702},
+        sword{.type = _RDATA_TYPE_EQUIP, .playerEquipmentId = 1};
     give({{702, 4}});
     EXPECT_EQ(melt({pearl, pearl, pearl, pearl})["code"], kBadRequest);
     EXPECT_EQ(melt({pearl, pearl, pearl, pearl, pearl})["code"], "Err_NotEnoughItems");
     EXPECT_EQ(melt({pearl, pearl, pearl, sword, sword})["code"], "Err_NoSuchEquipment");
-    EXPECT_EQ(melt({pearl, pearl, pearl, pearl, {.type = _RDATA_TYPE_ITEM, .resourceId = kGoldId}})["code"], "Err_CannotMelt");
-    EXPECT_EQ(fromValue<ItemCounts>(melt({pearl, pearl, pearl, pearl, sword})["data"]), (ItemCounts{{711, 4}, {712, 4}}));
+    EXPECT_EQ(melt({pearl, pearl, pearl, pearl, {.type = _RDATA_TYPE_ITEM, .resourceId = kGoldId}})["code"],
+              "Err_CannotMelt");
+    EXPECT_EQ(fromValue<ItemCounts>(melt({pearl, pearl, pearl, pearl, sword})["data"]),
+              (ItemCounts{{711, 4}, {712, 4}}));
     EXPECT_EQ(held(702), 0);
 }
 

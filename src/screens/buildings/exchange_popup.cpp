@@ -105,7 +105,8 @@ private:
             order_.costId = item->getId();
             reprice();
         };
-        popups().addChild(createChoiceGoods(User, guard(onChosen), order_.getNum * createResource(order_.getId)->getRarity()));
+        popups().addChild(
+            createChoiceGoods(User, guard(onChosen), order_.getNum * createResource(order_.getId)->getRarity()));
     }
 
     void reprice() {

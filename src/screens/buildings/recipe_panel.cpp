@@ -78,7 +78,8 @@ Ref<Item> sampleOf(const Product& product) {
 std::string attributeRanges(const Product& product) {
     std::string lines;
     for (const auto& [name, least] : product.baseAttr_min)
-        lines += L("Text_Attr_" + name) + "   " + numberText(least) + "~" + numberText(product.baseAttr_max[name]) + "\n";
+        lines +=
+            L("Text_Attr_" + name) + "   " + numberText(least) + "~" + numberText(product.baseAttr_max[name]) + "\n";
     return lines;
 }
 
@@ -101,7 +102,8 @@ void applyCrafting(_user& user, const Product& product, const Value& data) {
 
 }  // namespace
 
-RecipePanel::RecipePanel(AlchimieLayer& house, Node& panel) : root(panel), house_(house), info_(panel.at("Panel_info")) {
+RecipePanel::RecipePanel(AlchimieLayer& house, Node& panel)
+    : root(panel), house_(house), info_(panel.at("Panel_info")) {
     Widget& card = root.at<Widget>("wenduji_Panel");
     onClick(root, "wenduBar_bg", [&card] { card.setVisible(true); });
     card.onTap([&card] { card.setVisible(false); });
@@ -141,7 +143,8 @@ void RecipePanel::showRightViewTwo(const std::vector<Recipe>& recipes) {
     for (const Recipe& recipe : recipes) {
         const Product product = productOf(alchimieType_, recipe.productId());
         const bool unlocked = User->checkFinishGates(recipe.unlockGatesId);
-        entries.push_back({sampleOf(product)->getName(), [this, product, unlocked] { showLianjinInfoView(product, unlocked); },
+        entries.push_back({sampleOf(product)->getName(),
+                           [this, product, unlocked] { showLianjinInfoView(product, unlocked); },
                            unlocked ? std::nullopt : std::optional(recipe.unlockInfo)});
     }
     listEntries(root.at<ListView>("ListView_5"), root.at("Patterns/Button_Recipe"), entries, markRecipe);
@@ -172,7 +175,8 @@ void RecipePanel::showLianjinInfoView(const Product& product, bool unlocked) {
     const bool highEnough = User->getLevel() >= product.alchimieLv;
     auto& button = info_.at<Widget>("Btn_Creat");
     button.setAvailable(highEnough && unlocked);
-    button.at<Text>("nameStr").setText(highEnough ? L("Txt_Alchemy_Craft") : "Lv." + std::to_string(product.alchimieLv));
+    button.at<Text>("nameStr").setText(highEnough ? L("Txt_Alchemy_Craft")
+                                                  : "Lv." + std::to_string(product.alchimieLv));
 }
 
 void RecipePanel::costLayout() {

@@ -20,11 +20,11 @@
 #include "screens/map/gate_popup.h"
 #include "screens/map/hub.h"
 #include "screens/map/world_map_scene.h"
+#include "screens/town/magic_well.h"
+#include "screens/town/town_layer.h"
 #include "widgets/arranging.h"
 #include "widgets/buttons.h"
 #include "widgets/notices.h"
-#include "screens/town/magic_well.h"
-#include "screens/town/town_layer.h"
 
 namespace tess {
 namespace {
@@ -247,7 +247,8 @@ void Markers::serverRecieveRefreshRewards(const Reply& reply) {
         User->resetRewards(fromValue<std::vector<RewardRecord>>(rewards));
         SendEventDispatcher(EVENT_REFRESH_REWARDS);
     }
-    if (const Value gifts = reply["pmwDB"]; gifts.present()) scene_.town->well->setFreeReward(fromValue<ItemCounts>(gifts));
+    if (const Value gifts = reply["pmwDB"]; gifts.present())
+        scene_.town->well->setFreeReward(fromValue<ItemCounts>(gifts));
 }
 
 }  // namespace tess

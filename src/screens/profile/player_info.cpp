@@ -14,8 +14,8 @@
 #include "rules/rows/story_row.h"
 #include "screens/profile/head_picker.h"
 #include "screens/profile/settings.h"
-#include "widgets/buttons.h"
 #include "screens/profile/titles_screen.h"
+#include "widgets/buttons.h"
 
 namespace tess {
 namespace {

@@ -153,7 +153,9 @@ private:
         liquid.setPercent(bottle.value / highest(buff) * 100);
 
         glass.removeAllChildren();
-        glass.add<Text>(L(buff.name), TextStyle{.size = 24, .colour = kLabelColour, .outline = 2, .outlineColour = kOutline})
+        glass
+            .add<Text>(L(buff.name),
+                       TextStyle{.size = 24, .colour = kLabelColour, .outline = 2, .outlineColour = kOutline})
             .setPosition(glass.width() / 2, glass.height() / 2 - 60);
         glass.onTap([this, bottle] {
             PlayEffect("alchemistBtn");
@@ -165,7 +167,8 @@ private:
 
     Node& card() {
         Node& holder = root_.at("Node_Detail");
-        if (!holder.child("detailNode")) holder.addChild(GetNodeTree("res/Alchemist/Node_Detail.csb")).setName("detailNode");
+        if (!holder.child("detailNode"))
+            holder.addChild(GetNodeTree("res/Alchemist/Node_Detail.csb")).setName("detailNode");
         return holder.at("detailNode/Image_Bg");
     }
 
@@ -179,7 +182,9 @@ private:
         name.setX((card().width() - name.width() - kGap - grade.width()) / 2);
         grade.setX(name.x() + name.width() + kGap);
 
-        card().at<Text>("Text_Description").setText(L(opensSystem ? "txt_systemOpen_description_" + value : bottle.buff + "_description"));
+        card()
+            .at<Text>("Text_Description")
+            .setText(L(opensSystem ? "txt_systemOpen_description_" + value : bottle.buff + "_description"));
         const Detail detail = detailOf(bottle);
         auto& line = card().at<Text>("Text_Detail");
         line.setText(detail.text);

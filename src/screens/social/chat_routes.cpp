@@ -2,6 +2,9 @@
 #include "data/texts.h"
 #include "model/player/user.h"
 #include "rules/rows/item_rows.h"
+#include "rules/trades.h"
+#include "screens/buildings/alchimie_layer.h"
+#include "screens/buildings/exchange_popup.h"
 #include "screens/map/hub.h"
 #include "screens/map/world_map_scene.h"
 #include "screens/social/chat_layer.h"
@@ -9,9 +12,6 @@
 #include "screens/town/town_layer.h"
 #include "widgets/blink.h"
 #include "widgets/notices.h"
-#include "rules/trades.h"
-#include "screens/buildings/alchimie_layer.h"
-#include "screens/buildings/exchange_popup.h"
 
 namespace tess {
 namespace {

@@ -58,7 +58,8 @@ HangupLayer::HangupLayer(Node& node, std::function<void()> onClose) : root_(node
     Node &list = root_.at("Panel_list"), &help = root_.at("Panel_help");
     onClick(root_, "Button_choice", [&list] { list.setVisible(true); });
     onClick(root_, "Panel_list", [&list] { list.setVisible(false); });
-    for (const auto name : {"Button_help", "Panel_help"}) onClick(root_, name, [&help] { help.setVisible(!help.visible()); });
+    for (const auto name : {"Button_help", "Panel_help"})
+        onClick(root_, name, [&help] { help.setVisible(!help.visible()); });
     onClick(root_, "Button_reward_exp", guard([this] { openExperiencePopup(); }));
     onClick(root_, "Button_Toleft", guard([this] { turnPage(-1); }));
     onClick(root_, "Button_Toright", guard([this] { turnPage(1); }));
@@ -141,7 +142,9 @@ void HangupLayer::righViewLayout(const std::optional<OnHookRow>& option) {
 
 void HangupLayer::openExperiencePopup() {
     if (!showData_) return;
-    Panel_System->at("Panel_Pop").addChild(createHeroexpGetLayer(*showData_, addExp_, guard([this] { showEssence(); })));
+    Panel_System->at("Panel_Pop").addChild(createHeroexpGetLayer(*showData_, addExp_, guard([this] {
+        showEssence();
+    })));
 }
 
 // --- Heroes ---

@@ -11,10 +11,10 @@
 #include "panels/talk_panel.h"
 #include "screens/buildings/feeling_layer.h"
 #include "screens/buildings/hero_house_layer.h"
+#include "screens/town/meal_seats.h"
 #include "screens/town/town_layer.h"
 #include "widgets/dialogs.h"
 #include "widgets/notices.h"
-#include "screens/town/meal_seats.h"
 
 namespace tess {
 namespace {

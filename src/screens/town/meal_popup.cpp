@@ -149,7 +149,8 @@ private:
 
     void startCountDown(double seconds) {
         STOPTIMER(timer_);
-        timer_ = STARTTIMER(*this, [this] { setTimeLeft(dt_ - 1); }, 1);
+        timer_ = STARTTIMER(
+            *this, [this] { setTimeLeft(dt_ - 1); }, 1);
         setTimeLeft(seconds);
     }
 

@@ -32,7 +32,9 @@ std::string dateAndTime(double unixSeconds) {
     const std::time_t time = toInt64(unixSeconds);
     std::tm local{};
     char text[64];
-    return localtime_r(&time, &local) ? std::string(text, std::strftime(text, sizeof text, "%Y-%m-%d\n%H:%M:%S", &local)) : "";
+    return localtime_r(&time, &local)
+               ? std::string(text, std::strftime(text, sizeof text, "%Y-%m-%d\n%H:%M:%S", &local))
+               : "";
 }
 
 // The markup is read before the names go in, since those are other players' to choose.
@@ -77,7 +79,8 @@ std::string fillPlaceholders(std::string_view text, const TownMessage& message) 
                                          : Words{{"Tname", message.Tname.value_or("")}};
     std::string filled;
     while (!text.empty()) {
-        const auto word = std::ranges::find_if(words, [text](const auto& each) { return text.starts_with(each.first); });
+        const auto word =
+            std::ranges::find_if(words, [text](const auto& each) { return text.starts_with(each.first); });
         filled += word == words.end() ? text.substr(0, 1) : word->second;
         text.remove_prefix(word == words.end() ? 1 : word->first.size());
     }

@@ -18,10 +18,9 @@
 #include "screens/map/explore_popups.h"
 #include "screens/story/story_layer.h"
 #include "screens/story/town_stories.h"
-#include "screens/town/town_scenery.h"
-#include "core/sound.h"
 #include "screens/town/hangup_layer.h"
 #include "screens/town/magic_well.h"
+#include "screens/town/town_scenery.h"
 
 namespace tess {
 namespace {
@@ -49,7 +48,10 @@ Ref<TownLayer> createTownLayer(Node& townNode) {
 }
 
 TownLayer::TownLayer(Node& node)
-    : townNode(node), root(node.at("Layer_Town")), scenery(make<TownScenery>(root.at("bg"))), well(make<MagicWell>(*this)) {}
+    : townNode(node),
+      root(node.at("Layer_Town")),
+      scenery(make<TownScenery>(root.at("bg"))),
+      well(make<MagicWell>(*this)) {}
 
 void TownLayer::createScreens() {
     // Each screen's close callback plays "button" and hides it.
@@ -61,14 +63,14 @@ void TownLayer::createScreens() {
     heroHouseLayer = createHeroHouseLayer(townNode.at("Layer_HeroHouse"), guard([this] { heroHouseLayer->unShow(); }));
 
     hangUpLayer = make<HangupLayer>(townNode.at("Layer_HangUp"), guard([this] {
-        PlayEffect("button");
-        hangUpLayer->unShow();
-    }));
+                                        PlayEffect("button");
+                                        hangUpLayer->unShow();
+                                    }));
 
     userBagLayer = createUserBagLayer(townNode);
-    userBagLayer->addClickToSmeltingBtn(guard([this]([[maybe_unused]] const Ref<Item>& item) {
+    userBagLayer->addClickToSmeltingBtn(guard([this](const Ref<Item>& item) {
         userBagLayer->unShow();
-        // SEAM(alchemy): createAlchimieLayer(3, item) onto Panel_Setting
+        showMelting(item);
     }));
 
     stories = make<TownStories>(*this);

@@ -5,9 +5,9 @@
 #include "rules/walking_areas.h"
 #include "screens/map/hub.h"
 #include "screens/map/world_map_scene.h"
+#include "screens/town/hangup_layer.h"
 #include "screens/town/town_layer.h"
 #include "screens/town/town_scenery.h"
-#include "screens/town/hangup_layer.h"
 
 namespace tess {
 namespace {

@@ -47,7 +47,8 @@ WellPopup::WellPopup()
     onClick(root_, "Panel_Toleft", [&pages] { pages.scrollToPage(0); });
     onClick(root_, "Panel_Toright", [&pages] { pages.scrollToPage(1); });
     pages.onPageTurned([this](int page) { showArrows(page); });
-    waterTimer_ = STARTTIMER(*this, [this] { countDown(); }, 1);
+    waterTimer_ = STARTTIMER(
+        *this, [this] { countDown(); }, 1);
 }
 
 void WellPopup::show(WellState well, int secondsToGift) {
@@ -107,7 +108,8 @@ void WellPopup::showCountdown() {
     const bool running = waterRewardTime_ >= 0;
     const TimeParts left = ToTimeStr(std::max(waterRewardTime_, 0));
     root_.at("Panel_Countdown/Text_Time").setVisible(running);
-    root_.at<Text>("Text_Time_Num").setText(running ? L("Txt_Fountain_Time", left.hours, left.minutes, left.seconds) : "");
+    root_.at<Text>("Text_Time_Num")
+        .setText(running ? L("Txt_Fountain_Time", left.hours, left.minutes, left.seconds) : "");
 }
 
 // --- The gifts ---
@@ -150,7 +152,8 @@ void WellPopup::touchFood(int foodId, TouchPhase phase) {
     if (phase == TouchPhase::Ended && timerRunning(holdTimer_)) selectFood(foodId);
     STOPTIMER(holdTimer_);
     if (phase == TouchPhase::Began)
-        holdTimer_ = startDelay(*this, [foodId] { SendEventDispatcher(EVENT_SHOW_ITEM_TIPS, foodId); }, kHoldForTips);
+        holdTimer_ = startDelay(
+            *this, [foodId] { SendEventDispatcher(EVENT_SHOW_ITEM_TIPS, foodId); }, kHoldForTips);
 }
 
 void WellPopup::selectFood(int foodId) {
@@ -184,7 +187,8 @@ void WellPopup::showFed(WellState well) {
         levelUp.at<Text>("Text_High").setText(std::to_string(well.level));
         levelUp.setVisible(true);
         root_.at<Text>("Text_Title").setText(L("Txt_Fountain_Title", well.level));
-        progressTimer_.run({act::fillFromTo(0.5, from, 100), act::fillFromTo(0.1, 100, 0), act::fillFromTo(0.5, 0, to)});
+        progressTimer_.run(
+            {act::fillFromTo(0.5, from, 100), act::fillFromTo(0.1, 100, 0), act::fillFromTo(0.5, 0, to)});
     } else {
         progressTimer_.run(act::fillFromTo(0.5, from, to));
     }

@@ -72,7 +72,8 @@ void refuseOrApprovalMember(Call& call) {
     require(membersOf(call, guildId).size() < kGuildCapacity, "Err_GuildFull");
     moveToGuild(applicant, guildId);
     for (const std::string& uuid : membersOf(call, guildId)) {
-        if (Player* member = call.findPlayer(uuid)) member->addMessage({.eventMessageId = kJoinedMessage, .Tname = applicant.profile.nickName});
+        if (Player* member = call.findPlayer(uuid))
+            member->addMessage({.eventMessageId = kJoinedMessage, .Tname = applicant.profile.nickName});
     }
 }
 

@@ -6,9 +6,9 @@
 #include "data/numbers.h"
 #include "data/tables.h"
 #include "rules/rows/gate_rows.h"
+#include "rules/trades.h"
 #include "server/handlers.h"
 #include "server/player/topics.h"
-#include "rules/trades.h"
 
 namespace tess::server {
 namespace {
@@ -52,7 +52,9 @@ void responseOrder(Call& call) {
     neighbour.give(order.costId, order.costNum);
     owner.give(order.getId, order.getNum);
     standing.reset();
-    owner.addMessage({.eventMessageId = kOrderFilledMessage, .Tname = neighbour.profile.nickName, .reward = {.dropResources = {{order.getId, order.getNum}}}});
+    owner.addMessage({.eventMessageId = kOrderFilledMessage,
+                      .Tname = neighbour.profile.nickName,
+                      .reward = {.dropResources = {{order.getId, order.getNum}}}});
 
     allowAnswer(call, owner, chat::kOrderFilled,
                 OrderFilled{owner.uuid(), neighbour.profile.nickName, order.getId, order.getNum}.write());
