@@ -69,9 +69,12 @@ void _updater::onVerFileDownloadCompleted(const std::string& path, const HttpRes
 
 void _updater::showUpdateMessPanel(bool major) {
     const auto goOn = [this, major] {
-        if (major) return void(device().openAddress(GameWeb));
-        markState(State::ready);
-        downloadFile("updatelist.txt", &_updater::onMD5FileDownloadCompleted, "txt_upfile_list");
+        if (!major) {
+            markState(State::ready);
+            downloadFile("updatelist.txt", &_updater::onMD5FileDownloadCompleted, "txt_upfile_list");
+        } else if (!device().openAddress(GameWeb)) {
+            setInfo(L("Txt_NoWebsite"));
+        }
     };
     ask({.content = L(major ? "Txt_bigVer_update" : "Txt_smallVer_update"),
          .onSure = guard([this, goOn] { checkNetType(goOn); }),

@@ -44,6 +44,12 @@ void rename(const std::string& name, int price, Weak<Node> dialog, Weak<Node> pa
     SendServerMsg({"Player", "changePlayerName", {{"nickName", name}}}, onReply, Blocking());
 }
 
+// A column that ends in the player's language goes before the plain one.
+std::string namePart(const Value& row, const std::string& column) {
+    const std::string translated = row[fmt::format("{}_{}", column, GameLanguageSet())].text();
+    return translated.empty() ? row[column].text() : translated;
+}
+
 }  // namespace
 
 void ShowChangeNameLayer(Node& parent, std::function<void(const std::string&)> onNamed, const std::string& title) {
@@ -77,8 +83,8 @@ void ShowChangeNameLayer(Node* panelToUpdate) {
 std::string GetRandomNickName() {
     const auto rows = loadCsvFile("res/RandomNickName.csv");
     if (rows.empty()) return "";
-    const std::string first = dice().pick(rows)["FirstName"].text();
-    return first + dice().pick(rows)["LastName"].text();
+    const std::string first = namePart(dice().pick(rows), "FirstName");
+    return first + namePart(dice().pick(rows), "LastName");
 }
 
 }  // namespace tess

@@ -59,5 +59,14 @@ TEST_F(RenameTest, IsNotSentWithoutThePrice) {
     EXPECT_FALSE(showing("Panel_Naming"));
 }
 
+TEST_F(RenameTest, RandomNamesAreInThePlayersLanguage) {
+    const auto isAscii = [](unsigned char byte) { return byte < 0x80; };
+    EXPECT_TRUE(std::ranges::all_of(GetRandomNickName(), isAscii));
+    setGameLanguage("cn");
+    const std::string chinese = GetRandomNickName();
+    setGameLanguage("en");
+    EXPECT_FALSE(chinese.empty() || std::ranges::any_of(chinese, isAscii)) << chinese;
+}
+
 }  // namespace
 }  // namespace tess

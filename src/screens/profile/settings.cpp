@@ -5,12 +5,14 @@
 #include "core/run_state.h"
 #include "core/sound.h"
 #include "data/constants/screen.h"
+#include "data/texts.h"
 #include "engine/draw/window.h"
 #include "engine/io/platform.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "widgets/buttons.h"
+#include "widgets/notices.h"
 
 namespace tess {
 namespace {
@@ -76,7 +78,9 @@ void showSetting(Node& parent) {
     wireVolume(panel, "Music", MusicPoint, setMusicVolume);
     wireVolume(panel, "Effect", EffectPoint, setEffectVolume);
     onClickClose(panel, "Button_Close");
-    onClick(panel, "Button_Contect", [] { device().openAddress(GameWeb); });
+    onClick(panel, "Button_Contect", [] {
+        if (!device().openAddress(GameWeb)) ShowSystemInfo(L("Txt_NoWebsite"));
+    });
     onClick(panel, "Button_Quit", [] { device().quit(); });
     onClick(panel, "Button_Resolution", [&panel] { showResolutions(panel); });
 }

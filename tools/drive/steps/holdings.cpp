@@ -4,6 +4,7 @@
 #include "model/player/equipment.h"
 #include "model/player/resource.h"
 #include "model/player/user.h"
+#include "panels/reward_chest.h"
 #include "server/player/heroes.h"
 #include "server/player/player.h"
 
@@ -87,9 +88,18 @@ void setItem(Playthrough& play, const Words& words) {
     if (count > 0) User->addResource(id, count);
 }
 
+void reward(Playthrough& play, const Words& words) {
+    server::Loot loot;
+    for (int id = words.integer(0); id <= words.integer(1); ++id) loot.items.push_back({id, words.integer(2)});
+    Drop granted;
+    play.onServer([&](server::Call& call) { granted = call.player().grant(loot); });
+    ShowRewards(granted);
+}
+
 const Steps steps({
     {"holdings", ": the client's level, items, equipment and hired heroes equal the server's", holdings},
     {"holds", "ITEM COUNT: the player has exactly so many", holds},
+    {"reward", "FIRST LAST COUNT: the server grants so many of each of these items, and a chest brings them", reward},
     {"setitem", "ITEM COUNT: gives or takes, on both sides, until the player has so many", setItem},
 });
 
