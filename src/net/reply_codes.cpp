@@ -3,6 +3,7 @@
 #include "core/events.h"
 #include "data/texts.h"
 #include "widgets/notices.h"
+#include "rules/records/boss_party.h"
 
 namespace tess {
 namespace {
@@ -23,7 +24,6 @@ void UnionStateHandler(const Reply& reply, const std::function<void()>& success)
 }
 
 void WorldBossStateHandler(const Reply& reply, const std::function<void()>& success) {
-    constexpr int kBossIsGone = 2;
     if (reply.succeeded() && success) success();
     if (reply.code() == kBossIsGone) SendEventDispatcher(EVENT_CLEAR_GATE);
     showNumberedCode(reply, {"Txt_OnlyOneBoss", "Txt_wb_noexist"});

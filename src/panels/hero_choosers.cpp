@@ -61,7 +61,7 @@ Widget& addTeamRow(ListView& list, int number, const std::vector<int>& members) 
 }  // namespace
 
 Node& CreateHeroChooseLayer(Node& parent, HeroChoice choice) {
-    Node& chooser = parent.addChild(GetNodeTree(RES.ChooseHeroLayer));
+    Node& chooser = parent.addChild(GetNodeTree(choice.layout));
     for (const auto& hero : choice.selectable) {
         const auto [card, head] = addCard(chooser, *hero, choice);
         if (!card) continue;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/owner.h"
+#include "data/constants/layouts.h"
 
 // Popups that pick one of the player's heroes or teams. Each adds itself to the parent and closes on a pick or a tap
 // beside it.
@@ -21,6 +22,7 @@ struct HeroChoice {
     // A hero with less energy is marked as tired, but can be picked.
     std::optional<double> energyLimit = {};
     bool showState = false;
+    const char* layout = RES.ChooseHeroLayer;
 };
 Node& CreateHeroChooseLayer(Node& parent, HeroChoice choice);
 

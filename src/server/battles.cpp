@@ -25,10 +25,10 @@ struct UnitPrize {
 struct SpoilsRow {
     int gateid = 0;
     double exp = 0, heroExp = 0;
-    std::vector<Prize> prizes;
+    std::vector<Prize> prizes, memberPrizes;
     std::vector<UnitPrize> unitPrizes;
     int opensGateId = 0, opensStoryId = 0;
-    TESS_ROW(SpoilsRow, "Gates", gateid, exp, heroExp, prizes, unitPrizes, opensGateId, opensStoryId)
+    TESS_ROW(SpoilsRow, "Gates", gateid, exp, heroExp, prizes, memberPrizes, unitPrizes, opensGateId, opensStoryId)
 };
 
 bool luckHolds(Player& player, double chance) {
@@ -43,11 +43,8 @@ std::vector<HeroRecord*> partyOf(Player& player, const TaskRecord& task) {
     return party;
 }
 
-Drop payOut(Player& player, const GateRecord& gate, const SpoilsRow& spoils, const std::vector<HeroRecord*>& party) {
-    Loot loot{.exp = spoils.exp};
-    for (const Prize& prize : spoils.prizes) {
-        if (luckHolds(player, prize.chance)) loot.items.push_back({prize.resourceId, prize.num});
-    }
+Drop payOut(Player& player, const GateRecord& gate, const SpoilsRow& spoils, const std::vector<HeroRecord*>& party, Share share) {
+    Loot loot = rollSpoils(player, gate.gateId, share);
     if (gate.monsterDrop) {
         for (const UnitDrop& carried : *gate.monsterDrop) loot.equipment.push_back(carried.eid);
     }
@@ -81,7 +78,16 @@ TaskRecord* findAttack(Player& player, int playerTaskId) {
     return task && findById(player.gates, &GateRecord::playerGateId, task->toPlayerGateId) ? task : nullptr;
 }
 
-Value endAttack(Player& player, const TaskRecord& task, bool won) {
+Loot rollSpoils(Player& player, int gateId, Share share) {
+    const auto spoils = findRowOrBlank<SpoilsRow>(gateId);
+    Loot loot{.exp = spoils->exp};
+    for (const Prize& prize : share == Share::Whole ? spoils->prizes : spoils->memberPrizes) {
+        if (luckHolds(player, prize.chance)) loot.items.push_back({prize.resourceId, prize.num});
+    }
+    return loot;
+}
+
+Value endAttack(Player& player, const TaskRecord& task, bool won, Share share) {
     GateRecord& gate = player.gate(task.toPlayerGateId);
     const GateType type = findRowOrBlank<GateRow>(gate.gateId)->gateType;
     const std::vector<HeroRecord*> party = partyOf(player, task);
@@ -97,7 +103,7 @@ Value endAttack(Player& player, const TaskRecord& task, bool won) {
     if (!won) return data;
 
     const auto spoils = findRowOrBlank<SpoilsRow>(gate.gateId);
-    data.set("drop", toValue(payOut(player, gate, *spoils, party)));
+    data.set("drop", toValue(payOut(player, gate, *spoils, party, share)));
     data.set("gateok", 1);
     if (type == _GATETYPE_NORMAL) player.finishGate(gate);
     player.removeGate(gate.playerGateId);

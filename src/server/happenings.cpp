@@ -6,6 +6,7 @@
 #include "rules/rows/event_row.h"
 #include "rules/rows/gate_rows.h"
 #include "server/handlers.h"
+#include "server/castles.h"
 
 namespace tess::server {
 namespace {
@@ -72,8 +73,11 @@ std::optional<Happening> findNest(Player& player, std::optional<Vec2> point) {
 
 std::optional<Happening> findRival(Player& player, std::optional<Vec2> point) {
     if (!stagesOfType(player, _GATETYPE_ENEMYCASTLE).empty()) return std::nullopt;
-    const GateRecord* castle = addFittingStage(player, _GATETYPE_ENEMYCASTLE, point);
-    return castle ? std::optional(stageFound(player, _EVENT_ID_FIND_ENEMY, *castle, kRivalMessage)) : std::nullopt;
+    const Player* rival = pickRival(player);
+    GateRecord* castle = rival ? addFittingStage(player, _GATETYPE_ENEMYCASTLE, point) : nullptr;
+    if (!castle) return std::nullopt;
+    giveCastleTo(*rival, *castle);
+    return stageFound(player, _EVENT_ID_FIND_ENEMY, *castle, kRivalMessage);
 }
 
 std::optional<Happening> raid(Player& player, std::optional<Vec2>) {

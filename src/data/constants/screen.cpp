@@ -29,6 +29,8 @@ const bool loadedForDesignSize = (loadScreenConstants({DesignWidth, DesignHeight
 }  // namespace
 
 void resetBattleBounds() {
+    BULLET_REMOVE_MINX = percentOf(VisibleSize.width, -30);
+    BULLET_REMOVE_MAXX = percentOf(VisibleSize.width, 130);
     BATTLE_MOVE_MINX = 0;
     BATTLE_MOVE_MAXX = percentOf(VisibleSize.width, 101);
     BATTLE_CANATTACK_MINX = percentOf(VisibleSize.width, -6);
@@ -62,8 +64,6 @@ void resizeScreenConstants(Size visibleSize) {
 void loadScreenConstants(Size visibleSize) {
     resizeScreenConstants(visibleSize);
     resetBattleBounds();
-    BULLET_REMOVE_MINX = percentOf(visibleSize.width, -30);
-    BULLET_REMOVE_MAXX = percentOf(visibleSize.width, 130);
     HANGUP_MOVE_MINX = 0;
     HANGUP_MOVE_MAXX = visibleSize.width;
     UI = {.BagItemBgRect = 170 * VisibleScale,

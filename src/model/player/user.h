@@ -5,6 +5,7 @@
 #include "base/geometry.h"
 #include "base/owner.h"
 #include "rules/lookups/progress.h"
+#include "rules/records/boss_party.h"
 #include "rules/records/map_records.h"
 #include "rules/records/profile_record.h"
 #include "rules/records/progress_records.h"
@@ -147,8 +148,8 @@ public:
     std::vector<int> getCurTeam();
 
     // Lent by other players for a world boss.
-    const std::vector<HeroRecord>& getHelpHeros() const { return helpHeros_; }
-    void addHelpHeros(HeroRecord record) { helpHeros_.push_back(std::move(record)); }
+    const std::vector<LentHero>& getHelpHeros() const { return helpHeros_; }
+    void addHelpHeros(LentHero record) { helpHeros_.push_back(std::move(record)); }
     void clearHelpHeros() { helpHeros_.clear(); }
 
     // What the last choice in a story won, and for whom.
@@ -334,7 +335,8 @@ private:
     Ref<Item> selectItem_;
     Weak<Node> selectItemNode_;
 
-    std::vector<HeroRecord> herosData_, helpHeros_;
+    std::vector<HeroRecord> herosData_;
+    std::vector<LentHero> helpHeros_;
     std::map<int, std::vector<int>> teams_;
     std::optional<int> curTeamIndex_;
     std::optional<StoryLoyalty> storyLoyalty_;

@@ -3,6 +3,7 @@
 #include "model/player/lists.h"
 #include "model/player/user.h"
 #include "rules/lookups/progress.h"
+#include "model/figure/recorded_skills.h"
 
 namespace tess {
 
@@ -20,17 +21,6 @@ void applyProgress(_character& hero, const HeroRecord& record) {
     hero.setLevelStar({}, record.star);
     hero.initAttributesData(record.strProp, record.agiProp, record.intProp);
     if (record.taskStartTime) hero.setTaskStateCDs(record);
-}
-
-void teachSkills(_character& hero, const HeroRecord& record) {
-    int slot = 0;
-    for (const auto [skillId, level] : record.skills) {
-        ++slot;
-        if (skillId > 0) hero.addSkill(skillId, level, slot);
-    }
-    for (const auto [passiveSkillId, level] : record.passiveSkills) {
-        if (passiveSkillId > 0) hero.addPassiveSkill(passiveSkillId, level);
-    }
 }
 
 auto placeInRoster(const Ref<_character>& hero) {

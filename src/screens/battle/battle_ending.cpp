@@ -29,8 +29,9 @@ Figures standing(const Figures& team) {
     return found;
 }
 
-bool isOwnHero(const Ref<_character>& figure) {
-    return figure->isPlayerHero() && figure->userHasHero() && !figure->role.isHelp;
+// The player's own, or one lent to the player.
+bool isOfTheParty(const Ref<_character>& figure) {
+    return figure->isPlayerHero() && figure->userHasHero();
 }
 
 void hurryTo(_character& figure, Vec2 point, RunType runType) {
@@ -101,7 +102,7 @@ void BattleEnding::clearTheField() {
 void BattleEnding::stageParty() {
     Figures party = standing(battle_.team1);
     std::ranges::reverse(party);
-    const double gap = VisibleSize.width / static_cast<double>(std::ranges::count_if(party, isOwnHero) + 1);
+    const double gap = VisibleSize.width / static_cast<double>(std::ranges::count_if(party, isOfTheParty) + 1);
     double x = battle_.getMoveX() - battle_.getBgMoveX();
     for (const auto& figure : party) {
         calmDown(*figure);
@@ -114,7 +115,7 @@ void BattleEnding::stageParty() {
             figure->resetNormalState();
             figure->setBattleMode(BATTLE_MODE_SYSTEM);
         }
-        if (isOwnHero(figure)) {
+        if (isOfTheParty(figure)) {
             hurryTo(*figure, {x += gap, kCheeringY}, ACT_RUNTYPE_NORMAL);
             figure->showSay("battle_win");
         } else {
@@ -156,7 +157,7 @@ void BattleEnding::report(Request request, bool exitAfter) {
         return;
     }
     BattleReport told{User, gate, task->getPlayerTaskId(), battle_.isWin, battle_.team1};
-    std::erase_if(told.party, std::not_fn(isOwnHero));
+    std::erase_if(told.party, std::not_fn(isOfTheParty));
     BattleLogContent += fmt::format("\nbattle end playerTaskId:{}", told.playerTaskId);
     SendServerMsg(
         request.set("playerTaskId", told.playerTaskId),

@@ -62,11 +62,15 @@ void BattleLayer::characterDeath(_character& fallen) {
     battle_state = BATTLE_END_DEAL;
 }
 
-void BattleLayer::initBoss(_character& figure) {
+void BattleLayer::takeAsBoss(_character& figure) {
     boss = pin(figure);
     figure.setUnitBossFlag();
     figure.setUnShowHpBar();
     hud->showBossBar(figure);
+}
+
+void BattleLayer::initBoss(_character& figure) {
+    takeAsBoss(figure);
     const auto startMusic = [](int flash) {
         if (flash == 1) PlayMusic("boss");
     };

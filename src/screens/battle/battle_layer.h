@@ -195,6 +195,9 @@ protected:
     bool advanceTime(double frameSeconds);
     void countDown();
     void stepBullets();
+    void stepFigures();
+    // The boss's bar takes the place of the one over its head.
+    void takeAsBoss(_character& figure);
     // The end tests, and then whichever passes over the figures have their turn.
     void fight(int k);
     // Has a figure that is entering say its line, once it is in view and those before it have spoken.
@@ -211,7 +214,6 @@ private:
 
     void runTick();
     void stepBoss();
-    void stepFigures();
     void driveHero(_character& hero);
     void rouseStragglers();
     bool hasGotGateEnd() const;

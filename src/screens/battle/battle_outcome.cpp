@@ -96,6 +96,8 @@ BattleOutcome applyBattleEnd(const BattleReport& report, const Reply& reply) {
 void learnLevelGains(const Ref<_character>& hero, int levels, std::function<void(Primaries)> onKnown) {
     if (hero->isStoryHero())
         return onKnown(Primaries{hero->getStrGrow(), hero->getAgiGrow(), hero->getIntGrow()} * levels);
+    // A lent hero's id means nothing to the server.
+    if (hero->role.isHelp) return;
     const std::string id = std::to_string(hero->getPlayerHeroId());
     SendServerMsg({"Heros", "getHerosProp", {{"heroIdsStr", id + "|"}}},
                   [hero, id, onKnown, before = primariesOf(*hero)](const Reply& reply) {

@@ -16,7 +16,7 @@ struct BattleReport {
     Ref<_gate> gate;
     int playerTaskId = 0;
     bool won = false;
-    // The player's own heroes who fought, fallen or not.
+    // The heroes who fought, a lent one too, fallen or not.
     Figures party;
 };
 

@@ -137,8 +137,11 @@ Figures BattleLayer::gatherParty() {
     Figures& ready = task ? task->getReadyHeros() : nobody;
     std::erase_if(ready, [this](const Ref<_character>& hero) { return gate.isStoryHero(hero->getHeroId()); });
     const auto source = User->getGateById(playerGateId);
-    if (gate.isWorldMonsterGate && source && source->getHelpHero())
-        ready.emplace_back(source->getHelpHero())->role.isHelp = true;
+    if (gate.isWorldMonsterGate && source && source->getHelpHero()) {
+        _character& lent = *ready.emplace_back(source->getHelpHero());
+        lent.role.isHelp = true;
+        lent.setTaskState(_HERO_TASK_WAITING_BATTLE);
+    }
 
     Figures heroes;
     int place = 0;

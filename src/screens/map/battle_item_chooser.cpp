@@ -15,15 +15,17 @@ constexpr int kCellsInRow = 4;
 
 class BattleItemChooser : public Node {
 public:
-    BattleItemChooser(const _user::Stacks& candidates, const Ref<_resource>& oldItem, std::function<void()> onChanged) {
+    BattleItemChooser(const _user::Stacks& candidates, const Ref<_resource>& oldItem, std::function<void()> onChanged, bool suggests) {
         setName("BattleItemChooser");
         fillScreen();
         addChild(GetNodeTree(RES.ChooseItemLayer));
         onClickClose(*this, "Panel_Mask");
         onClickClose(*this, "Panel_Second_Item");
-        onClickClose(*this, "Button_Change", [this, oldItem, onChanged = std::move(onChanged)] {
+        onClick(*this, "Button_Change", [this, oldItem, onChanged = std::move(onChanged)] {
+            if (!newItem_) return;
             User->setBattleItems(oldItem, newItem_);
             onChanged();
+            removeFromParent();
         });
 
         ListView& list = at<ListView>("ListView_Main");
@@ -36,7 +38,7 @@ public:
                 row->setSize({list.width(), side});
             }
             Widget& cell = addCell(*row, item, {column * side, 0, side, side});
-            if (!newItem_ || (oldItem && item->getId() == oldItem->getId())) select(item, cell);
+            if ((suggests && !newItem_) || (oldItem && item->getId() == oldItem->getId())) select(item, cell);
             column = (column + 1) % kCellsInRow;
         }
     }
@@ -70,13 +72,13 @@ private:
 
 }  // namespace
 
-Ref<Node> createBattleItemChooser(const Ref<_resource>& oldItem, std::function<void()> onChanged) {
+Ref<Node> createBattleItemChooser(const Ref<_resource>& oldItem, std::function<void()> onChanged, bool suggests) {
     const auto candidates = User->getResources(
         [&](const _resource& item) {
             return (oldItem && item.getId() == oldItem->getId()) || (!InSelectItem(item) && item.canUseForSkill());
         },
         true);
-    return candidates.empty() ? nullptr : make<BattleItemChooser>(candidates, oldItem, std::move(onChanged));
+    return candidates.empty() ? nullptr : make<BattleItemChooser>(candidates, oldItem, std::move(onChanged), suggests);
 }
 
 }  // namespace tess

@@ -2,66 +2,45 @@
 #include "screens/map/gate_panel.h"
 
 #include "core/node_tree.h"
-#include "data/constants/battle.h"
 #include "data/numbers.h"
 #include "data/tables.h"
-#include "engine/ui/image.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/text.h"
 #include "model/expedition/gate.h"
 #include "model/figure/character.h"
-#include "model/player/equipment.h"
-#include "model/player/resource.h"
 #include "model/player/user.h"
-#include "panels/hero_heads.h"
-#include "panels/item_cells.h"
 #include "panels/monster_panels.h"
-#include "screens/map/battle_item_chooser.h"
 #include "screens/map/launch.h"
 #include "screens/map/markers.h"
 #include "screens/map/world_map_scene.h"
 #include "widgets/buttons.h"
 #include "widgets/layout_widget.h"
 #include "widgets/shaders.h"
+#include "screens/map/stage_shelves.h"
 
 namespace tess {
 namespace {
 
 constexpr Colour kAffordable{65, 132, 29}, kTooDear{194, 42, 41};
 
-Ref<Widget> createRewardCell(RewardPreview::Entry reward, double side) {
-    const auto cell = createPropCell(side);
-    switch (reward.kind) {
-        case RewardPreview::Kind::Resource: setUIForProp(createResource(reward.id), *cell); break;
-        case RewardPreview::Kind::Equipment: setUIForProp(createEquipment(reward.id), *cell); break;
-        case RewardPreview::Kind::Hero:
-            cell->at<Image>("Image_Icon")
-                .setPicture(fmt::format("HeroImg/{}.png", GetDB("Heros", "heroId", reward.id)["img"]));
-            Image& mark = cell->add<Image>("res/newRes/mail/icon_sender.png");
-            mark.setAnchor({1, 1});
-            mark.setPosition(side, side);
-    }
-    return cell;
-}
-
 }  // namespace
 
 GatePanel::GatePanel(WorldMapScene& scene, std::string_view layout)
     : scene_(scene), root_(addChild(GetNodeTree(layout))), heads_(root_.at<ListView>("Image_Bg_Main/ListView_Team")) {
     fillScreen();
+    items_ = make<BattleItemSlots>(*this, root_.at<ListView>("ListView_Item"), BattleItemSlots::Manner{});
     onClick(root_, "Button_Close", [this] { scene_.markers->unshowGate(); });
     onClick(root_, "Button_Go", [this] { scene_.launch->goCharge(party(), gate_->getPlayerGateId()); });
 }
 
 void GatePanel::setUI(const Ref<_gate>& gate) {
     gate_ = gate;
-    if (itemChooser_) itemChooser_->removeFromParent();
     showFacts();
     showMonsters();
-    showRewards();
+    showRewardPreview(root_.at<ListView>("ListView_Drops"), gate_->getWinDropDisplay());
     gate_->_initTeam();
     showParty();
-    showBattleItems();
+    items_->show();
     setVisible(true);
 }
 
@@ -101,40 +80,6 @@ void GatePanel::showMonsters() {
     add({gate.boss_monster, gate.boss_monster2, gate.boss_monster3}, true);
     add({gate.middle_monster, gate.middle_monster2, gate.middle_monster3}, false);
     add({gate.small_monster, gate.small_monster2, gate.small_monster3}, false);
-}
-
-void GatePanel::showRewards() {
-    ListView& list = root_.at<ListView>("ListView_Drops");
-    list.removeAllItems();
-    for (const auto reward : gate_->getWinDropDisplay()) list.pushItem(createRewardCell(reward, list.height()));
-}
-
-Widget* GatePanel::addHead(int playerHeroId) {
-    const auto head = CreateHeadByPlayerHeroId(playerHeroId, {.pure = true, .energyLimit = gate_->needEnergy()});
-    if (!head) return nullptr;
-    head->setSize({heads_.height(), heads_.height()});
-    return &heads_.pushItem(head);
-}
-
-void GatePanel::showBattleItems() {
-    ListView& list = root_.at<ListView>("ListView_Item");
-    list.removeAllItems();
-    auto items = User->getBattleItems();
-    items.resize(BATTLE_MAX_ITEM_NUMBER);
-    for (const auto& item : items) {
-        const auto choose = [this, item] {
-            if (const auto chooser = createBattleItemChooser(item, guard([this] { showBattleItems(); })))
-                itemChooser_ = &addChild(chooser);
-        };
-        Widget& cell = list.pushItem(createPropCell(list.height()));
-        if (item) {
-            setUIForProp(item, cell,
-                         {.count = item->getNum(), .onTap = choose, .selectable = true, .capToBattle = true});
-        } else {
-            cell.at("Image_Icon").setVisible(false);
-            onClick(cell, choose);
-        }
-    }
 }
 
 }  // namespace tess

@@ -4,8 +4,8 @@
 
 namespace tess {
 
+class BattleItemSlots;
 class ListView;
-class Widget;
 class WorldMapScene;
 class _gate;
 
@@ -22,8 +22,6 @@ protected:
     virtual void showParty() = 0;
     // The playerHeroIds that Go sends.
     virtual std::vector<int> party() const = 0;
-    // Appends a hero's head, or for 0 an empty one, to the party's list. Null for a hero who is not the player's.
-    Widget* addHead(int playerHeroId);
 
     WorldMapScene& scene_;
     Node& root_;
@@ -33,10 +31,8 @@ protected:
 private:
     void showFacts();
     void showMonsters();
-    void showRewards();
-    void showBattleItems();
 
-    Weak<Node> itemChooser_;
+    Ref<BattleItemSlots> items_;
 };
 
 // Both add themselves to the scene. For a story stage each hero is picked; for any other, a saved team.

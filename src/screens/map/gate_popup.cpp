@@ -13,6 +13,9 @@
 #include "widgets/arranging.h"
 #include "widgets/guides.h"
 #include "widgets/notices.h"
+#include "screens/castle/pvp_info_layer.h"
+#include "screens/world_boss/prepare_layer.h"
+#include "screens/world_boss/recruit_layer.h"
 
 namespace tess {
 namespace {
@@ -65,28 +68,48 @@ void GatePopup::offerGuides(const Ref<_gate>& gate) {
 
 void GatePopup::askForRival(const Ref<_gate>& castle) {
     SendServerMsg({"Player", "randomPvpHeroList", {{"targetUUID", castle->getTpUUID()}}},
-                  guard([castle](const Reply& reply) {
-                      Value rival = reply.data();
-                      if (!reply.succeeded() || !rival.present()) return;
-                      rival.set("winDrop", castle->getWinDropDisplay().asValue());
-                      // SEAM(variants): the opponent popup (rival, on close markers->unSelectGate(), playerGateId) on
-                      //   scene_.settingPanel()
+                  guard([this, castle](const Reply& reply) {
+                      if (!reply.succeeded() || !reply.data().present()) return;
+                      scene_.settingPanel().addChild(createPvpInfoLayerLayer(
+                          fromValue<RivalRecord>(reply.data()), castle->getWinDropDisplay(),
+                          guard([this] { scene_.markers->unSelectGate(); }), castle->getPlayerGateId()));
                   }),
                   Blocking());
 }
 
 void GatePopup::askForBossTeam(const Ref<_gate>& boss) {
     SendServerMsg({"Events", "matchingWorldBossTeam", {{"playerGateId", boss->getPlayerGateId()}}},
-                  guard([](const Reply& reply) {
+                  guard([this, boss](const Reply& reply) {
                       WorldBossStateHandler(reply, [&] {
-                          Value team = reply.data();
-                          team.set("heroData", reply["heroData"]);
-                          // SEAM(variants): with reply["isMatch"] the kept or a new preparation screen, else the kept
-                          // or a
-                          //   new recruit screen; closing either refreshes the marker's badge and unselects it
+                          BossParty party = BossParty::from(reply.data());
+                          party.heroData = fromValue<std::optional<HeroRecord>>(reply["heroData"]);
+                          showBossTeam(boss, party, reply["isMatch"].flag());
                       });
+                      // Or it would stand in the way of the next.
+                      if (reply.code() == kBossIsGone) User->deleteGate(boss->getPlayerGateId());
                   }),
                   Blocking());
+}
+
+void GatePopup::showBossTeam(const Ref<_gate>& boss, const BossParty& party, bool isMatch) {
+    if (std::exchange(bossOfScreens_, party.playerGateId) != party.playerGateId) {
+        if (bossPrepare) std::exchange(bossPrepare, nullptr)->removeFromParent();
+        if (bossRecruitLayer) std::exchange(bossRecruitLayer, nullptr)->removeFromParent();
+    }
+    const auto onClose = guard([this, boss] {
+        scene_.markers->setWorldBossIcon(*boss);
+        scene_.markers->unSelectGate();
+    });
+    if (isMatch) return showPreparation(boss, party, onClose);
+    if (bossRecruitLayer) return bossRecruitLayer->show(party);
+    // Going on from there shows the party as it was last seen.
+    const auto onGo = guard([this, boss, onClose](const BossParty& seen) { showPreparation(boss, seen, onClose); });
+    bossRecruitLayer = createBossRecruitLayer(scene_.root(), party, *boss, onClose, onGo);
+}
+
+void GatePopup::showPreparation(const Ref<_gate>& boss, const BossParty& party, std::function<void()> onClose) {
+    if (bossPrepare) return bossPrepare->show(party);
+    bossPrepare = createBossPrepareLayer(scene_.root(), boss, party, std::move(onClose));
 }
 
 GatePanel& GatePopup::getPanelStoryGate() {

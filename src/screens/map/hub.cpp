@@ -3,7 +3,6 @@
 #include "screens/map/world_map_scene.h"
 
 // The keys that have no route yet; take a line out as you route its keys from your own file:
-// SEAM(variants): EVENT_SET_MONSTERS, EVENT_CHAT_WORLDBOSS_RESPONSE
 // SEAM(storybook): EVENT_STOP_STORYHERO
 
 namespace tess {

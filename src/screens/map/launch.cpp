@@ -48,6 +48,10 @@ const Routes routes({
      [](WorldMapScene& scene, const EventMessage& event) {
          scene.launch->goCharge(event.id.integers(), event.index.integer());
      }},
+    {EVENT_SET_MONSTERS,
+     [](WorldMapScene& scene, const EventMessage& event) {
+         if (scene.gate) scene.gate->setMonsterBy(fromValue<std::vector<HeroRecord>>(event.id));
+     }},
     {EVENT_ATTACK_START,
      [](WorldMapScene& scene, const EventMessage& event) {
          backToMap(scene);
@@ -87,9 +91,7 @@ std::optional<std::string> reasonNotToAttack(const _gate& gate, const std::vecto
     if (!gate.fitHeroNumber()) return L("Err_HeroMaxNumber");
     if (!User->isEnoughGold(gate.getRechargeGold())) return L("Err_Coin_NotEnough");
     for (const auto& hero : partyFor(gate, heroIds)) {
-        if (hero->getEnergy() < gate.needEnergy())
-            return L("Txt_In_Team") + L("Txt_NameAndLack", hero->getName(), L("not enough energy"));
-        if (!hero->canChooseForBattle()) return L("Txt_In_Team") + L("Txt_HeroOutTown", hero->getName());
+        if (const auto reason = reasonToStayHome(*hero, gate.needEnergy())) return L("Txt_In_Team") + *reason;
     }
     if (!User->checkBattleNum(gate.getGateType())) return L("Txt_battlenum_max");
     return std::nullopt;
@@ -237,6 +239,12 @@ void Launch::showReadyToAttack(const Ref<_task>& task) {
     scene_.expeditions->showHeroState();
     task->setAttacking();
     scene_.startBattle(task);
+}
+
+std::optional<std::string> reasonToStayHome(const _character& hero, double energyNeeded) {
+    if (hero.getEnergy() < energyNeeded) return L("Txt_NameAndLack", hero.getName(), L("not enough energy"));
+    if (!hero.canChooseForBattle()) return L("Txt_HeroOutTown", hero.getName());
+    return std::nullopt;
 }
 
 std::vector<Ref<_resource>> getAutoUseItems() {

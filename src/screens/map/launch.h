@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/owner.h"
@@ -8,6 +10,7 @@ namespace tess {
 
 class Reply;
 class WorldMapScene;
+class _character;
 class _gate;
 class _resource;
 class _task;
@@ -51,6 +54,9 @@ private:
 
     WorldMapScene& scene_;
 };
+
+// Why a hero cannot go into a battle, as a notice; nothing for one who can.
+std::optional<std::string> reasonToStayHome(const _character& hero, double energyNeeded);
 
 // The items that go into battle, the commonest first.
 std::vector<Ref<_resource>> getAutoUseItems();

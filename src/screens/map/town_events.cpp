@@ -23,6 +23,7 @@
 #include "screens/story/story_mode.h"
 #include "screens/town/town_layer.h"
 #include "widgets/notices.h"
+#include "screens/map/launch.h"
 
 namespace tess {
 namespace {
@@ -171,9 +172,12 @@ void TownEvents::goAndShowGate(int playerGateId) {
 }
 
 // The event is confirmed only when the party sets off.
-void TownEvents::prepareDefence([[maybe_unused]] const _event& event) {
-    // SEAM(variants): readyToChargeStart, a town-to-town attack task at the event's stage, town->setHeroCharge with a
-    //   callback that confirms the event, town->heroChargeStart
+void TownEvents::prepareDefence(const _event& event) {
+    scene_.launch->readyToChargeStart();
+    scene_.town->setHeroCharge(
+        createTask(_TASK_TYPE_ATTACK, User->townPoint(), User->townPoint(), event.getPlayerGateId()),
+        guard([this, id = event.getPlayerEventId()] { sendServerConfirmTownEvent(id); }));
+    scene_.town->heroChargeStart();
 }
 
 // --- Confirming ---

@@ -13,9 +13,10 @@
 #include "model/figure/character.h"
 #include "model/player/user.h"
 #include "panels/top_bar.h"
-#include "screens/battle/battle_layer.h"
 #include "screens/buildings/team_layer.h"
 #include "screens/buildings/user_bag_layer.h"
+#include "screens/battle/enemy_castle_layer.h"
+#include "screens/battle/world_monster_layer.h"
 #include "screens/map/camera.h"
 #include "screens/map/expeditions.h"
 #include "screens/map/flag.h"
@@ -34,6 +35,16 @@ namespace {
 
 constexpr auto kNewStoryKey = "storyHero_new";
 constexpr int kTutorialGate = 1;
+
+Ref<BattleLayer> createBattleAt(const _gate& stage) {
+    const int id = stage.getPlayerGateId();
+    switch (stage.getGateType()) {
+        case _GATETYPE_MONSTERATTACK: return createDefenceLayer(id);
+        case _GATETYPE_ENEMYCASTLE: return createEnemyCastleLayer(id);
+        case _GATETYPE_WORLDMONSTER: return createWorldMonsterLayer(id, stage.getBossHp());
+        default: return createBattleLayer(id);
+    }
+}
 
 const Routes routes({
     {EVENT_SHOW_MAP, [](WorldMapScene& scene, const EventMessage&) { scene.closeTown(); }},
@@ -179,8 +190,7 @@ void WorldMapScene::startBattle(const Ref<_task>& task) {
         hero->setTaskState(_HERO_TASK_WAITING_BATTLE);
     }
     unShowAllUI();
-    // SEAM(variants): by target->getGateType(), a defence, an enemy castle or a world boss
-    battleLayer = &root().addChild(createBattleLayer(target->getPlayerGateId()), BattleLayerTagIndex);
+    battleLayer = &root().addChild(createBattleAt(*target), BattleLayerTagIndex);
 }
 
 void WorldMapScene::exitBattle(int playerGateId) {

@@ -4,6 +4,7 @@
 #include "data/strings.h"
 #include "rules/rows/gate_rows.h"
 #include "server/handlers.h"
+#include "server/castles.h"
 
 namespace tess::server {
 namespace {
@@ -28,6 +29,7 @@ Value gateEndBattle(Call& call) {
     const GateRecord& gate = call.player().gate(task.toPlayerGateId);
     // Nobody wins a world boss by saying so.
     require(findRowOrBlank<GateRow>(gate.gateId)->gateType != _GATETYPE_WORLDMONSTER, kBadRequest);
+    countSiege(call, gate);
     return endAttack(call.player(), task, call.integer("result", 0, 1) == 1);
 }
 

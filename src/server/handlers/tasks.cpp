@@ -128,7 +128,8 @@ void requireFitParty(Player& player, const GateRow& stage, const std::vector<int
         require(std::ranges::count(party, playerHeroId) == 1 && !lists(stage.forbidHeroIDs, heroId), kBadRequest);
         if (!lists(stage.npcHeroIDs, heroId)) ++chosen;
     }
-    require(chosen <= (stage.gateType == _GATETYPE_NORMAL ? stage.maxHeroNumber : kTeamSlots), "Err_HeroMaxNumber");
+    const bool isPickedByHand = stage.gateType == _GATETYPE_NORMAL || stage.gateType == _GATETYPE_WORLDMONSTER;
+    require(chosen <= (isPickedByHand ? stage.maxHeroNumber : kTeamSlots), "Err_HeroMaxNumber");
 }
 
 Value attackReply(const TaskRecord& task, const GateRecord& gate, int costGold) {
