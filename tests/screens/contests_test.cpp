@@ -1,0 +1,103 @@
+// The castle's draw, and the three battles that are not a stage's.
+#include <gmock/gmock.h>
+
+#include "app/in_process_network.h"
+#include "data/literal.h"
+#include "drive/steps.h"
+#include "model/expedition/gate.h"
+#include "model/figure/character.h"
+#include "model/player/user.h"
+#include "rules/records/rival_record.h"
+#include "screens/battle/battle_layer.h"
+#include "screens/battle/battle_outcome.h"
+#include "screens/castle/roulette.h"
+#include "screens/map/world_map_scene.h"
+#include "screens/world_boss/party_views.h"
+
+namespace tess {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Roulette, DrawsWhomTheServerNamedAndNoMoreThanFour) {
+    RivalRecord rival{.allPcDB = {{.id = 3}, {.id = 5}, {.id = 7}}, .selectHeros = {{7, 99, 3}}};
+    EXPECT_THAT(drawOrder(rival), ElementsAre(3, 1));
+    rival.selectHeros.reset();
+    EXPECT_THAT(drawOrder(rival), testing::UnorderedElementsAre(1, 2, 3));
+    rival.allPcDB.resize(10);
+    EXPECT_EQ(drawOrder(rival).size(), 4u);
+}
+
+TEST(Roulette, StopsWithTheDrawnHeadInTheMiddle) {
+    EXPECT_NEAR(rouletteTarget(4, 2, 1, 3), 37.5, 0.01);
+    EXPECT_NEAR(rouletteTarget(4, 2, 2, 1), 54.17, 0.01);
+    EXPECT_NEAR(rouletteTarget(10, 4, 1, 1), 6.5 * 100 / 52, 0.01);
+}
+
+struct ContestTest : testing::Test {
+    drive::Playthrough play{{.frame = {960, 720}, .save = "veteran"}};
+
+    void steps(const std::string& lines) { drive::runSteps(play, lines); }
+    BattleLayer& battle() { return *worldMap()->battleLayer; }
+    _gate& stageOf(int gateId) {
+        play.waitFor(10, [] { return worldMap() && !User->heros.empty(); });
+        return **std::ranges::find(User->getGates(), gateId, &_gate::getGateId);
+    }
+    Figures heroes() {
+        Figures found = battle().team1;
+        std::erase_if(found, [](const auto& figure) { return !figure->isPlayerHero(); });
+        return found;
+    }
+};
+
+TEST_F(ContestTest, DefendersKeepTheirPostsAndWavesComeByTheClock) {
+    stageOf(401).monsters = fromValue<std::vector<StageUnit>>(StrToTable("{{t=50, mid=1, id=25}}"));
+    steps("battle 401\nwait 8");
+    EXPECT_EQ(heroes().front()->getStartPosition(), (Vec2{1900, 300}));
+    heroes().front()->setPosition({1500, 100});
+    play.wait(8);
+    for (const auto& hero : heroes()) EXPECT_TRUE(hero->isNearStartPosition() && !hero->isFaceToRight()) << hero->getName();
+    EXPECT_GE(BULLET_REMOVE_MAXX, 2600) << "shots at the posts must not vanish on a narrow screen";
+    EXPECT_EQ(battle().getBloodLevel() + battle().getBlastLevel(), 0);
+
+    EXPECT_FALSE(battle().getLiveMonster());
+    battle().time.dt = BATTLE_TIME / 2.0;
+    ASSERT_TRUE(play.waitFor(0.3, [&] { return battle().getLiveMonster() != nullptr; }));
+    EXPECT_LT(battle().getLiveMonster()->getPositionX(), 0);
+    EXPECT_TRUE(play.waitFor(60, [&] { return battle().isWin; }));
+}
+
+TEST_F(ContestTest, ACastlesCountdownHoldsInAPauseAndEndsWithTheBattle) {
+    stageOf(201).setMonsterBy({{.heroId = 5, .star = 2, .skills = {{0}}, .level = 7}});
+    steps("battle 201\nwait 5\ntap Button_Pause\nwait 20\ntap Button_return\nwait 3");
+    EXPECT_EQ(battle().battle_state, BATTLE_PREPARE);
+    EXPECT_EQ(BATTLE_MOVE_MAXY, 540);
+    EXPECT_EQ(battle().getLiveMonster()->getLevel(), 7);
+    EXPECT_NEAR(battle().getLiveMonster()->getPositionX(), 2600 - 0.14 * 1440 - 150, 40);
+
+    steps("delay 5\ntap Button_Pause\ntap Button_leave\nwait 3");
+    EXPECT_EQ(battle().battle_state, BATTLE_PREPARE);
+}
+
+TEST_F(ContestTest, AWorldBossStartsWoundedAndALentHeroIsNobodysDouble) {
+    _gate& stage = stageOf(301);
+    const auto own = User->getHeroByHeroId(1);
+    const auto lent = User->createHero({.id = own->getPlayerHeroId(), .jobId = 1, .headImg = 1, .faceId = 1});
+    stage.setHelpHero(lent);
+    stage.setBossHp(5000);
+    steps("battle 301 1\nwait 0.5");
+    EXPECT_EQ(battle().getBossHp(), 5000);
+    EXPECT_EQ(battle().boss->getMaxHp(), createBossFigure(stage)->getMaxHp());
+    EXPECT_THAT(heroes(), testing::UnorderedElementsAre(own, lent));
+    EXPECT_LT(lent->getEquipments().size(), own->getEquipments().size());
+
+    learnLevelGains(lent, 1, [](Primaries) {});
+    battle().boss->setCurHp(4200);
+    steps("tap Button_Pause\ntap Button_leave\ngone BattleLayer\nsent Heros/getHerosProp 0");
+    const auto& sent = play.http().sent();
+    const auto report = std::ranges::find_if(sent, [](const auto& one) { return one.route == "Player/BossEndBattle"; });
+    EXPECT_EQ(report->params["hurt"], 800);
+}
+
+}  // namespace
+}  // namespace tess
