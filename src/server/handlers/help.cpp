@@ -9,11 +9,11 @@
 #include "rules/trades.h"
 #include "server/handlers.h"
 #include "server/player/topics.h"
+#include "rules/records/boss_party.h"
 
 namespace tess::server {
 namespace {
 
-constexpr int kNoSuchBoss = 2;
 constexpr int kOrderFilledMessage = 21;
 
 const Schema kSchema(
@@ -91,7 +91,7 @@ bool facesWorldBoss(const Player& player, int playerGateId) {
 Value choiceHelpWorldBossHero(Call& call) {
     Player &lender = call.player(), &borrower = otherPlayer(call, "tuuid");
     const int playerGateId = call.integer("playerGateId");
-    require(facesWorldBoss(borrower, playerGateId), kNoSuchBoss);
+    require(facesWorldBoss(borrower, playerGateId), kBossIsGone);
     const HeroRecord& hero = lender.hero(call.integer("helpPheroId"));
 
     auto& loans = borrower.state<LentHeroes>().loans;

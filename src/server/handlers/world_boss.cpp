@@ -10,6 +10,7 @@
 #include "server/hunts.h"
 #include "server/player/owned.h"
 #include "server/player/topics.h"
+#include "server/mailbox.h"
 
 namespace tess::server {
 namespace {
@@ -41,7 +42,8 @@ void settle(Player& player) {
     if (!gate || findById(player.tasks, &TaskRecord::toPlayerGateId, gate->playerGateId)) return;
     const Hunt* hunt = hunts(player).find(player, gate->playerGateId);
     if (hunt && hunt->isOpenAt(static_cast<double>(player.call().now()))) return;
-    if (hunt && hunt->isSlain()) POSTREWARD
+    if (hunt && hunt->isSlain()) 
+        sendMail(player, "Txt_Boss_MailTitle", "Txt_Boss_MailText", rollSpoils(player, gate->gateId, shareOf(player, *hunt)));
     player.removeGate(gate->playerGateId);
 }
 

@@ -16,6 +16,7 @@
 #include "server/player/players.h"
 #include "server/player/prepared.h"
 #include "server/server.h"
+#include "data/constants/items.h"
 
 namespace tess::drive {
 namespace {
@@ -100,6 +101,7 @@ void ally(Playthrough& play, const Words& words) {
 const Steps steps({
     {"raid", ": monsters come to the town, and their notice shows", raid},
     {"timeleft", "SECONDS: waits for the fight, and winds its countdown on to that", timeleft},
+    {"horn", ": blows the horn that rouses a world boss", [](Playthrough&, const Words&) { SendEventDispatcher(EVENT_USE, kWorldBossItemId); }},
     {"ally", "joins | lends | deals DAMAGE: what a second player does about the world boss", ally},
 });
 
