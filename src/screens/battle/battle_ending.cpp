@@ -164,16 +164,16 @@ void BattleEnding::report(Request request, bool exitAfter) {
         [told, exitAfter, ending = weak(this)](const Reply& reply) {
             const BattleOutcome outcome = applyBattleEnd(told, reply);
             if (const auto open = ending.lock(); open && !open->closed_)
-                open->showEndBattle(outcome, static_cast<int>(told.party.size()), exitAfter);
+                open->showEndBattle(outcome, exitAfter);
         },
         Blocking());
 }
 
-void BattleEnding::showEndBattle(const BattleOutcome& outcome, int partySize, bool exitAfter) {
+void BattleEnding::showEndBattle(const BattleOutcome& outcome, bool exitAfter) {
     battle_.isWin = outcome.won;
     battle_.drops = outcome.drops;
     if (outcome.accepted && !exitAfter) panel_.announce(outcome.won);
-    panel_.showGains(outcome, partySize, User->getTitle());
+    panel_.showGains(outcome, User->getTitle());
     if (!outcome.accepted || exitAfter) battle_.exitBattle();
 }
 

@@ -25,7 +25,7 @@ private:
     void clearTheField();
     void stageParty();
     void showResult();
-    void showEndBattle(const BattleOutcome& outcome, int partySize, bool exitAfter);
+    void showEndBattle(const BattleOutcome& outcome, bool exitAfter);
 
     BattleLayer& battle_;
     ResultPanel panel_;

@@ -81,6 +81,8 @@ void DefenceLayer::initTeam() {
         if (!hero->isPlayerHero()) continue;
         hero->setInBattle(kHeroEntry);
         sayBattleCry(*hero);
+        // Nor does one without a post hold on to its place in town.
+        hero->motion.startPosition.reset();
         if (post == std::end(kPosts)) continue;
         hero->setStartPosition(*post);
         hero->commandToMoveTo(*post++, kAtOnce);

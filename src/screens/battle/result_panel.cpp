@@ -81,11 +81,11 @@ void ResultPanel::announce(bool won) {
     PlayEffect(won ? "win" : "lose");
 }
 
-void ResultPanel::showGains(const BattleOutcome& outcome, int partySize, const std::string& playerTitle) {
+void ResultPanel::showGains(const BattleOutcome& outcome, const std::string& playerTitle) {
     int number = 0;
     for (const auto& [hero, gain] : outcome.heroes) {
         Node& row = panel_.at(fmt::format("Node_Hero{}", ++number));
-        row.setX(VisibleSize.width * (0.5 + kRowPitch * (number - (partySize + 1) / 2.0)));
+        row.setX(VisibleSize.width * (0.5 + kRowPitch * (number - static_cast<double>(outcome.heroes.size() + 1) / 2)));
         showHero(row, hero, gain, outcome.drops.dropHeroExp);
     }
     if (outcome.player) showPlayer(*outcome.player, outcome.drops.dropBaseExp, playerTitle);

@@ -12,8 +12,7 @@ public:
 
     // With its banner and its sound, unless it shows that verdict already.
     void announce(bool won);
-    // `partySize` heroes are centred, of whom four at most have a row.
-    void showGains(const BattleOutcome& outcome, int partySize, const std::string& playerTitle);
+    void showGains(const BattleOutcome& outcome, const std::string& playerTitle);
     // Shows the battle's log, and empties it.
     void showLog();
     void hide();

@@ -20,6 +20,7 @@
 #include "screens/world_boss/party_views.h"
 #include "widgets/buttons.h"
 #include "widgets/notices.h"
+#include "widgets/arranging.h"
 
 namespace tess {
 
@@ -70,6 +71,7 @@ void WorldMonsterPrepareLayer::showBoss() {
     showBossCard(*this, *boss_, "Node_Head", "Text_Boss_0");
     at<Text>("Text_Detail").setText(gate_->getGateDescription());
     setSimpleSkill(*boss_, at("Panel_Skills"));
+    SetPureSkillNode(at("Panel_Skills"));
 }
 
 void WorldMonsterPrepareLayer::showHp(const BossParty& party) {

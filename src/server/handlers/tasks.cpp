@@ -128,6 +128,8 @@ void requireFitParty(Player& player, const GateRow& stage, const std::vector<int
         require(std::ranges::count(party, playerHeroId) == 1 && !lists(stage.forbidHeroIDs, heroId), kBadRequest);
         if (!lists(stage.npcHeroIDs, heroId)) ++chosen;
     }
+    // The whole town may turn out against a raid.
+    if (stage.gateType == _GATETYPE_MONSTERATTACK) return;
     const bool isPickedByHand = stage.gateType == _GATETYPE_NORMAL || stage.gateType == _GATETYPE_WORLDMONSTER;
     require(chosen <= (isPickedByHand ? stage.maxHeroNumber : kTeamSlots), "Err_HeroMaxNumber");
 }

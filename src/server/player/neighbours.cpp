@@ -21,9 +21,12 @@ const Neighbour kNeighbours[] = {
     {"Sable", 24, 4, {18, 13, 6, 4}},         {"Lady Larkspur", 30, 5, {16, 17, 10, 14}},
 };
 
-Value descriptionOf(const Neighbour& neighbour) {
+Value descriptionOf(const Neighbour& neighbour, Player& player) {
+    // Any hero may be drawn to defend the castle, so those that every role starts with have grown too.
+    std::set<int> roster(neighbour.team.begin(), neighbour.team.end());
+    for (const HeroRecord* hero : player.hiredHeroes()) roster.insert(hero->heroId);
     Value heroes = Value::list();
-    for (const int heroId : neighbour.team) {
+    for (const int heroId : roster) {
         heroes.push(Value::record({{"heroId", heroId}, {"level", neighbour.level}, {"star", neighbour.star}}));
     }
     return Value::record({{"level", neighbour.level},
@@ -35,7 +38,7 @@ Value descriptionOf(const Neighbour& neighbour) {
 void settleNeighbours(Call& call) {
     for (const Neighbour& neighbour : kNeighbours) {
         Player& player = call.loaded<Players>().create(call.accounts().createLocked().uuid, neighbour.nickname);
-        preparePlayer(player, descriptionOf(neighbour));
+        preparePlayer(player, descriptionOf(neighbour, player));
     }
 }
 

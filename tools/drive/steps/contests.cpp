@@ -80,7 +80,7 @@ private:
         Value params = Value::record({{"mod", mod}, {"act", act}, {"uuid", uuid_}});
         params.merge(Value::record(fields));
         const int64_t now = platform().wallClock() / 1000;
-        const std::string target = fmt::format("{}?token={}&tm={}&params={}", kGamePath, requestToken(server_.appKey(), "", now), now, urlEncode(toJson(params)));
+        const std::string target = fmt::format("{}?token={}&tm={}&params={}", server::kGamePath, requestToken(server_.appKey(), "", now), now, urlEncode(toJson(params)));
         const Value reply = parseJson(server_.answer({.isPost = true, .target = target}).body).value_or(Value());
         if (reply["code"] != "success") throw Failure(fmt::format("{}/{} gave {}", mod, act, toJson(reply)));
         return reply;
