@@ -2,8 +2,8 @@
 
 #include "core/events.h"
 #include "data/texts.h"
-#include "widgets/notices.h"
 #include "rules/records/boss_party.h"
+#include "widgets/notices.h"
 
 namespace tess {
 namespace {

@@ -43,7 +43,8 @@ std::vector<HeroRecord*> partyOf(Player& player, const TaskRecord& task) {
     return party;
 }
 
-Drop payOut(Player& player, const GateRecord& gate, const SpoilsRow& spoils, const std::vector<HeroRecord*>& party, Share share) {
+Drop payOut(Player& player, const GateRecord& gate, const SpoilsRow& spoils, const std::vector<HeroRecord*>& party,
+            Share share) {
     Loot loot = rollSpoils(player, gate.gateId, share);
     if (gate.monsterDrop) {
         for (const UnitDrop& carried : *gate.monsterDrop) loot.equipment.push_back(carried.eid);

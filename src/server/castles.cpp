@@ -25,7 +25,8 @@ bool isCastle(const GateRecord& gate) {
 // A prepared player's castles come without owners.
 void settleCastles(Player& player, const Value&) {
     for (GateRecord& gate : player.gates) {
-        if (const Player* rival = isCastle(gate) && !gate.tpUUID ? pickRival(player) : nullptr) giveCastleTo(*rival, gate);
+        if (const Player* rival = isCastle(gate) && !gate.tpUUID ? pickRival(player) : nullptr)
+            giveCastleTo(*rival, gate);
     }
 }
 
@@ -42,8 +43,9 @@ Value randomPvpHeroList(Call& call) {
     Player* owner = std::ranges::any_of(call.player().gates, isTheirs) ? call.findPlayer(uuid) : nullptr;
     require(owner != nullptr, "Err_NoSuchGate");
 
-    RivalRecord rival{.piDB = {owner->profile.nickName, owner->profile.exp, owner->profile.headImg.value_or(kDefaultHeadImg)},
-                      .decBattleNum = owner->state<Sieges>().count};
+    RivalRecord rival{
+        .piDB = {owner->profile.nickName, owner->profile.exp, owner->profile.headImg.value_or(kDefaultHeadImg)},
+        .decBattleNum = owner->state<Sieges>().count};
     for (const HeroRecord* hero : owner->hiredHeroes()) rival.allPcDB.emplace_back(*hero).level = levelOf(*hero);
     rival.selectHeros = drawDefenders(rival.allPcDB, call.dice());
     return toValue(rival);

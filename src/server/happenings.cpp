@@ -5,8 +5,8 @@
 #include "rules/distances.h"
 #include "rules/rows/event_row.h"
 #include "rules/rows/gate_rows.h"
-#include "server/handlers.h"
 #include "server/castles.h"
+#include "server/handlers.h"
 
 namespace tess::server {
 namespace {

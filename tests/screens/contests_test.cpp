@@ -56,7 +56,8 @@ TEST_F(ContestTest, DefendersKeepTheirPostsAndWavesComeByTheClock) {
     EXPECT_EQ(heroes().front()->getStartPosition(), (Vec2{1900, 300}));
     heroes().front()->setPosition({1500, 100});
     play.wait(8);
-    for (const auto& hero : heroes()) EXPECT_TRUE(hero->isNearStartPosition() && !hero->isFaceToRight()) << hero->getName();
+    for (const auto& hero : heroes())
+        EXPECT_TRUE(hero->isNearStartPosition() && !hero->isFaceToRight()) << hero->getName();
     EXPECT_GE(BULLET_REMOVE_MAXX, 2600) << "shots at the posts must not vanish on a narrow screen";
     EXPECT_EQ(battle().getBloodLevel() + battle().getBlastLevel(), 0);
 

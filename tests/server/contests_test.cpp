@@ -25,28 +25,33 @@ protected:
         const auto stages = fromValue<std::vector<GateRecord>>(send(who, "Events", "happenTownEvent")["newWB"]);
         return stages.empty() ? 0 : stages.front().playerGateId;
     }
-    Value look(const Login& who, int stage) { return send(who, "Events", "matchingWorldBossTeam", {{"playerGateId", stage}}); }
+    Value look(const Login& who, int stage) {
+        return send(who, "Events", "matchingWorldBossTeam", {{"playerGateId", stage}});
+    }
     int heroOf(const Login& who) {
         int id = 0;
         edit(who, [&](Call& call) { id = call.player().findHeroOf(1)->id; });
         return id;
     }
     Value attack(const Login& who, int stage) {
-        return dataOf(who, "Tasks", "createAttackTask", {{"toPlayerGateId", stage}, {"playerHeroIdStr", std::to_string(heroOf(who))}})["playerTaskId"];
+        return dataOf(who, "Tasks", "createAttackTask",
+                      {{"toPlayerGateId", stage}, {"playerHeroIdStr", std::to_string(heroOf(who))}})["playerTaskId"];
     }
     Value end(const Login& who, const Value& task, double hurt) {
         return send(who, "Player", "BossEndBattle", {{"playerTaskId", task}, {"hurt", hurt}});
     }
     static int goldIn(const Value& data) { return fromValue<Drop>(data["drop"]).dropResources.at(0).num; }
     auto bossLetters(const Login& who) {
-        return std::ranges::count(fromValue<std::vector<MailRecord>>(dataOf(who, "Mails", "getAllMails")), "Txt_Boss_MailTitle", &MailRecord::title);
+        return std::ranges::count(fromValue<std::vector<MailRecord>>(dataOf(who, "Mails", "getAllMails")),
+                                  "Txt_Boss_MailTitle", &MailRecord::title);
     }
 
     const Login ann = warden("Ann"), bob = warden("Bob");
 };
 
 TEST_F(ContestsTest, ACastleIsHeldByARealPlayerUntilItIsGivenUp) {
-    edit(bob, [](Call& call) { preparePlayer(call.player(), StrToTable("{heroes={{heroId=5, level=9}, {heroId=6}}}")); });
+    edit(bob,
+         [](Call& call) { preparePlayer(call.player(), StrToTable("{heroes={{heroId=5, level=9}, {heroId=6}}}")); });
     const auto ask = [&] { return send(ann, "Player", "randomPvpHeroList", {{"targetUUID", bob.uuid}}); };
     EXPECT_EQ(ask()["code"], "Err_NoSuchGate") << "a stranger's roster is not for the asking";
 
@@ -113,14 +118,18 @@ TEST_F(ContestsTest, ABossLeavesWhenItsTimeIsUp) {
 
 TEST_F(ContestsTest, OnlyAHeroWhoWasLentCanBeFetchedOrChosen) {
     const int stage = rouse(ann), hero = heroOf(bob);
-    const auto fetch = [&] { return send(ann, "Heros", "getHeroByUUID", {{"tuuid", bob.uuid}, {"tpheroId", std::to_string(hero)}}); };
+    const auto fetch = [&] {
+        return send(ann, "Heros", "getHeroByUUID", {{"tuuid", bob.uuid}, {"tpheroId", std::to_string(hero)}});
+    };
     const auto choose = [&] {
-        return send(ann, "Events", "teamerSureHelpHero", {{"playerGateId", stage}, {"tuuid", bob.uuid}, {"helpPheroId", 4}});
+        return send(ann, "Events", "teamerSureHelpHero",
+                    {{"playerGateId", stage}, {"tuuid", bob.uuid}, {"helpPheroId", 4}});
     };
     EXPECT_EQ(fetch()["code"], "Err_NoSuchHero");
     EXPECT_EQ(choose()["code"], "Err_NoSuchHero");
 
-    dataOf(bob, "Events", "choiceHelpWorldBossHero", {{"tuuid", ann.uuid}, {"playerGateId", stage}, {"helpPheroId", hero}});
+    dataOf(bob, "Events", "choiceHelpWorldBossHero",
+           {{"tuuid", ann.uuid}, {"playerGateId", stage}, {"helpPheroId", hero}});
     EXPECT_EQ(fetch()["nickName"], "Bob");
     EXPECT_EQ(BossParty::from(look(ann, stage)["data"]).helpList.at(0).aUUID, bob.uuid);
     EXPECT_EQ(choose()["code"], "success");

@@ -1,9 +1,9 @@
 #include "model/figure/character.h"
+#include "model/figure/recorded_skills.h"
 #include "model/player/equipment.h"
 #include "model/player/lists.h"
 #include "model/player/user.h"
 #include "rules/lookups/progress.h"
-#include "model/figure/recorded_skills.h"
 
 namespace tess {
 

@@ -38,8 +38,10 @@ BossParty BossParty::from(const Value& record) {
 }
 
 Value BossParty::asValue() const {
-    Value record = Value::record(
-        {{"playerGateId", playerGateId}, {"maxHp", maxHp}, {"createTime", createTime}, {"helpList", toValue(helpList)}});
+    Value record = Value::record({{"playerGateId", playerGateId},
+                                  {"maxHp", maxHp},
+                                  {"createTime", createTime},
+                                  {"helpList", toValue(helpList)}});
     size_t place = 0;
     for (const Member& member : members)
         record.set(memberKey(place++), Value::list({member.uuid, member.nickName, member.headImg, member.hurt}));

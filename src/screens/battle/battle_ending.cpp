@@ -163,8 +163,7 @@ void BattleEnding::report(Request request, bool exitAfter) {
         request.set("playerTaskId", told.playerTaskId),
         [told, exitAfter, ending = weak(this)](const Reply& reply) {
             const BattleOutcome outcome = applyBattleEnd(told, reply);
-            if (const auto open = ending.lock(); open && !open->closed_)
-                open->showEndBattle(outcome, exitAfter);
+            if (const auto open = ending.lock(); open && !open->closed_) open->showEndBattle(outcome, exitAfter);
         },
         Blocking());
 }

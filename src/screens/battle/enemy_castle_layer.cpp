@@ -117,7 +117,8 @@ void EnemyCastleLayer::countOff(double seconds) {
     time.battleStartDt = time.dt;
     battle_state = BATTLE_DOING;
     for (const auto& figure : Figures(team1))
-        figure->commandToMoveTo(figure->getPosition() + Vec2{kChargeDistance, 0}, {true, PRIORITY_BIG, ACT_RUNTYPE_CROSS});
+        figure->commandToMoveTo(figure->getPosition() + Vec2{kChargeDistance, 0},
+                                {true, PRIORITY_BIG, ACT_RUNTYPE_CROSS});
 }
 
 void EnemyCastleLayer::stopCountdown() {

@@ -109,12 +109,14 @@ private:
             const int slot = kTeamSlots + 1 - turn;
             for (const bool isOpponent : {true, false}) {
                 setPanelFor(nullptr, slot, isOpponent);
-                slideIn(panelOf(slot, isOpponent), {VisibleSize.width * (isOpponent ? -0.5 : 0.5), 0}, kSlideSeconds * turn);
+                slideIn(panelOf(slot, isOpponent), {VisibleSize.width * (isOpponent ? -0.5 : 0.5), 0},
+                        kSlideSeconds * turn);
             }
         }
         versus.setVisible(false);
         versus.setScale(2);
-        versus.run({act::delay(kSlideSeconds * kTeamSlots), act::show(), act::scaleTo(0.1, 1), act::call([this] { draw(); })});
+        versus.run(
+            {act::delay(kSlideSeconds * kTeamSlots), act::show(), act::scaleTo(0.1, 1), act::call([this] { draw(); })});
     }
 
     void draw() {
@@ -192,7 +194,8 @@ private:
         slideIn(defence, {-100, 0}, kSlideSeconds);
         slideIn(attack, {100, 0}, 2 * kSlideSeconds);
         int turn = 0;
-        for (Node* part : {&ground, &defence, &attack, &overlay.at("Image_vs2")}) fadeInAfter(*part, kSlideSeconds * turn++);
+        for (Node* part : {&ground, &defence, &attack, &overlay.at("Image_vs2")})
+            fadeInAfter(*part, kSlideSeconds * turn++);
     }
 
     void launch() {

@@ -94,11 +94,12 @@ void Roulette::chooseAction(int pick) {
 
 void Roulette::awaitStop(int pick) {
     strip_.after(kPollSeconds, guard([this, pick] {
-        if (strip_.scrolling() && std::abs(strip_.percent() - target_) > kCloseEnough) return awaitStop(pick);
-        listener_.onPick(pick, chooseList_[pick - 1]);
-        if (pick == std::ssize(chooseList_)) return listener_.onEnd();
-        strip_.after(kRestSeconds, guard([this, pick] { chooseAction(pick + 1); }));
-    }));
+                     if (strip_.scrolling() && std::abs(strip_.percent() - target_) > kCloseEnough)
+                         return awaitStop(pick);
+                     listener_.onPick(pick, chooseList_[pick - 1]);
+                     if (pick == std::ssize(chooseList_)) return listener_.onEnd();
+                     strip_.after(kRestSeconds, guard([this, pick] { chooseAction(pick + 1); }));
+                 }));
 }
 
 }  // namespace tess

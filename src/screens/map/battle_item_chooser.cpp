@@ -15,7 +15,8 @@ constexpr int kCellsInRow = 4;
 
 class BattleItemChooser : public Node {
 public:
-    BattleItemChooser(const _user::Stacks& candidates, const Ref<_resource>& oldItem, std::function<void()> onChanged, bool suggests) {
+    BattleItemChooser(const _user::Stacks& candidates, const Ref<_resource>& oldItem, std::function<void()> onChanged,
+                      bool suggests) {
         setName("BattleItemChooser");
         fillScreen();
         addChild(GetNodeTree(RES.ChooseItemLayer));

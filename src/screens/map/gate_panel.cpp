@@ -12,11 +12,11 @@
 #include "panels/monster_panels.h"
 #include "screens/map/launch.h"
 #include "screens/map/markers.h"
+#include "screens/map/stage_shelves.h"
 #include "screens/map/world_map_scene.h"
 #include "widgets/buttons.h"
 #include "widgets/layout_widget.h"
 #include "widgets/shaders.h"
-#include "screens/map/stage_shelves.h"
 
 namespace tess {
 namespace {

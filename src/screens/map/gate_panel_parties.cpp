@@ -9,9 +9,9 @@
 #include "panels/hero_choosers.h"
 #include "panels/hero_heads.h"
 #include "screens/map/gate_panel.h"
+#include "screens/map/stage_shelves.h"
 #include "screens/map/world_map_scene.h"
 #include "widgets/buttons.h"
-#include "screens/map/stage_shelves.h"
 
 namespace tess {
 namespace {
@@ -25,7 +25,8 @@ private:
 
     void showParty() override {
         showAllies();
-        slots_ = make<PartySlots>(*this, heads_, gate_, PartySlots::Manner{.shown = kTeamSlots, .chooserLayout = RES.ChooseHeroLayer});
+        slots_ = make<PartySlots>(*this, heads_, gate_,
+                                  PartySlots::Manner{.shown = kTeamSlots, .chooserLayout = RES.ChooseHeroLayer});
         slots_->_refreshMyTeam();
     }
 

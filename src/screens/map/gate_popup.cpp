@@ -6,16 +6,16 @@
 #include "model/expedition/gate.h"
 #include "model/player/user.h"
 #include "net/reply_codes.h"
+#include "screens/castle/pvp_info_layer.h"
 #include "screens/map/gate_panel.h"
 #include "screens/map/launch.h"
 #include "screens/map/markers.h"
 #include "screens/map/world_map_scene.h"
+#include "screens/world_boss/prepare_layer.h"
+#include "screens/world_boss/recruit_layer.h"
 #include "widgets/arranging.h"
 #include "widgets/guides.h"
 #include "widgets/notices.h"
-#include "screens/castle/pvp_info_layer.h"
-#include "screens/world_boss/prepare_layer.h"
-#include "screens/world_boss/recruit_layer.h"
 
 namespace tess {
 namespace {

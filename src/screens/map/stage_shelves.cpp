@@ -66,7 +66,8 @@ void BattleItemSlots::fill() {
         Widget& cell = list_.pushItem(createPropCell(list_.height()));
         if (item) {
             const int count = manner_.capToBattle ? item->getNum() : User->getResourceNum(item->getId());
-            setUIForProp(item, cell, {.count = count, .onTap = choose, .selectable = true, .capToBattle = manner_.capToBattle});
+            setUIForProp(item, cell,
+                         {.count = count, .onTap = choose, .selectable = true, .capToBattle = manner_.capToBattle});
         } else {
             cell.at("Image_Icon").setVisible(false);
             onClick(cell, choose);

@@ -18,12 +18,12 @@
 #include "screens/map/expeditions.h"
 #include "screens/map/global_notices.h"
 #include "screens/map/hub.h"
+#include "screens/map/launch.h"
 #include "screens/map/markers.h"
 #include "screens/map/world_map_scene.h"
 #include "screens/story/story_mode.h"
 #include "screens/town/town_layer.h"
 #include "widgets/notices.h"
-#include "screens/map/launch.h"
 
 namespace tess {
 namespace {

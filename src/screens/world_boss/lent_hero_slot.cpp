@@ -26,13 +26,14 @@ constexpr int kSecondsBetweenCalls = 20;
 void fetchLentHero(WorldMapScene&, const EventMessage& event) {
     const auto answer = HeroLent::read(event.id.text());
     if (!answer) return;
-    SendServerMsg({"Heros", "getHeroByUUID", {{"tuuid", answer->lender}, {"tpheroId", std::to_string(answer->playerHeroId)}}},
-                  [user = User](const Reply& reply) {
-                      WorldBossStateHandler(reply, [&] {
-                          user->addHelpHeros(LentHero::from(reply.data()));
-                          ShowSystemInfo(L("Txt_HelpResponse", reply["nickName"].text()));
-                      });
-                  });
+    SendServerMsg(
+        {"Heros", "getHeroByUUID", {{"tuuid", answer->lender}, {"tpheroId", std::to_string(answer->playerHeroId)}}},
+        [user = User](const Reply& reply) {
+            WorldBossStateHandler(reply, [&] {
+                user->addHelpHeros(LentHero::from(reply.data()));
+                ShowSystemInfo(L("Txt_HelpResponse", reply["nickName"].text()));
+            });
+        });
 }
 
 const Routes routes({{EVENT_CHAT_WORLDBOSS_RESPONSE, fetchLentHero}});
@@ -142,17 +143,18 @@ void LentHeroSlot::addOffer(ListView& list, const LentHero& offer) {
 }
 
 void LentHeroSlot::choose(const Ref<_character>& hero, const std::string& lender) {
-    SendServerMsg({"Events",
-                   "teamerSureHelpHero",
-                   {{"playerGateId", gate_->getPlayerGateId()}, {"tuuid", lender}, {"helpPheroId", hero->getPlayerHeroId()}}},
-                  guard([this, hero](const Reply& reply) {
-                      WorldBossStateHandler(reply, [&] {
-                          if (!helpHeroLayer || !helpHeroLayer->parent()) return;
-                          helpHeroLayer->removeFromParent();
-                          setHelpIcon(hero.get());
-                          gate_->setHelpHero(hero);
-                      });
-                  }));
+    SendServerMsg(
+        {"Events",
+         "teamerSureHelpHero",
+         {{"playerGateId", gate_->getPlayerGateId()}, {"tuuid", lender}, {"helpPheroId", hero->getPlayerHeroId()}}},
+        guard([this, hero](const Reply& reply) {
+            WorldBossStateHandler(reply, [&] {
+                if (!helpHeroLayer || !helpHeroLayer->parent()) return;
+                helpHeroLayer->removeFromParent();
+                setHelpIcon(hero.get());
+                gate_->setHelpHero(hero);
+            });
+        }));
 }
 
 void LentHeroSlot::setHelpIcon(const _character* hero) {

@@ -18,13 +18,14 @@
 #include "screens/map/stage_shelves.h"
 #include "screens/world_boss/lent_hero_slot.h"
 #include "screens/world_boss/party_views.h"
+#include "widgets/arranging.h"
 #include "widgets/buttons.h"
 #include "widgets/notices.h"
-#include "widgets/arranging.h"
 
 namespace tess {
 
-WorldMonsterPrepareLayer::WorldMonsterPrepareLayer(Ref<_gate> gate, const BossParty& party, std::function<void()> onClose)
+WorldMonsterPrepareLayer::WorldMonsterPrepareLayer(Ref<_gate> gate, const BossParty& party,
+                                                   std::function<void()> onClose)
     : gate_(std::move(gate)),
       boss_(createBossFigure(*gate_)),
       onClose_(std::move(onClose)),
@@ -37,7 +38,8 @@ WorldMonsterPrepareLayer::WorldMonsterPrepareLayer(Ref<_gate> gate, const BossPa
     gate_->_initTeam();
     heroes_ = make<PartySlots>(*this, at<ListView>("ListView_Hero"), gate_,
                                PartySlots::Manner{.fillsGaps = true, .chooserLayout = RES.WorldMonsterChooseHero});
-    items_ = make<BattleItemSlots>(*this, at<ListView>("ListView_Item"), BattleItemSlots::Manner{.capToBattle = false, .suggests = false});
+    items_ = make<BattleItemSlots>(*this, at<ListView>("ListView_Item"),
+                                   BattleItemSlots::Manner{.capToBattle = false, .suggests = false});
     lentHero_ = make<LentHeroSlot>(*this, gate_, *boss_);
 
     onClick(*this, "Button_close", [this] { close(); });
@@ -58,7 +60,8 @@ WorldMonsterPrepareLayer::WorldMonsterPrepareLayer(Ref<_gate> gate, const BossPa
 void WorldMonsterPrepareLayer::show(const BossParty& party) {
     if (boss_->getMaxHp() <= 0) return;
     setVisible(true);
-    at<Image>("Image_Title1").setPicture(fmt::format("res/newRes/worldMonster/title{}.png", gate_->userIsLeader() ? 1 : 2));
+    at<Image>("Image_Title1")
+        .setPicture(fmt::format("res/newRes/worldMonster/title{}.png", gate_->userIsLeader() ? 1 : 2));
     heroes_->_refreshMyTeam();
     showMembers(*this, party, true);
     showHp(party);
@@ -85,7 +88,9 @@ void WorldMonsterPrepareLayer::showHp(const BossParty& party) {
 
 void WorldMonsterPrepareLayer::showTimeLeft() {
     const TimeParts left = ToTimeStr(std::max(0.0, endTime_ - GetFixedClientTime()));
-    at<Text>("Text_Time_0").setText(fmt::format("{}{} {}{} {}{}", left.hours, L("Txt_Hour"), left.minutes, L("Txt_Minute"), left.seconds, L("Txt_Second")));
+    at<Text>("Text_Time_0")
+        .setText(fmt::format("{}{} {}{} {}{}", left.hours, L("Txt_Hour"), left.minutes, L("Txt_Minute"), left.seconds,
+                             L("Txt_Second")));
 }
 
 void WorldMonsterPrepareLayer::go() {

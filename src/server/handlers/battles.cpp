@@ -3,8 +3,8 @@
 
 #include "data/strings.h"
 #include "rules/rows/gate_rows.h"
-#include "server/handlers.h"
 #include "server/castles.h"
+#include "server/handlers.h"
 
 namespace tess::server {
 namespace {

@@ -5,11 +5,11 @@
 
 #include "data/numbers.h"
 #include "data/tables.h"
+#include "rules/records/boss_party.h"
 #include "rules/rows/gate_rows.h"
 #include "rules/trades.h"
 #include "server/handlers.h"
 #include "server/player/topics.h"
-#include "rules/records/boss_party.h"
 
 namespace tess::server {
 namespace {

@@ -8,9 +8,9 @@
 #include "server/handlers.h"
 #include "server/help.h"
 #include "server/hunts.h"
+#include "server/mailbox.h"
 #include "server/player/owned.h"
 #include "server/player/topics.h"
-#include "server/mailbox.h"
 
 namespace tess::server {
 namespace {
@@ -42,8 +42,9 @@ void settle(Player& player) {
     if (!gate || findById(player.tasks, &TaskRecord::toPlayerGateId, gate->playerGateId)) return;
     const Hunt* hunt = hunts(player).find(player, gate->playerGateId);
     if (hunt && hunt->isOpenAt(static_cast<double>(player.call().now()))) return;
-    if (hunt && hunt->isSlain()) 
-        sendMail(player, "Txt_Boss_MailTitle", "Txt_Boss_MailText", rollSpoils(player, gate->gateId, shareOf(player, *hunt)));
+    if (hunt && hunt->isSlain())
+        sendMail(player, "Txt_Boss_MailTitle", "Txt_Boss_MailText",
+                 rollSpoils(player, gate->gateId, shareOf(player, *hunt)));
     player.removeGate(gate->playerGateId);
 }
 
@@ -52,7 +53,9 @@ Hunt* namedHunt(Call& call) {
     Player& player = call.player();
     const int playerGateId = call.integer("playerGateId");
     settle(player);
-    Hunt* hunt = findById(player.gates, &GateRecord::playerGateId, playerGateId) ? hunts(player).find(player, playerGateId) : nullptr;
+    Hunt* hunt = findById(player.gates, &GateRecord::playerGateId, playerGateId)
+                     ? hunts(player).find(player, playerGateId)
+                     : nullptr;
     if (!hunt) call.set("code", kBossIsGone);
     return hunt;
 }
@@ -147,7 +150,8 @@ Value getHeroByUUID(Call& call) {
 // A fight that began in time counts, however late it ends.
 Fate wound(Hunt& hunt, const std::string& uuid, const TaskRecord& attack, double hurt) {
     if (hunt.isSlain()) return kSlainBefore;
-    if (hunt.isOpenAt(attack.startTime.value_or(0))) hunt.member(uuid)->hurt += std::clamp(std::ceil(hurt), 0.0, hunt.hpLeft());
+    if (hunt.isOpenAt(attack.startTime.value_or(0)))
+        hunt.member(uuid)->hurt += std::clamp(std::ceil(hurt), 0.0, hunt.hpLeft());
     return hunt.isSlain() ? kSlainNow : kLives;
 }
 

@@ -1,6 +1,7 @@
 // Raids, the battle clock, and a second player at a world boss.
 #include "base/url.h"
 #include "core/events.h"
+#include "data/constants/items.h"
 #include "data/json.h"
 #include "data/literal.h"
 #include "drive/steps.h"
@@ -16,7 +17,6 @@
 #include "server/player/players.h"
 #include "server/player/prepared.h"
 #include "server/server.h"
-#include "data/constants/items.h"
 
 namespace tess::drive {
 namespace {
@@ -31,7 +31,9 @@ void raid(Playthrough& play, const Words&) {
 }
 
 void timeleft(Playthrough& play, const Words& words) {
-    const auto isFighting = [] { return worldMap() && worldMap()->battleLayer && worldMap()->battleLayer->isBattling(); };
+    const auto isFighting = [] {
+        return worldMap() && worldMap()->battleLayer && worldMap()->battleLayer->isBattling();
+    };
     if (!play.waitFor(2 * kPatience, isFighting)) throw Failure("there is no fight");
     BattleTime& time = worldMap()->battleLayer->time;
     time.battleStartDt = time.dt - (BATTLE_TIME - words.number(0));
@@ -48,7 +50,8 @@ public:
             }
             if (!uuid_.empty()) return;
             uuid_ = call.accounts().createGuest().uuid;
-            server::preparePlayer(players.create(uuid_, kName), StrToTable("{level=20, heroes={{heroId=12, level=20, star=3}}}"));
+            server::preparePlayer(players.create(uuid_, kName),
+                                  StrToTable("{level=20, heroes={{heroId=12, level=20, star=3}}}"));
         });
         server_.accounts().logIn(uuid_, "");
         server_.actAs(uuid_, [&](server::Call& call) { heroId_ = call.player().findHeroOf(12)->id; });
@@ -62,14 +65,17 @@ public:
     }
 
     void fight(double hurt) {
-        const Value attack = send("Tasks", "createAttackTask", {{"toPlayerGateId", join()}, {"playerHeroIdStr", std::to_string(heroId_)}});
+        const Value attack = send("Tasks", "createAttackTask",
+                                  {{"toPlayerGateId", join()}, {"playerHeroIdStr", std::to_string(heroId_)}});
         send("Player", "BossEndBattle", {{"playerTaskId", attack["data"]["playerTaskId"]}, {"hurt", hurt}});
     }
 
     // The chat's part is played by telling the client directly.
     void lend() {
         send("Events", "choiceHelpWorldBossHero",
-             {{"tuuid", User->getUid()}, {"playerGateId", worldMap()->gate->getPlayerGateId()}, {"helpPheroId", heroId_}});
+             {{"tuuid", User->getUid()},
+              {"playerGateId", worldMap()->gate->getPlayerGateId()},
+              {"helpPheroId", heroId_}});
         SendEventDispatcher(EVENT_CHAT_WORLDBOSS_RESPONSE, HeroLent{User->getUid(), heroId_, uuid_}.write());
     }
 
@@ -80,7 +86,8 @@ private:
         Value params = Value::record({{"mod", mod}, {"act", act}, {"uuid", uuid_}});
         params.merge(Value::record(fields));
         const int64_t now = platform().wallClock() / 1000;
-        const std::string target = fmt::format("{}?token={}&tm={}&params={}", server::kGamePath, requestToken(server_.appKey(), "", now), now, urlEncode(toJson(params)));
+        const std::string target = fmt::format("{}?token={}&tm={}&params={}", server::kGamePath,
+                                               requestToken(server_.appKey(), "", now), now, urlEncode(toJson(params)));
         const Value reply = parseJson(server_.answer({.isPost = true, .target = target}).body).value_or(Value());
         if (reply["code"] != "success") throw Failure(fmt::format("{}/{} gave {}", mod, act, toJson(reply)));
         return reply;
@@ -101,7 +108,8 @@ void ally(Playthrough& play, const Words& words) {
 const Steps steps({
     {"raid", ": monsters come to the town, and their notice shows", raid},
     {"timeleft", "SECONDS: waits for the fight, and winds its countdown on to that", timeleft},
-    {"horn", ": blows the horn that rouses a world boss", [](Playthrough&, const Words&) { SendEventDispatcher(EVENT_USE, kWorldBossItemId); }},
+    {"horn", ": blows the horn that rouses a world boss",
+     [](Playthrough&, const Words&) { SendEventDispatcher(EVENT_USE, kWorldBossItemId); }},
     {"ally", "joins | lends | deals DAMAGE: what a second player does about the world boss", ally},
 });
 
