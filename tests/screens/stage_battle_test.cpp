@@ -214,7 +214,7 @@ TEST_F(StageBattleTest, RepliesThatOutliveTheBattleStillCredit) {
 
 TEST_F(StageBattleTest, TheServersVerdictOnAWorldBossOverrulesTheClients) {
     steps("battle 301");
-    play.http().answerNext("Player/gateEndBattle",
+    play.http().answerNext("Player/BossEndBattle",
                            {.status = 200, .body = R"({"code":"success","data":{"isDead":0}})"});
     winAtOnce();
     steps("until Panel_Lose\ncount Panel_BgWin 0");
