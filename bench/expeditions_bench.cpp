@@ -42,5 +42,16 @@ void FourPartiesUnderTheLargestFog(benchmark::State& state) {
 }
 BENCHMARK(FourPartiesUnderTheLargestFog)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
+// Looking for clouds to clear by the town, with so many rows and columns of them added far away.
+void ClearingFog(benchmark::State& state) {
+    drive::Playthrough play({.save = "newcomer"});
+    Fog& fog = *worldMap()->fog;
+    fog.addSeePoint({MapMaxX, MapMaxY}, PointEyeshot);
+    for (int line = 0; line < state.range(0); ++line) fog.addClouds(stage().visibleSize());
+    for (auto _ : state) fog.cleanCloudArea(User->townPoint() + Vec2{-400, 0}, PointEyeshot);
+    state.counters["clouds"] = static_cast<double>(fog.cloudCount());
+}
+BENCHMARK(ClearingFog)->Arg(0)->Arg(300)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace tess

@@ -166,7 +166,7 @@ TEST_F(TownTest, ClosingTheGatheringForgetsItsCallbackAndAStuckHeroDoesNotHoldUp
     town().heroChargeStart();
     ASSERT_TRUE(becomes(hero(1), _HERO_TASK_PREPARE));
     steps("expect Text_location 2\ntap HeroChargeNode/Button_Close");
-    EXPECT_FALSE(town().getCurrentTask());
+    EXPECT_FALSE(town().getCurrentTask() || worldMap()->Panel_Map.visible());
     EXPECT_TRUE(hero(1).isNoneTask());
 
     Span listener;

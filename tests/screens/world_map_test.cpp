@@ -36,6 +36,8 @@ TEST_F(WorldMapTest, WhatWasSeenStaysClearAfterARestart) {
     const Vec2 seen = User->townPoint() + Vec2{-600, 0}, unseen = User->townPoint() + Vec2{-600, -450};
     EXPECT_FALSE(scene().fog->covers(User->townPoint()));
     EXPECT_TRUE(scene().fog->covers(seen));
+    // With the see box stretched beforehand, revealing lays no new clouds.
+    scene().fog->addSeePoint(seen, PointEyeshot);
     const size_t clouds = scene().fog->cloudCount();
     scene().fog->reveal(seen, PointEyeshot);
     play.wait(1.2);
@@ -44,6 +46,14 @@ TEST_F(WorldMapTest, WhatWasSeenStaysClearAfterARestart) {
     play.restart();
     EXPECT_FALSE(scene().fog->covers(seen));
     EXPECT_TRUE(scene().fog->covers(unseen));
+}
+
+TEST_F(WorldMapTest, TheCloudsReachAsFarAsTheScreenCanBeScrolled) {
+    const Vec2 afar = User->townPoint() + Vec2{1800, 1200};
+    scene().fog->reveal(afar, PointEyeshot);
+    scene().camera->lockOn({MapMaxX, MapMaxY});
+    EXPECT_TRUE(scene().fog->covers(Vec2{1920, 1080} - scene().Panel_Map.position()));
+    EXPECT_FALSE(scene().fog->covers(afar));
 }
 
 TEST_F(WorldMapTest, TheCameraKeepsToWhatWasSeenAndToTheMap) {

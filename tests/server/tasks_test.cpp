@@ -154,6 +154,17 @@ TEST_F(TasksTest, ALoginResumesAJourneyOrSettlesIt) {
     EXPECT_EQ(logIn()["exploreDrop"].size(), 0);
 }
 
+TEST_F(TasksTest, AFightLostWhileAwayIsReportedAsAJourneyCutShort) {
+    explore(hero, kInRing3);
+    pass(2 * kJourneySeconds);
+    fate(2, _EVENT_ID_EXPLORE_BATTLE, false);
+    const Value record = logIn();
+    EXPECT_EQ(record["ptDB"].size(), 0);
+    EXPECT_EQ(record["exploreDrop"][1]["nowDisLv"], 2);
+    EXPECT_EQ(record["exploreDrop"][1]["maxDisLv"], 3);
+    EXPECT_EQ(record["pcDB"][1]["taskState"], _HERO_TASK_NONE);
+}
+
 TEST_F(TasksTest, AJourneyWhoseEndWasNeverReportedDoesNotHoldItsHero) {
     explore(hero, kInRing2);
     pass(kJourneySeconds);

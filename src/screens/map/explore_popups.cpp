@@ -61,8 +61,11 @@ void showJourney(Node& popup, const ExploreResult& result) {
 }
 
 void showDrops(ScrollView& view, const ItemCounts& drops) {
-    const double pitch = UI.BagItemBgRect + UI.BagItemBgSpace;
-    const int columns = std::max(1, floorToInt(view.width() / pitch));
+    // The usual pitch grows with the screen, while this window does not.
+    constexpr int kFewestColumns = 3;
+    const double usualPitch = UI.BagItemBgRect + UI.BagItemBgSpace;
+    const int columns = std::max(kFewestColumns, floorToInt(view.width() / usualPitch));
+    const double pitch = std::min(usualPitch, view.width() / columns);
     const int count = static_cast<int>(drops.size());
     const double height = std::max(view.height(), pitch * ((count + columns - 1) / columns));
     view.setInnerSize({view.width(), height});

@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "core/run_state.h"
 #include "data/constants/items.h"
+#include "data/constants/screen.h"
 #include "data/json.h"
 #include "data/numbers.h"
 #include "engine/draw/draw_list.h"
@@ -80,7 +81,11 @@ bool Fog::addSeePoint(Vec2 point, double radius) {
 }
 
 void Fog::reveal(Vec2 point, double radius) {
-    addSeePoint(point, radius);
+    // The camera may go farther from now on, and must not find the clouds' edge there.
+    if (addSeePoint(point, radius) && stillCount_ > 0) {
+        while (addOneLine(VisibleSize)) continue;
+        cleanClouds();
+    }
     cleanCloudArea(point, radius);
 }
 
@@ -129,6 +134,10 @@ void Fog::addCloud(Vec2 position, CloudMove state, std::optional<double> scale) 
 }
 
 void Fog::addClouds(Size screen) {
+    if (addOneLine(screen)) cleanClouds();
+}
+
+bool Fog::addOneLine(Size screen) {
     double gap = screen.width / 2;
     std::optional<FogSide> side;
     const auto consider = [&](FogSide candidate, bool hasRoom, double itsGap) {
@@ -138,7 +147,7 @@ void Fog::addClouds(Size screen) {
     consider(SHOW_BLOCK_RIGHT, clouded_.maxX < MapMaxX + screen.width / 2, clouded_.maxX - see_.maxX);
     consider(SHOW_BLOCK_DOWN, clouded_.minY > -screen.height / 2, see_.minY - clouded_.minY);
     consider(SHOW_BLOCK_UP, clouded_.maxY < MapMaxY + screen.height / 2, clouded_.maxY - see_.maxY);
-    if (!side || cloudCount() >= kMostClouds) return;
+    if (!side || cloudCount() >= kMostClouds) return false;
 
     const int columns = toInt((clouded_.maxX - clouded_.minX) / CloadRectX) + 1;
     const int rows = toInt((clouded_.maxY - clouded_.minY) / CloadRectY) + 1;
@@ -149,6 +158,7 @@ void Fog::addClouds(Size screen) {
         const double y = side == SHOW_BLOCK_DOWN ? clouded_.minY -= CloadRectY : clouded_.maxY += CloadRectY;
         for (int i = 0; i <= columns; ++i) addCloud({clouded_.minX + CloadRectX * i, y});
     }
+    return true;
 }
 
 // --- Clearing them ---

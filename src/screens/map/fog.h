@@ -26,7 +26,7 @@ public:
     bool addSeePoint(Vec2 point, double radius);
     // The clouds there fade out over a second.
     void cleanCloudArea(Vec2 point, double radius);
-    // Both of the above.
+    // Both of the above, with new clouds laid as far as the screen can now be scrolled.
     void reveal(Vec2 point, double radius);
 
     // What the middle of the screen may be scrolled over.
@@ -63,6 +63,8 @@ private:
 
     void makeSeeAreaLimit();
     void addCloudArea(Box area);
+    // False when no side needs one, or there are clouds enough.
+    bool addOneLine(Size screen);
     void addCloud(Vec2 position, CloudMove state = CLOUND_TYPE_NONE_MOVE, std::optional<double> scale = {});
     void addMoveCloud(int count);
     int getCurrentMaxCloud() const;

@@ -217,6 +217,8 @@ void Markers::showInformationRewardIcon(const Ref<_reward>& reward) {
     if (rewardIcon(reward->getPlayerRewardId())) return;
     onClick(placeRewardIcon(RES.NodeInformation, *reward, true), "Button_Information",
             [this, reward] { offerInformation(reward); });
+    // So that the camera can be taken there.
+    scene_.fog->reveal(reward->position(), MapIconEyeShot);
 }
 
 void Markers::offerInformation(const Ref<_reward>& reward) {

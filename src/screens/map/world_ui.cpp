@@ -126,7 +126,10 @@ void WorldMapScene::closeTown() {
 }
 
 void WorldMapScene::showAllUI() {
-    for (Node* panel : {&Panel_Map, &Panel_UI, &Node_User}) panel->setVisible(true);
+    Panel_UI.setVisible(true);
+    Node_User.setVisible(true);
+    // Under the town it would only be drawn in vain.
+    Panel_Map.setVisible(!isInTown());
 }
 
 void WorldMapScene::unShowAllUI(bool keepMap) {

@@ -2,6 +2,7 @@
 #include "core/events.h"
 #include "core/run_state.h"
 #include "core/sound.h"
+#include "core/view_base.h"
 #include "data/texts.h"
 #include "model/expedition/task.h"
 #include "model/figure/character.h"
@@ -16,13 +17,17 @@ namespace {
 
 constexpr int kPopupZ = 20;
 constexpr double kMoveXAtBoard = -870;
+constexpr double kLongestTeleport = 3;
 
-// One who cannot move counts as having arrived.
-void teleportToGate(const Figures& party, const std::function<void()>& onAllArrived) {
+// One who cannot move counts as having arrived, and so does one whose teleport is cut short.
+void teleportToGate(Node& town, const Figures& party, const std::function<void()>& onAllArrived) {
     const auto awaited = make<size_t>(party.size() + 1);
     const auto arrive = [awaited, onAllArrived] {
-        if (--*awaited == 0) onAllArrived();
+        if (*awaited > 0 && --*awaited == 0) onAllArrived();
     };
+    town.after(kLongestTeleport, [awaited, onAllArrived] {
+        if (std::exchange(*awaited, 0) > 0) onAllArrived();
+    });
     for (const auto& hero : party) {
         hero->removeAllStates();
         hero->canMovePosition() ? hero->telesport(getLeftTownPosition(), arrive) : arrive();
@@ -82,6 +87,8 @@ void TownLayer::launchExplorer() {
     if (!explorer) return ShowSystemInfo(L("Choice_explore_hero"));
     task->removeAllReadyHeroGently(*explorer);
     task->setReadyHero(*explorer);
+    // It may have tired of waiting.
+    explorer->setPrepareTask(*task);
     unShowHeroCharge();
     refreshHeroLayers();
     task->setReadyToStart();
@@ -95,8 +102,12 @@ void TownLayer::heroChargeGo() {
     unShowHeroCharge();
     refreshHeroLayers();
     task->setReadyToStart();
-    teleportToGate(Figures(task->getReadyHeros()),
-                   guard([id = task->getPlayerTaskId()] { SendEventDispatcher(EVENT_ATTACK_START, id); }));
+    // A second launch meanwhile would take this one's place as the current task, and strand its party.
+    NowRunScene->showTouchMask();
+    teleportToGate(townNode, Figures(task->getReadyHeros()), guard([id = task->getPlayerTaskId()] {
+                       NowRunScene->hideTouchMask();
+                       SendEventDispatcher(EVENT_ATTACK_START, id);
+                   }));
     runStartCallBack();
 }
 
