@@ -108,6 +108,16 @@ TEST_F(ExpeditionsTest, AnExplorerPicksUpARewardAndFindsANest) {
     EXPECT_TRUE(worldMap()->markers->gateIcon(User->getGates().back()->getPlayerGateId()));
 }
 
+TEST_F(ExpeditionsTest, NewsThatABossIsGoneRemovesOnlyABossFromTheMap) {
+    Markers& markers = *worldMap()->markers;
+    for (const GateType type : {_GATETYPE_NEST, _GATETYPE_WORLDMONSTER}) {
+        const int id = (*std::ranges::find(User->getGates(), type, &_gate::getGateType))->getPlayerGateId();
+        markers.selectGate(id);
+        SendEventDispatcher(EVENT_CLEAR_GATE);
+        EXPECT_EQ(markers.gateIcon(id) == nullptr, type == _GATETYPE_WORLDMONSTER);
+    }
+}
+
 TEST_F(ExpeditionsTest, ResultsComeOneAfterAnotherWhoeverTheyName) {
     worldMap()->settingPanel().addChild(createLayerExploreReward(
         {{.pheroId = 77, .tx = User->townx + 301, .ty = User->towny, .maxDisLv = 3, .nowDisLv = 2},
