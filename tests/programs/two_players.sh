@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Two clients on one server, over real sockets: they talk, trade and heat a furnace.
+# Two clients on one server, over real sockets: they talk, trade, heat a furnace and lend a hero.
 # usage: two_players.sh BIN-FOLDER
 set -euo pipefail
 bin=$1

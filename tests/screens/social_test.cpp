@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/in_process_network.h"
+#include "core/events.h"
 #include "core/run_state.h"
 #include "data/json.h"
 #include "drive/steps.h"
@@ -139,6 +140,17 @@ TEST_F(ChatTest, AHeroIsLentOnceAndRewarded) {
                    "choiceHelpWorldBossHero",
                    {{"helpPheroId", lent.playerHeroId}, {"playerGateId", playerGateId}, {"tuuid", borrower}}});
     steps("until {already helped} 2\nholdings");
+}
+
+TEST_F(ChatTest, OnlyItsCaptainAnnouncesAWorldBoss) {
+    const auto announcements = [&](int playerGateId, const std::string& captain) {
+        endpoint->sent.clear();
+        User->addGate(toValue(GateRecord{.playerGateId = playerGateId, .gateId = 301, .x = 900, .y = 900, .tpUUID = captain}));
+        SendEventDispatcher(EVENT_GET_NEW_GATE, playerGateId);
+        return endpoint->sent.size();
+    };
+    EXPECT_EQ(announcements(90, "them"), 0);
+    EXPECT_EQ(announcements(91, User->getUid()), 1);
 }
 
 TEST_F(ChatTest, ConversationsOutliveALoginButNotAChangeOfAccount) {

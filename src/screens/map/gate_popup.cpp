@@ -46,6 +46,11 @@ void GatePopup::hidePanels() {
     }
 }
 
+void GatePopup::forgetBoss() {
+    if (bossPrepare) std::exchange(bossPrepare, nullptr)->removeFromParent();
+    if (bossRecruitLayer) std::exchange(bossRecruitLayer, nullptr)->removeFromParent();
+}
+
 void GatePopup::offerGuides(const Ref<_gate>& gate) {
     if (!guideIsDue(kPartyGuide)) return;
     const Guide go{.onTap = guard([this, gate] {
@@ -85,17 +90,12 @@ void GatePopup::askForBossTeam(const Ref<_gate>& boss) {
                           party.heroData = fromValue<std::optional<HeroRecord>>(reply["heroData"]);
                           showBossTeam(boss, party, reply["isMatch"].flag());
                       });
-                      // Or it would stand in the way of the next.
-                      if (reply.code() == kBossIsGone) User->deleteGate(boss->getPlayerGateId());
                   }),
                   Blocking());
 }
 
 void GatePopup::showBossTeam(const Ref<_gate>& boss, const BossParty& party, bool isMatch) {
-    if (std::exchange(bossOfScreens_, party.playerGateId) != party.playerGateId) {
-        if (bossPrepare) std::exchange(bossPrepare, nullptr)->removeFromParent();
-        if (bossRecruitLayer) std::exchange(bossRecruitLayer, nullptr)->removeFromParent();
-    }
+    if (std::exchange(bossOfScreens_, party.playerGateId) != party.playerGateId) forgetBoss();
     const auto onClose = guard([this, boss] {
         scene_.markers->setWorldBossIcon(*boss);
         scene_.markers->unSelectGate();

@@ -22,6 +22,8 @@ public:
     // Makes it the scene's selected stage. Nothing opens once the day's battles of its type are used up.
     void showGate(int playerGateId);
     void hidePanels();
+    // Removes the screens that have been kept for a world boss.
+    void forgetBoss();
 
 private:
     void offerGuides(const Ref<_gate>& gate);

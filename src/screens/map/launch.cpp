@@ -260,7 +260,8 @@ std::vector<Ref<_resource>> getAutoUseItems() {
 void Launch::addGate(int playerGateId) {
     const auto gate = User->getGateById(playerGateId);
     if (!gate || !gate->isMapGate()) return;
-    if (gate->isWorldMonsterGate() && !gate->getMonsters().empty()) {
+    // The others of its party get the stage too, and have woken nothing.
+    if (gate->isWorldMonsterGate() && gate->userIsLeader() && !gate->getMonsters().empty()) {
         if (const auto boss = createCharacter({.soldierId = gate->getMonsters().front().id}))
             sendChat(chat::kTalk, L("Txt_PlayerSummonWorldMonster", User->getNickName(), boss->getName()));
     }

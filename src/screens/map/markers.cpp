@@ -165,7 +165,11 @@ void Markers::unshowGate() {
 
 void Markers::clearGate() {
     const auto gate = User->getGateById(LastSelectGateNode);
-    if (gate && gate->isWorldMonsterGate()) removeGateIcon(LastSelectGateNode);
+    if (!gate || !gate->isWorldMonsterGate()) return;
+    removeGateIcon(gate->getPlayerGateId());
+    // Or it would stand in the way of the next.
+    User->deleteGate(gate->getPlayerGateId());
+    scene_.gatePopup->forgetBoss();
 }
 
 // --- Rewards ---

@@ -41,7 +41,7 @@ RichText& addParagraph(Node& content) {
     auto& paragraph =
         content.addChild(CreateRichText("", kFontSize, Size{content.width() - kRightMargin, content.height()}));
     paragraph.setAnchor({0, 1});
-    paragraph.setPosition(0, content.height());
+    paragraph.setNormalisedPosition({0, 1});
     return paragraph;
 }
 
@@ -66,7 +66,7 @@ std::vector<TalkPiece> readTalk(std::string_view text) {
     return pieces;
 }
 
-void showTalk(Node& content, const ChatMessage& message, std::string_view text) {
+double showTalk(Node& content, const ChatMessage& message, std::string_view text) {
     RichText& paragraph = addParagraph(content);
     for (const TalkPiece& piece : readTalk(message.isKey ? textOrKey(text) : std::string(text))) {
         if (piece.isEmoticon)
@@ -74,6 +74,7 @@ void showTalk(Node& content, const ChatMessage& message, std::string_view text) 
         else
             paragraph.addText(piece.text, lettering());
     }
+    return std::max(0.0, paragraph.textSize().height - content.height());
 }
 
 void showColouredWords(Node& content, std::string_view markup) {

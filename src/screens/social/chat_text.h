@@ -21,8 +21,9 @@ struct TalkPiece {
 // All but the marks is literal.
 std::vector<TalkPiece> readTalk(std::string_view text);
 
-// These write at the top left of a row's content panel. Markup keeps only its colours.
-void showTalk(Node& content, const ChatMessage& message, std::string_view text);
+// Writes at the top left of a row's content panel, and gives the height that the panel lacks for it.
+double showTalk(Node& content, const ChatMessage& message, std::string_view text);
+// The same for markup, which keeps only its colours.
 void showColouredWords(Node& content, std::string_view markup);
 // Fills a square panel with the sender's picture.
 void showSenderHead(Node& panel, const ChatMessage& message);

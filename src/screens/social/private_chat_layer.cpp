@@ -80,9 +80,9 @@ void PrivateChatLayer::refreshChatInfo(Conversation& conversation) {
     for (; serverChatDataCount < conversation.datas.size(); ++serverChatDataCount) {
         const ChatMessage& message = conversation.datas[serverChatDataCount];
         const auto layout = message.aUUID == User->getUid() ? RES.NodePrivateChatCell2 : RES.NodePrivateChatCell;
-        const Widget& row = ListViewRight.pushItem(createRowFor(ListViewRight, layout, "Panel_node"));
+        Widget& row = ListViewRight.pushItem(createRowFor(ListViewRight, layout, "Panel_node"));
         if (const auto talk = PrivateTalk::read(message.payload()))
-            showTalk(row.at("Panel_content"), message, talk->text);
+            row.setSize({row.width(), row.height() + showTalk(row.at("Panel_content"), message, talk->text)});
     }
     ListViewRight.layOutItems();
     ListViewRight.jumpToEnd();

@@ -1,5 +1,7 @@
 #include "screens/world_boss/lent_hero_slot.h"
 
+#include <algorithm>
+
 #include "core/node_tree.h"
 #include "data/numbers.h"
 #include "data/texts.h"
@@ -30,7 +32,10 @@ void fetchLentHero(WorldMapScene&, const EventMessage& event) {
         {"Heros", "getHeroByUUID", {{"tuuid", answer->lender}, {"tpheroId", std::to_string(answer->playerHeroId)}}},
         [user = User](const Reply& reply) {
             WorldBossStateHandler(reply, [&] {
-                user->addHelpHeros(LentHero::from(reply.data()));
+                // The list of offers may have been fetched since the loan was made.
+                const auto offer = LentHero::from(reply.data());
+                if (std::ranges::count(user->getHelpHeros(), offer.aUUID, &LentHero::aUUID) == 0)
+                    user->addHelpHeros(offer);
                 ShowSystemInfo(L("Txt_HelpResponse", reply["nickName"].text()));
             });
         });
