@@ -145,7 +145,8 @@ TEST_F(ChatTest, AHeroIsLentOnceAndRewarded) {
 TEST_F(ChatTest, OnlyItsCaptainAnnouncesAWorldBoss) {
     const auto announcements = [&](int playerGateId, const std::string& captain) {
         endpoint->sent.clear();
-        User->addGate(toValue(GateRecord{.playerGateId = playerGateId, .gateId = 301, .x = 900, .y = 900, .tpUUID = captain}));
+        User->addGate(
+            toValue(GateRecord{.playerGateId = playerGateId, .gateId = 301, .x = 900, .y = 900, .tpUUID = captain}));
         SendEventDispatcher(EVENT_GET_NEW_GATE, playerGateId);
         return endpoint->sent.size();
     };

@@ -16,6 +16,7 @@
 #include "panels/hero_heads.h"
 #include "panels/reward_chest.h"
 #include "rules/records/order_record.h"
+#include "rules/rows/gate_rows.h"
 #include "widgets/buttons.h"
 #include "widgets/notices.h"
 
@@ -55,6 +56,15 @@ void heatFurnace(const ChatMessage& call) {
     SendServerMsg({"Player", "helpTargetUpAemperature", {{"aUUID", call.aUUID}}}, onReply, Blocking());
 }
 
+// A call names only the boss's kind; its level is in the stage that has it.
+int levelOfBoss(const _character& boss) {
+    for (const auto& stage : allRows<GateRow>()) {
+        if (stage->gateType != _GATETYPE_WORLDMONSTER || stage->monsters.empty()) continue;
+        if (stage->monsters.front().id == boss.getSoldierId()) return stage->monsters.front().lv;
+    }
+    return boss.getLevel();
+}
+
 // The chooser of the hero that goes to another player's world boss.
 class HeroLoan : public Node {
 public:
@@ -75,7 +85,7 @@ private:
         setHeroHeadNode(boss, at("HeadNode"), kBossHeadScale);
         setPureHead(at("HeadNode"));
         at<Text>("Text_BossName_0").setText(boss.getName());
-        at<Text>("Text_Level_0").setText(std::to_string(boss.getLevel()));
+        at<Text>("Text_Level_0").setText(std::to_string(levelOfBoss(boss)));
         at<Text>("Text_Prop_0").setText(L(EtypeTextMap(boss.getEtype())));
     }
 
