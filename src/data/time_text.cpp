@@ -1,5 +1,7 @@
 #include "data/time_text.h"
 
+#include <algorithm>
+#include <ctime>
 #include "data/numbers.h"
 #include "data/texts.h"
 
@@ -26,6 +28,14 @@ std::string GetHeroLeftTimeStr(double seconds) {
     if (seconds < kMinute) return in(1, "Txt_Second");
     if (seconds < kHour) return in(kMinute, "Txt_Minute");
     return seconds < kDay ? in(kHour, "Txt_Hour") : in(kDay, "Txt_Day");
+}
+
+std::string localTimeText(double time, const char* format) {
+    const std::time_t seconds = static_cast<std::time_t>(std::clamp(time, 0.0, 1e11));
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[64];
+    return {text, std::strftime(text, sizeof text, format, &local)};
 }
 
 TimeParts ToTimeStr(double seconds) {

@@ -13,6 +13,9 @@ std::string GetLeftTimeStr(std::optional<double> seconds);
 // In the largest whole unit, "3h"; "" once the time is up.
 std::string GetHeroLeftTimeStr(double seconds);
 
+// A Unix time on the device's own clock and calendar, in a format of strftime.
+std::string localTimeText(double time, const char* format);
+
 struct TimeParts {
     int days = 0, hours = 0, minutes = 0, seconds = 0;
 

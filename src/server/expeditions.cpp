@@ -9,6 +9,7 @@
 #include "server/player/heroes.h"
 #include "server/player/owned.h"
 #include "server/player/topics.h"
+#include "server/milestones.h"
 #include "server/ring_finds.h"
 
 namespace tess::server {
@@ -321,6 +322,7 @@ Value enterRing(Player& player, Expedition& expedition, Expedition::RingTime ent
 }
 
 Arrival finishExpedition(Player& player, Expedition& expedition) {
+    countExploration(player);
     const Vec2 target = targetOf(player, expedition);
     const int ring = ringAt(player, target);
     // A path stops short of its target, sometimes by more than a hero's reach.

@@ -3,6 +3,7 @@
 #include "core/events.h"
 #include "data/texts.h"
 #include "engine/io/platform.h"
+#include "engine/ui/list_view.h"
 #include "model/player/user.h"
 #include "model/story/story_hero_node.h"
 #include "net/request.h"
@@ -34,6 +35,13 @@ void TaskPanel::finish(const HeroStoryRow& node, const Value& data) {
     ShowSystemInfo(L("Txt_commit_success"));
     forgetOpenTaskPanel();
     if (const auto panel = standingPanel.lock(); panel && panel->config.storyId == node.storyId) panel->close();
+}
+
+void TaskPanel::centreItems(ListView& list) {
+    constexpr double kLeastMargin = 16;
+    double spare = list.width() + list.itemMargin();
+    for (const auto& item : list.items()) spare -= item->width() + list.itemMargin();
+    list.setPadding({.left = std::max(kLeastMargin, spare / 2), .right = kLeastMargin});
 }
 
 void TaskPanel::close() {

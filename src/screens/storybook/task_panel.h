@@ -5,6 +5,7 @@
 
 namespace tess {
 
+class ListView;
 class Request;
 
 // What a node of a hero's story asks of the player, standing over the paused story. Closing it ends the story and
@@ -18,6 +19,9 @@ protected:
     Request request(std::string_view act) const;
     // Takes in the `data` of the reply that finished a node, and closes its panel if that still stands.
     static void finish(const HeroStoryRow& node, const Value& data);
+
+    // Keeps a row of items in the middle of its list while they fit.
+    static void centreItems(ListView& list);
 
     const HeroStoryRow config;
 
