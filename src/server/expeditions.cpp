@@ -6,10 +6,10 @@
 #include "rules/rows/figure_rows.h"
 #include "rules/travel.h"
 #include "server/happenings.h"
+#include "server/milestones.h"
 #include "server/player/heroes.h"
 #include "server/player/owned.h"
 #include "server/player/topics.h"
-#include "server/milestones.h"
 #include "server/ring_finds.h"
 
 namespace tess::server {

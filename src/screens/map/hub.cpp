@@ -2,9 +2,6 @@
 
 #include "screens/map/world_map_scene.h"
 
-// The keys that have no route yet; take a line out as you route its keys from your own file:
-// SEAM(storybook): EVENT_STOP_STORYHERO
-
 namespace tess {
 namespace {
 

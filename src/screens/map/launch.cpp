@@ -15,13 +15,12 @@
 #include "model/story/story_hero_node.h"
 #include "net/chat_client.h"
 #include "net/request.h"
-#include "panels/new_hero_popup.h"
-#include "panels/reward_chest.h"
 #include "screens/map/expeditions.h"
 #include "screens/map/flag.h"
 #include "screens/map/hub.h"
 #include "screens/map/markers.h"
 #include "screens/map/world_map_scene.h"
+#include "screens/storybook/task_panel.h"
 #include "screens/town/town_layer.h"
 #include "widgets/notices.h"
 
@@ -29,8 +28,6 @@ namespace tess {
 namespace {
 
 constexpr int kAttackAnimation = 216, kAttackAnimationZOrder = 10;
-// A node of a hero's story that is done once its story has been played.
-constexpr int kPlainStoryNode = 8;
 
 void backToMap(WorldMapScene& scene) {
     scene.closeTown();
@@ -95,22 +92,6 @@ std::optional<std::string> reasonNotToAttack(const _gate& gate, const std::vecto
     }
     if (!User->checkBattleNum(gate.getGateType())) return L("Txt_battlenum_max");
     return std::nullopt;
-}
-
-void takeStoryOutcome(const StoryHeroNode& node, const Value& data) {
-    User->removeStoryHeroEvent();
-    User->addFinishedStorys(node.storyId);
-    if (data.has("storyEvent")) {
-        User->addEvent(data["storyEvent"]);
-        SendEventDispatcher(EVENT_REFRESH_EVENTS);
-    } else if (data.has("newHero")) {
-        // This also has the town take the hero in.
-        ShowNewGainHero(fromValue<HeroRecord>(data["newHero"]));
-    }
-    if (data.has("dropInfo")) ShowRewards(fromValue<Drop>(data["dropInfo"]));
-    if (data.has("storyHerosData"))
-        User->setStoryHeroData(fromValue<std::vector<HeroStoryProgress>>(data["storyHerosData"]));
-    SendEventDispatcher(EVENT_STORY_HERO_NEW, fmt::format("{}-{}", node.heroId, node.nodeId));
 }
 
 void burstFromClouds(Node& icon) {
@@ -269,11 +250,11 @@ void Launch::addGate(int playerGateId) {
 }
 
 void Launch::finishHeroStoruyNode() {
-    if (!NowStoryHeroNode || NowStoryHeroNode->nodeType != kPlainStoryNode) return;
+    if (!NowStoryHeroNode || NodeType{NowStoryHeroNode->nodeType} != NodeType::StoryOnly) return;
     const StoryHeroNode node = *NowStoryHeroNode;
     SendServerMsg({"Heros", "finishStoryByOnce", {{"heroId", node.heroId}, {"nodeId", node.nodeId}}},
                   guard([node](const Reply& reply) {
-                      if (reply.succeeded() && reply.data().present()) takeStoryOutcome(node, reply.data());
+                      if (bringsData(reply)) takeNodeOutcome(node.heroId, node.nodeId, node.storyId, reply.data());
                   }),
                   Blocking());
 }

@@ -17,12 +17,12 @@ class ItemTips;
 class Launch;
 class MapCamera;
 class Markers;
-class StoryGameLayer;
 class StoryMode;
 class TownEvents;
 class TownLayer;
 class Trails;
 class _gate;
+class _storyGameLayer;
 class _task;
 
 // The main scene: the town or the fogged map under the world's buttons, battles over both, and Panel_System over all.
@@ -62,7 +62,7 @@ public:
     Weak<Node> teamLayer;
     Weak<ChatLayer> chatLayer;
     Weak<AlchimieLayer> alchimieLayer;
-    Weak<StoryGameLayer> storyGameLayer;
+    Weak<_storyGameLayer> storyGameLayer;
 
     // The stage that the stage popup last showed.
     Ref<_gate> gate;

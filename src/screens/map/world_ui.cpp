@@ -26,6 +26,7 @@
 #include "screens/map/world_map_scene.h"
 #include "screens/profile/player_info.h"
 #include "screens/social/chat_layer.h"
+#include "screens/storybook/gallery.h"
 #include "screens/town/town_layer.h"
 #include "widgets/buttons.h"
 #include "widgets/guides.h"
@@ -234,9 +235,12 @@ void WorldMapScene::isShowChatView() {
 
 void WorldMapScene::showStoryGameView() {
     PlayEffect("openui");
-    [[maybe_unused]] const bool hasNewNode = Panel_UI.at("Button_StoryGame/Image_new").visible();
+    const bool hasNewNode = Panel_UI.at("Button_StoryGame/Image_new").visible();
     markStoryBook("");
-    // SEAM(storybook): createStoryGameLayer(hasNewNode) onto settingPanel(), then showLoading()
+    if (const auto book = createStoryGameLayer(hasNewNode)) {
+        settingPanel().addChild(book);
+        showLoading();
+    }
 }
 
 void WorldMapScene::markStoryBook(const std::string& newNode) {

@@ -20,6 +20,7 @@
 #include "screens/story/story_overlays.h"
 #include "screens/story/story_speech.h"
 #include "screens/story/story_stage.h"
+#include "screens/storybook/task_panel.h"
 #include "widgets/shake.h"
 
 namespace tess {
@@ -388,7 +389,10 @@ bool CheckStoryActIsFinish(const StoryStageLayer& stage, const _storyAct& act) {
 }
 
 void showStoryTaskPanel() {
-    // SEAM(storybook): by NowStoryHeroNode's nodeType, one of the three task panels on Panel_Setting
+    if (!NowStoryHeroNode) return;
+    if (const auto node = findStoryNode(NowStoryHeroNode->heroId, NowStoryHeroNode->nodeId)) {
+        createTaskPanel(bookHost(), *node);
+    }
 }
 
 }  // namespace tess

@@ -5,6 +5,7 @@
 #include "model/figure/character.h"
 #include "model/player/user.h"
 #include "net/request.h"
+#include "rules/rows/figure_rows.h"
 #include "screens/storybook/task_panel.h"
 #include "widgets/buttons.h"
 
@@ -64,7 +65,8 @@ private:
                           const int exploreTotal = reply.data()["exploreTotal"].integer();
                           ok_.setVisible(true);
                           addLine(L("Txt_NeedExplorations", config.explorationsNeeded()), true);
-                          addLine(L("Txt_ExplorationsSoFar", exploreTotal), exploreTotal >= config.explorationsNeeded());
+                          addLine(L("Txt_ExplorationsSoFar", exploreTotal),
+                                  exploreTotal >= config.explorationsNeeded());
                       }));
     }
 

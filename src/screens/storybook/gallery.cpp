@@ -11,6 +11,7 @@
 #include "model/player/user.h"
 #include "panels/new_hero_popup.h"
 #include "rules/lookups/story_book.h"
+#include "rules/rows/figure_rows.h"
 #include "rules/rows/story_row.h"
 #include "screens/map/hub.h"
 #include "screens/map/world_map_scene.h"
@@ -78,7 +79,8 @@ void _storyGameLayer::initView() {
     list_.onScrolling([this] { ++touchMoveIdx_; });
     list_.onScrollEnded([this] { touchMoveIdx_ = 0; });
     nextHero_ = 0;
-    timer_ = STARTTIMER(*this, [this] { addNextCell(); }, kSecondsACell);
+    timer_ = STARTTIMER(
+        *this, [this] { addNextCell(); }, kSecondsACell);
     addNextCell();
 }
 

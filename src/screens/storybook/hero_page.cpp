@@ -10,6 +10,7 @@
 #include "panels/hero_sheet.h"
 #include "panels/new_hero_popup.h"
 #include "rules/lookups/story_book.h"
+#include "rules/rows/figure_rows.h"
 #include "screens/storybook/expressions.h"
 #include "screens/storybook/node_list.h"
 #include "screens/storybook/notebook.h"
@@ -77,8 +78,8 @@ void _storyHeroChoice::bindButtons() {
 }
 
 void _storyHeroChoice::setButtonsVisible(bool visible) {
-    for (const char* button : {"Button_gonglve", "Button_haogandu", "Button_shouzhang", "Button_back", "Button_look",
-                               "Button_expression"}) {
+    for (const char* button :
+         {"Button_gonglve", "Button_haogandu", "Button_shouzhang", "Button_back", "Button_look", "Button_expression"}) {
         root.at(button).setVisible(visible);
     }
 }

@@ -42,7 +42,8 @@ _storyHeroInfo::_storyHeroInfo(const HeroRow& hero, std::function<void()> onBack
 
     const Records records = User->getStoryHeroDataByheroID(heroId_);
     root.at("Panel_ready").setVisible(records.empty());
-    for (const char* part : {"Panel_info", "Image_loadingbar", "LoadingBar"}) root.at(part).setVisible(!records.empty());
+    for (const char* part : {"Panel_info", "Image_loadingbar", "LoadingBar"})
+        root.at(part).setVisible(!records.empty());
     if (records.empty()) {
         showTitledName(root.at<Text>("Panel_ready/Text_name"), hero);
         onClick(root, "Button_start", [this] {
@@ -130,10 +131,9 @@ void _storyHeroInfo::sendStart(std::optional<std::string> notice) {
 
 void _storyHeroInfo::askToGiveUp() {
     if (isHeldUp()) return;
-    ShowDialog({.parentLayer = &root,
-                .content = L("Txt_Story_Stop"),
-                .okStr = L("Txt_GiveUp"),
-                .okFunc = [this] { sendStop(); }});
+    ShowDialog({.parentLayer = &root, .content = L("Txt_Story_Stop"), .okStr = L("Txt_GiveUp"), .okFunc = [this] {
+                    sendStop();
+                }});
 }
 
 void _storyHeroInfo::sendStop() {

@@ -73,11 +73,16 @@ void takeNodeOutcome(int heroId, int nodeId, int storyId, const Value& data) {
     if (data.has("storyEvent")) {
         User->addEvent(data["storyEvent"]);
         SendEventDispatcher(EVENT_REFRESH_EVENTS);
-    } else if (data.has("newHero")) {
-        // This also has the town take the hero in.
-        ShowNewGainHero(fromValue<HeroRecord>(data["newHero"]));
     }
-    if (data.has("dropInfo")) ShowRewards(fromValue<Drop>(data["dropInfo"]));
+    auto showReward = User->guard([drop = data["dropInfo"]] {
+        if (drop.present()) ShowRewards(fromValue<Drop>(drop));
+    });
+    if (data.has("newHero")) {
+        // This also has the town take the hero in.
+        ShowNewGainHero(fromValue<HeroRecord>(data["newHero"]), showReward);
+    } else {
+        showReward();
+    }
     SendEventDispatcher(EVENT_STORY_HERO_NEW, fmt::format("{}-{}", heroId, nodeId));
 }
 
