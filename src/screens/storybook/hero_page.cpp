@@ -11,6 +11,7 @@
 #include "panels/new_hero_popup.h"
 #include "rules/lookups/story_book.h"
 #include "rules/rows/figure_rows.h"
+#include "screens/buildings/feeling_layer.h"
 #include "screens/storybook/expressions.h"
 #include "screens/storybook/node_list.h"
 #include "screens/storybook/notebook.h"
@@ -70,7 +71,7 @@ void _storyHeroChoice::bindButtons() {
     story.setVisible(owned || GetHeroStoryNodeNum(hero_->heroId) > 0);
 
     onClick(root, "Button_haogandu", [this] {
-        // SEAM(tavern): if (figure_) createFeelingLayer(*figure_) onto bookHost()
+        if (figure_) bookHost().addChild(createFeelingLayer(*figure_));
     }).setAvailable(owned);
     onClick(root, "Button_shouzhang", [this] {
         if (!shouzhangNode_) shouzhangNode_ = &root.addChild(createHeroHandaccountInfo(*hero_));
