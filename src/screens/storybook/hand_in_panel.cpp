@@ -21,20 +21,20 @@ public:
         root.at<Text>("Image_1/Text_Title").setText(config.nodeNeedResTitle);
         root.at<Text>("Text_Description").setText(config.nodeNeedResText);
         refreshList();
-        onClick(root, "Button", [this] { commitState_ ? handIn() : ShowSystemInfo(L("Txt_Not_Enough")); });
+        onClick(root, "Button", [this] { lacking_ ? ShowSystemInfo(*lacking_ + L("Txt_Not_Enough")) : handIn(); });
     }
 
 private:
     void refreshList() {
         ListView& list = root.at<ListView>("ListView");
         list.removeAllItems();
-        commitState_ = true;
+        lacking_.reset();
         for (const auto [rid, num] : config.itemsToHandIn()) {
             const int owned = User->getResourceNum(rid);
             Widget& cell = setUI(createResource(rid), list.pushItem(createItemCell()), {.count = owned});
             showCellBadge(cell, fmt::format("{}/{}", owned, num));
             cell.at<Text>("Text_Num").setTextColour(conditionColour(num <= owned));
-            commitState_ = commitState_ && num <= owned;
+            if (owned < num && !lacking_) lacking_ = createResource(rid)->getName();
         }
         centreItems(list);
     }
@@ -48,8 +48,8 @@ private:
         SendServerMsg(request("finshStoryHeroNode"), onReply, Blocking());
     }
 
-    // Whether the player holds it all.
-    bool commitState_ = false;
+    // The name of the first item that the player is short of.
+    std::optional<std::string> lacking_;
 };
 
 }  // namespace
