@@ -90,7 +90,7 @@ story 1010
   pip hides
 
 story 102
-{isImportant=true, chapterId=1, loot={items={{resourceId=1004, num=2}}, equipment={101}}}
+{isImportant=true, chapterId=1, loot={items={{resourceId=1004, num=2}}, equipment={102}}}
 title: A Sticky Victory :: 黏糊糊的胜利
 notice: Rowan has found something in the slime. :: 罗文在黏液里找到了什么。
   & marina enters 1240,360
@@ -102,11 +102,11 @@ notice: Rowan has found something in the slime. :: 罗文在黏液里找到了�
   marina stops
   rowan sparkles 1039 for=0.7
   rowan: Thanks! Look what the big one had swallowed. :: 谢谢！瞧，那个大家伙肚子里吞着这个。
-  equipment 101 at 1560,340
+  equipment 102 at 1560,340
   pip: A sword! With a label: "Propperty of the King." :: 一把剑！上面还挂着标签：“大王的才产”。
   marina: Only goblins spell like that. The slimes were just porters. :: 只有哥布林才这么写字。史莱姆不过是搬运工。
-  equipment 101 to 1440,460 for=0.6
-  equipment 101 goes
+  equipment 102 to 1440,460 for=0.6
+  equipment 102 goes
   aside: Far to the east, a windmill creaks and stops. :: 遥远的东边，一架风车嘎吱一声，停了下来。
   pip turns
   pip left: Goblins at the windmill! Supper first, or heroics? :: 风车那儿有哥布林！先吃晚饭，还是先当英雄？

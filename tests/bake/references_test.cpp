@@ -10,7 +10,7 @@ TEST(References, ARowThatPointsAtNothingIsNamed) {
     content.add("tables/Resources/a.rows",
                 "{id=1, icon=1, cost={{rid=2}, {rid=0}}}\n"
                 "{id=2, icon=2, sound={'hit', ''}}\n"
-                "{id=4, icon=3, cost={{rid=1}, {rid=9}}, sound='miss'}");
+                "{id=4, icon=3, cost={{rid=1}, {rid=9}}, sound='miss', parts={{1, 7}, {3, 2}}}");
     const Baked baked{.files = {{"res/i/1.png", {}}, {"res/hit.mp3", {}}}, .notes = {{"frame", "i/2.png\tart/i.svg"}}};
     const Step& step = *std::ranges::find(registeredSteps(), "references", &Step::name);
 
@@ -18,6 +18,8 @@ TEST(References, ARowThatPointsAtNothingIsNamed) {
         {"Resources.cost.rid -> Resources.id", "a.rows:3: Resources.cost.rid is 9, but there is no such Resources.id"},
         {"Resources.icon -> picture i/*.png", "a.rows:3: Resources.icon is 3, but there is no picture i/3.png"},
         {"Resources.sound -> file *.mp3", "a.rows:3: Resources.sound is miss, but there is no file miss.mp3"},
+        {"Resources.parts.first -> Resources.id", "a.rows:3: Resources.parts.first is 3"},
+        {"Resources.icon -> file *.mp3 or picture i/{id}.png", "there is no file 3.mp3 or picture i/4.png"},
         {"Resources.id -> unbroken", "a.rows:3: Resources.id is 4"},
         {"-- fine\nResources.id -> Nowhere.id", "references/a.txt:2: expected"},
     };

@@ -1,6 +1,7 @@
 // content/references/*.txt say what the columns of the tables point at; see docs/content/references.md.
 #include <fmt/format.h>
 
+#include <functional>
 #include <set>
 
 #include "bake/pictures/pictures.h"
@@ -20,13 +21,24 @@ struct Cell {
 
 // Goes down a path of fields, and through every list on the way. 0 and "" point at nothing.
 void collect(const Value& value, std::span<const std::string> path, const Row& row, std::vector<Cell>& cells) {
-    if (value.isList()) {
+    if (value.isList() && path.size() == 1 && path.front() == "first" && !value[1].isList()) {
+        collect(value[1], {}, row, cells);
+    } else if (value.isList()) {
         for (const Value& item : value.items()) collect(item, path, row, cells);
     } else if (!path.empty()) {
         collect(value[path.front()], path.subspan(1), row, cells);
     } else if (!value.text().empty() && value != Value(0)) {
         cells.push_back({value.text(), &row});
     }
+}
+
+// Puts the value in place of "*", and other columns of its row in place of "{name}".
+std::string filledIn(std::string pattern, const Cell& cell) {
+    for (size_t open; (open = pattern.find('{')) != pattern.npos;) {
+        const std::string name = pattern.substr(open + 1, pattern.find('}', open) - open - 1);
+        pattern.replace(open, name.size() + 2, cell.row->columns[name].text());
+    }
+    return replaceAll(pattern, "*", cell.text);
 }
 
 class ReferenceCheck {
@@ -44,38 +56,46 @@ public:
     }
 
 private:
+    using Test = std::function<bool(const Cell&)>;
+
     bool apply(const std::string& rule) {
         const auto sides = Split(rule, "->");
-        const std::string column(trimmed(sides.front())), target(trimmed(sides.back()));
+        const std::string column(trimmed(sides.front())), targets(trimmed(sides.back()));
         const auto cells = cellsOf(column);
         if (sides.size() != 2 || !cells) return false;
 
-        const auto demand = [&](const std::string& wanted, auto holds) {
-            for (const auto& [text, row] : *cells) {
-                if (holds(text)) continue;
-                problems_.emplace_back(
-                    row->source->path, row->line,
-                    fmt::format("{} is {}, but there is no {}", column, text, replaceAll(wanted, "*", text)));
-            }
-        };
-        const std::string pattern = Split(target, " ").back();
-        if (target.starts_with("picture ")) {
-            demand(target, [&](const std::string& text) { return pictures_.contains(replaceAll(pattern, "*", text)); });
-        } else if (target.starts_with("file ")) {
-            demand(target,
-                   [&](const std::string& text) { return baked_.has("res/" + replaceAll(pattern, "*", text)); });
-        } else if (target == "unbroken") {
-            const auto keys = textsOf(*cells);
-            demand("row with the number before it", [&](const std::string& text) {
-                return text == "1" || keys.contains(std::to_string(Value(text).integer() - 1));
-            });
-        } else if (const auto others = cellsOf(target)) {
-            const auto keys = textsOf(*others);
-            demand("such " + target, [&](const std::string& text) { return keys.contains(text); });
-        } else {
-            return false;
+        std::vector<Test> tests;
+        for (const std::string& target : Split(targets, " or ")) {
+            if (!tests.emplace_back(testFor(target, *cells))) return false;
+        }
+        for (const Cell& cell : *cells) {
+            if (std::ranges::any_of(tests, [&](const Test& holds) { return holds(cell); })) continue;
+            problems_.emplace_back(cell.row->source->path, cell.row->line,
+                                   fmt::format("{} is {}, but there is no {}", column, cell.text, lack(targets, cell)));
         }
         return true;
+    }
+
+    // Empty for a target that makes no sense.
+    Test testFor(const std::string& target, const std::vector<Cell>& column) {
+        const std::string pattern = Split(target, " ").back();
+        if (target.starts_with("picture "))
+            return [=, this](const Cell& cell) { return pictures_.contains(filledIn(pattern, cell)); };
+        if (target.starts_with("file "))
+            return [=, this](const Cell& cell) { return baked_.has("res/" + filledIn(pattern, cell)); };
+        if (target == "unbroken") {
+            return [keys = textsOf(column)](const Cell& cell) {
+                return cell.text == "1" || keys.contains(std::to_string(Value(cell.text).integer() - 1));
+            };
+        }
+        const auto others = cellsOf(target);
+        if (!others) return {};
+        return [keys = textsOf(*others)](const Cell& cell) { return keys.contains(cell.text); };
+    }
+
+    static std::string lack(const std::string& targets, const Cell& cell) {
+        if (targets == "unbroken") return "row with the number before it";
+        return targets.find('*') == targets.npos ? "such " + targets : filledIn(targets, cell);
     }
 
     // "Resources.cost.rid"; nothing when it starts with no table.

@@ -10,6 +10,8 @@
 #include "model/player/lists.h"
 #include "model/player/user.h"
 #include "rules/rows/item_rows.h"
+#include "screens/battle/battle_layer.h"
+#include "screens/map/world_map_scene.h"
 
 namespace tess::drive {
 namespace {
@@ -27,14 +29,28 @@ void followGuide(Playthrough& play, const Words& words) {
     play.tap(hole);
 }
 
+// In percent, on average.
+double healthOfParty(const BattleLayer& battle) {
+    const Figures party = allThat(battle.team1, [](const _character& figure) { return figure.identity.ownHero; });
+    double sum = 0;
+    for (const auto& hero : party) sum += hero->isAlive() ? hero->getHpRate() : 0;
+    return party.empty() ? 0 : sum / party.size();
+}
+
 void watchFight(Playthrough& play, const Words&) {
     constexpr double kLongestBattle = 600;
     await(play, "BattleLayer", 60);
-    for (double waited = 0; select("Panel_BgWin").empty(); ++waited) {
-        if (!select("Panel_Lose").empty()) throw Failure("the battle is lost");
-        if (waited > kLongestBattle) throw Failure("the battle does not end");
-        GameState == GAME_STATE_STORY ? runSteps(play, "readstory") : play.wait(1);
+    const auto battle = worldMap()->battleLayer.lock();
+    const std::string name = battle->gate.gateName;
+    double seconds = 0, leastHealth = 100;
+    while (select("Panel_BgWin").empty()) {
+        if (!select("Panel_Lose").empty()) throw Failure(fmt::format("{} is lost after {} s", name, seconds));
+        if (GameState == GAME_STATE_STORY) runSteps(play, "readstory");
+        if (++seconds > kLongestBattle) throw Failure("the battle does not end");
+        if (battle->isBattling()) leastHealth = std::min(leastHealth, healthOfParty(*battle));
+        play.wait(1);
     }
+    std::cout << fmt::format("{}: won in {} s, health down to {:.0f}%\n", name, seconds, leastHealth);
 }
 
 // Taps the n-th, from 0, of the selector's nodes that have the tag.
@@ -121,7 +137,7 @@ void printRoster(Playthrough&, const Words& words) {
 
 const Steps steps({
     {"guide", "[NODE]: waits for a guide, whose hole must lie over the node, and taps in the hole", followGuide},
-    {"fight", ": sits through a battle and its stories, which must end in a victory", watchFight},
+    {"fight", ": sits through a battle and its stories, which must be won, and prints how it went", watchFight},
     {"study", ": in the hero house, shares all books of experience out among the heroes", study},
     {"dress", ": in the hero house, puts the best equipment on everybody", dress},
     {"roster", "[LABEL]: prints the time played, the player's level and gold, and the heroes", printRoster},
