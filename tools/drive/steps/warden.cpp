@@ -18,6 +18,12 @@ namespace {
 
 constexpr int kLocations = 6;
 
+Figures bySeniority() {
+    Figures heroes = User->getHiredHeros();
+    std::ranges::sort(heroes, {}, &_character::getPlayerHeroId);
+    return heroes;
+}
+
 void followGuide(Playthrough& play, const Words& words) {
     constexpr double kLongestWait = 120;
     const Vec2 hole = await(play, "Panel_Guide/Panel_Touch", kLongestWait).worldBounds().centre();
@@ -74,7 +80,7 @@ std::map<Ref<_character>, std::map<int, int>> shareOutBooks() {
     std::erase_if(books, [](const auto& item) { return item->giveHeroExp <= 0; });
     std::ranges::sort(books, std::greater{}, [](const auto& item) { return item->giveHeroExp; });
 
-    const Figures heroes = User->getHiredHeros();
+    const Figures heroes = bySeniority();
     std::map<Ref<_character>, double> gained;
     std::map<Ref<_character>, std::map<int, int>> shares;
     for (const auto& book : books) {
@@ -89,7 +95,7 @@ std::map<Ref<_character>, std::map<int, int>> shareOutBooks() {
 
 void study(Playthrough& play, const Words&) {
     auto shares = shareOutBooks();
-    for (const auto& hero : User->getHiredHeros()) {
+    for (const auto& hero : bySeniority()) {
         if (!shares.contains(hero)) continue;
         turnTo(play, *hero, "Image_Upgrade");
         for (const auto& [book, count] : shares[hero]) {
@@ -112,7 +118,7 @@ Ref<_equipment> betterPiece(const _character& hero, int location) {
 }
 
 void dress(Playthrough& play, const Words&) {
-    for (const auto& hero : User->getHiredHeros()) {
+    for (const auto& hero : bySeniority()) {
         for (int location = 0; location < kLocations; ++location) {
             const auto piece = betterPiece(*hero, location);
             if (!piece) continue;
@@ -128,7 +134,7 @@ void dress(Playthrough& play, const Words&) {
 void printRoster(Playthrough&, const Words& words) {
     std::cout << fmt::format("{:<8} {:3.0f} min, level {}, {} gold:", words.rest(0), stage().seconds() / 60,
                              User->getLevel(), User->getResourceNum(1));
-    for (const auto& hero : User->getHiredHeros()) {
+    for (const auto& hero : bySeniority()) {
         std::cout << fmt::format("  {} {} ({} pieces, {:.0f} energy)", hero->getName(), hero->getLevel(),
                                  User->getHeroEquipments(hero->getPlayerHeroId()).size(), hero->getEnergy());
     }
