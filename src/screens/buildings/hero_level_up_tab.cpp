@@ -42,6 +42,14 @@ Ref<Node> createChosenMark() {
     return shade;
 }
 
+ItemCounts experienceItemsHeld() {
+    ItemCounts held;
+    for (const auto& item : allRows<ResourceRow>()) {
+        if (item->giveHeroExp > 0) held.push_back({item->id, User->getResourceNum(item->id)});
+    }
+    return held;
+}
+
 double experienceOf(const std::map<int, int>& counts) {
     double exp = 0;
     for (const auto& [id, count] : counts) exp += createResource(id)->getGiveHeroExp() * count;
@@ -73,29 +81,33 @@ HeroLevelUpTab::HeroLevelUpTab(HeroHouseLayer& house, Node& panel)
 }
 
 void HeroLevelUpTab::showLevelUpDetail(const _character& hero) {
-    choiceList_.clear();
-    upGoodsIdList_.clear();
-    loadIdx_ = 0;
+    const bool beyondHighest = hero.getLevel() > hero.LevelIsMax();
+    const ItemCounts held = beyondHighest ? ItemCounts{} : experienceItemsHeld();
+    const std::pair pupil{hero.getPlayerHeroId(), hero.progress.exp};
     setHeroHouseLevelUpDetail(hero, panel_);
+    if (pupil == pupil_ && held == upGoodsIdList_) {
+        if (!choiceList_.empty()) changeLevelUpDetail(hero, experienceOf(chosenCounts()));
+        return;
+    }
+
+    pupil_ = pupil;
+    upGoodsIdList_ = held;
+    choiceList_.clear();
+    loadIdx_ = 0;
     for (const char* name : {"Panel_up_attribute", "Button_load", "Button_up"}) panel_.at(name).setVisible(false);
     panel_.at<Text>("Text_now_lv_v").setText(std::to_string(hero.getLevel()));
     panel_.at<Text>("Text_now_exp_v").setText(attributeText(hero.getLeftExp()));
     for (const char* name : {"Text_add_lv_v", "Text_add_exp_v"}) panel_.at<Text>(name).setText("");
 
-    const bool beyondHighest = hero.getLevel() > hero.LevelIsMax();
     panel_.at("Text_lvmax").setVisible(beyondHighest);
     grid_.setVisible(!beyondHighest);
-    if (!beyondHighest) {
-        for (const auto& item : allRows<ResourceRow>()) {
-            if (item->giveHeroExp > 0) upGoodsIdList_.push_back({item->id, User->getResourceNum(item->id)});
-        }
-    }
     showLevelUpGoodsLoading(false);
     panel_.at("Text_NoItems").setVisible(!beyondHighest && upGoodsList_.empty());
     panel_.at("Text_PickItems").setVisible(!upGoodsList_.empty());
 }
 
 void HeroLevelUpTab::resetLevelUpProp() {
+    pupil_ = {};
     if (const auto hero = house_.getHeroInfo(); hero && everChosen_) hero->buildAttributes();
 }
 

@@ -18,7 +18,8 @@ class HeroLevelUpTab : public Owner {
 public:
     HeroLevelUpTab(HeroHouseLayer& house, Node& panel);
 
-    // Draws the first page of tiles, with none chosen.
+    // Draws the first page of tiles, with none chosen. While neither the hero nor the items have changed the choice
+    // stays, since the house is also redrawn whenever somebody in town gains or spends energy.
     void showLevelUpDetail(const _character& hero);
     // For when the player leaves a hero: rebuilds its attributes, if a tile has ever been chosen.
     void resetLevelUpProp();
@@ -34,6 +35,7 @@ private:
     HeroHouseLayer& house_;
     Node& panel_;
     ScrollView& grid_;
+    std::pair<int, double> pupil_;  // the hero that the tiles were drawn for, and its experience then
     ItemCounts upGoodsIdList_;  // the experience items, and how many of each the player has
     int loadIdx_ = 0;           // pages beyond the first
     double lastShowContentH_ = 0;

@@ -131,6 +131,22 @@ void dress(Playthrough& play, const Words&) {
     }
 }
 
+void feed(Playthrough& play, const Words&) {
+    constexpr double kHungry = 25, kMostEnergy = 100;
+    for (const auto& hero : bySeniority()) {
+        if (hero->getEnergy() > kHungry) continue;
+        const auto meal = firstThat(allRows<ResourceRow>(), [&](const ResourceRow& item) {
+            return item.strengthValue > 0 && hero->getEnergy() + item.strengthValue <= kMostEnergy &&
+                   User->hasResource(item.id);
+        });
+        if (!meal) continue;
+        turnTo(play, *hero, "Image_Detail");
+        tapNode(play, "Panel_data/Button_Add");
+        tapTagged(play, "UseItemLayer/ListView_1/Panel", meal->id);
+        runSteps(play, "tap Button_use\ntap Button_cancel");
+    }
+}
+
 void printRoster(Playthrough&, const Words& words) {
     std::cout << fmt::format("{:<8} {:3.0f} min, level {}, {} gold:", words.rest(0), stage().seconds() / 60,
                              User->getLevel(), User->getResourceNum(1));
@@ -146,6 +162,7 @@ const Steps steps({
     {"fight", ": sits through a battle and its stories, which must be won, and prints how it went", watchFight},
     {"study", ": in the hero house, shares all books of experience out among the heroes", study},
     {"dress", ": in the hero house, puts the best equipment on everybody", dress},
+    {"feed", ": in the hero house, gives each tired hero something to eat", feed},
     {"roster", "[LABEL]: prints the time played, the player's level and gold, and the heroes", printRoster},
 });
 
