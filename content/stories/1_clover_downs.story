@@ -117,9 +117,9 @@ notice: Rowan has found something in the slime. :: 罗文在黏液里找到了�
 story 1020
 {isImportant=true, chapterId=1}
   & scroll end
-  & thief enters 1100,380 left extra
-  & boar enters 1300,340 left extra
-  pip enters 660,380 extra
+  & thief enters 1020,380 left extra
+  & boar enters 1220,340 left extra
+  pip enters 580,380 extra
   pip: You there! Get down off that windmill and give back our lanterns! :: 喂！从风车上下来，把灯笼还给我们！
   thief: Can't. King wants shinies. Also we're stuck, it keeps going round. :: 不行，大王要亮晶晶。再说我们也下不来，它老在转。
   thief: Truffle! Sit on them! :: 松露！坐扁他们！
@@ -132,11 +132,10 @@ story 1020
 story 1022
 {isImportant=true, chapterId=1}
 origin 3000
-  & dark start
-  pause 0.6
+  dark start
   camera 3000
-  & flint enters 1280,360 left
-  pip enters 1000,360
+  & flint enters 1130,360 left
+  pip enters 850,360
   dark end
   flint: Been tracking those goblins three days. From inside a flour sack. :: 这帮哥布林，我盯了三天了。在面粉袋里头盯的。
   pip: Old Flint! Did you see where they took the lanterns? :: 老燧石！你看见他们把灯笼搬去哪儿了吗？

@@ -8,12 +8,12 @@ cast colossus soldier=67
 story 1070
 {isImportant=true, chapterId=1}
   & scroll end
-  & ysolde enters 1200,380 left extra
-  pip enters 660,380 extra
+  & ysolde enters 1120,380 left extra
+  pip enters 580,380 extra
   ysolde: Turn back. The pass is closed. I am Ysolde, and I need no help. :: 回去吧，隘口封了。我是伊索德，我不需要帮忙。
   pip: We brought soup. :: 我们带了汤。
-  ysolde: …What kind? :: ……什么汤？
-  puff enters 1400,320 left extra
+  ysolde: ...What kind? :: ……什么汤？
+  puff enters 1320,320 left extra
   puff says for=1.5: Flumph! :: 噗呼！
   ysolde: Later. The snowballs have seen you. Their chill slows the legs. :: 回头再说。雪团们看见你们了，它们的寒气会冻僵腿脚。
   & puff runs 2700,320
@@ -23,11 +23,10 @@ story 1070
 story 1072
 {isImportant=true, chapterId=1}
 origin 3200
-  & dark start
-  pause 0.6
+  dark start
   camera 3200
-  & ysolde enters 1280,360 left
-  pip enters 1000,360
+  & ysolde enters 1130,360 left
+  pip enters 850,360
   dark end
   ysolde: It was leek. I have not had a guest in ninety years. :: 是韭葱汤。我已经九十年没有客人了。
   pip: Don't you get lonely? :: 你不觉得孤单吗？
@@ -39,26 +38,25 @@ origin 3200
 story 1080
 {isImportant=true, chapterId=1}
   & scroll end
-  & echo enters 1150,360 left extra
-  pip enters 750,360 extra
+  & echo enters 1070,360 left extra
+  pip enters 670,360 extra
   pip: Ooh, mirrors! Is my hair really like that? :: 哇，好多镜子！我的头发真是这样的吗？
   echo: Yes. And that lantern is going to go out. :: 没错。而且你那盏灯早晚会灭。
   pip poses SURPRISE
   echo: One puff, and they'll all be lost, and it will be your fault. :: 只要一阵风，大家就会迷路，全都怪你。
   pip: Then I'll light it again. I've got matches. :: 那我就再点上。我带着火柴呢。
-  echo: …Oh. Bats! Get them from behind! :: ……哦。蝙蝠们！从背后上！
-  effect 1043 once 1150,420 for=0.4
+  echo: ...Oh. Bats! Get them from behind! :: ……哦。蝙蝠们！从背后上！
+  effect 1043 once 1070,420 for=0.4
   & echo hides
   pip hides
 
 story 1082
 {isImportant=true, chapterId=1}
 origin 3400
-  & dark start
-  pause 0.6
+  dark start
   camera 3400
-  & ysolde enters 1280,360 left
-  pip enters 1000,360
+  & ysolde enters 1130,360 left
+  pip enters 850,360
   dark end
   ysolde: The mirrors say what we fear. Mine says that I bore people. :: 镜子会说出我们害怕的事。我那面总说我很无聊。
   pip: You don't! Tell me the forty kinds of snow again. :: 才不会！再给我讲讲那四十种雪吧。
@@ -69,13 +67,13 @@ origin 3400
 story 1090
 {isImportant=true, chapterId=1, bgm="boss"}
   & scroll end
-  & pip enters 600,400 extra
-  & ysolde enters 820,340 extra
-  colossus enters 1260,360 left extra level=11
+  & pip enters 520,400 extra
+  & ysolde enters 740,340 extra
+  colossus enters 1180,360 left extra level=11
   ysolde: Old friend, it is I. It is Thursday. We always sit on Thursdays. :: 老朋友，是我。今天星期四，我们每个星期四都一起坐坐的。
   colossus: NO THURSDAYS. ONLY WINTER. :: 没有星期四。只有冬天。
   & colossus poses Skill_1
-  effect 1073 once 1000,340 for=0.6
+  effect 1073 once 920,340 for=0.6
   shake
   pip: The Tile is right in his heart. Knock it loose, Warden! :: 基石就嵌在他心口。守灯人，把它敲下来！
   & colossus hides
@@ -85,18 +83,17 @@ story 1090
 story 1092
 {isImportant=true, chapterId=1}
 origin 3400
-  & dark start
-  pause 0.6
+  dark start
   camera 3400
-  & colossus enters 1320,360 left pose=LOSE
-  & ysolde enters 1060,340
-  pip enters 880,390
+  & colossus enters 1170,360 left pose=LOSE
+  & ysolde enters 910,340
+  pip enters 730,390
   dark end
   gain start 403 scale=2.5
   narrator: The |8fc7e8#Blue Tile| is found. The aurora remembers its colours. :: 找回了|8fc7e8#湛蓝基石|。极光想起了自己的颜色。
   gain end 403
   colossus poses NOD
-  colossus: …IS IT THURSDAY? :: ……今天是星期四吗？
+  colossus: ...IS IT THURSDAY? :: ……今天是星期四吗？
   ysolde: It is. I have brought guests. They talk, but one gets used to it. :: 是的。我带了客人来。他们爱说话，不过习惯就好。
   ysolde faces pip
   ysolde: The claw marks lead to Cinder Keep. Your thief is a dragon. :: 爪印一路通向余烬堡。你们要找的贼，是一条龙。

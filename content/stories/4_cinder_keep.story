@@ -8,8 +8,8 @@ cast dragon soldier=63
 story 1100
 {isImportant=true, chapterId=1}
   & scroll end
-  & sentry enters 1200,360 left extra
-  pip enters 700,380 extra
+  & sentry enters 1120,360 left extra
+  pip enters 620,380 extra
   sentry: Halt! Nobody sees the lady. Nobody makes a NOISE. :: 站住！谁也不许见夫人，谁也不许出声！
   pip: Why are you shouting, then? :: 那你为什么要大喊大叫？
   sentry: I have no lungs! It is very hard to judge! :: 我没有肺！音量很难掌握！
@@ -21,11 +21,10 @@ story 1100
 story 1102
 {isImportant=true, chapterId=1}
 origin 3400
-  & dark start
-  pause 0.6
+  dark start
   camera 3400
-  & aurelia enters 1280,360 left
-  pip enters 1000,360
+  & aurelia enters 1130,360 left
+  pip enters 850,360
   dark end
   aurelia: I have besieged this gate for a month. You took four minutes. :: 这道门我攻了一个月，你们只用了四分钟。
   pip: Wings! You're Aurelia, the guard of the Great Mosaic! :: 翅膀！你是奥蕾莉亚，万象镶图的守卫！
@@ -35,9 +34,9 @@ origin 3400
 story 1110
 {isImportant=true, chapterId=1}
   & scroll end
-  & chef enters 1200,360 left extra
-  & aurelia enters 600,420 extra
-  pip enters 780,350 extra
+  & chef enters 1120,360 left extra
+  & aurelia enters 520,420 extra
+  pip enters 700,350 extra
   chef: More coal! More kettles! Nine hundred hot water bottles by noon! :: 加煤！添壶！中午以前要灌好九百个热水袋！
   pip: What does a dragon want with hot water bottles? :: 龙要热水袋做什么？
   chef poses SURPRISE
@@ -50,11 +49,10 @@ story 1110
 story 1112
 {isImportant=true, chapterId=1}
 origin 3600
-  & dark start
-  pause 0.6
+  dark start
   camera 3600
-  & chef enters 1280,360 left pose=LOSE
-  pip enters 1000,360
+  & chef enters 1130,360 left pose=LOSE
+  pip enters 850,360
   dark end
   chef keeps WEEP
   chef: You've let the kettles go cold! Now it will never hatch! :: 你们把水壶都弄凉了！这下它永远也孵不——
@@ -67,14 +65,14 @@ origin 3600
 story 1120
 {isImportant=true, chapterId=1, bgm="boss"}
   & scroll end
-  & pip enters 680,380 extra
-  dragon enters 1240,360 left extra level=14
+  & pip enters 600,380 extra
+  dragon enters 1160,360 left extra level=14
   dragon: I unmade every road in the world, and STILL there are visitors. :: 我把天下的路都抹掉了，居然还有人上门。
   pip: It does smell of toast! Ashwing, please, give back the Tile. :: 真的有烤面包味儿！烬翼，求你把基石还回来吧。
   dragon: So that the hunters can find us again? I had five, once. :: 好让猎人再找到我们？我曾经有五个。
   dragon: Let the world forget itself, so long as it forgets this place. :: 就让世界忘了它自己吧，只要它也忘了这里。
   & dragon poses Skill_1
-  effect 1052 once 950,340 for=0.7
+  effect 1052 once 870,340 for=0.7
   shake
   pip: She can't hear us over all that fire. We'll have to tire her out! :: 火太大了，她听不进去。只好先把她累趴下！
   & dragon hides
@@ -83,23 +81,22 @@ story 1120
 story 1122
 {isImportant=true, chapterId=1, bgm="bgm2"}
 origin 3600
-  & dark start
-  pause 0.6
+  dark start
   camera 3600
-  & dragon enters 1300,360 left pose=LOSE
-  pip enters 880,360
+  & dragon enters 1150,360 left pose=LOSE
+  pip enters 730,360
   dark end
   narrator: Under her wing lies one speckled egg. It is very nearly cold. :: 她的翅膀底下，躺着一枚带斑点的蛋。它快要凉透了。
   dragon: The Hush got in. It is forgetting how to hatch. :: 寂雾钻进来了。它快忘记该怎么破壳了。
   pip: Here. This lantern has never once gone out. :: 给。这盏灯从来没有灭过。
-  effect 1096 at 960,480
-  effect 1096 to 1200,420 for=1.2
+  effect 1096 at 810,480
+  effect 1096 to 1050,420 for=1.2
   & effect 1096 goes
-  effect 1056 once 1200,360 for=1
+  effect 1056 once 1050,360 for=1
   narrator: Tap, says the egg. Tap, tap. :: 笃。蛋里传来一声。笃，笃。
   pip: We've a whole town of these. Nobody hunts anybody in Lanternwick. :: 这样的灯，我们有整整一镇子。在灯芯镇，没有谁会猎杀谁。
   dragon poses NOD
-  dragon: …Take your stone, little light. And mind the shell. :: ……把石头拿去吧，小灯火。当心别碰着蛋壳。
+  dragon: ...Take your stone, little light. And mind the shell. :: ……把石头拿去吧，小灯火。当心别碰着蛋壳。
   gain start 404 scale=2.5
   narrator: The |ff8a66#Red Tile| is found. All the roads remember the way home. :: 找回了|ff8a66#赤红基石|。每一条路都想起了回家的方向。
   gain end 404

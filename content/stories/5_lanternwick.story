@@ -64,7 +64,7 @@ notice: The whole town is out in the street. :: 全镇的人都到街上来了�
   granny: You'll do, Warden. You've even filled out a little. :: 你够格了，守灯人。连人都壮实了些。
   pip: I've held the light long enough. May I join the party? :: 我举灯举得够久啦。能让我也加入队伍吗？
   pip poses WIN
-  pip: Only… who told a dragon how to break the Mosaic? :: 不过……究竟是谁教一条龙拆掉万象镶图的呢？
+  pip: Only... who told a dragon how to break the Mosaic? :: 不过……究竟是谁教一条龙拆掉万象镶图的呢？
   corvin enters 2300,420 left unwatched
   corvin runs 1950,420 unwatched
   corvin: What a charming festival. Pardon me, does anyone have the time? :: 多么迷人的庆典。打扰一下，请问现在几点了？

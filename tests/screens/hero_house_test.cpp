@@ -62,6 +62,7 @@ TEST_F(HeroHouse, UpgradeRaisesTheSelectedSkillEvenAfterATipHasClosed) {
 
 TEST_F(HeroHouse, TilesComeInPagesAndStayChosen) {
     steps("tap Image_Upgrade\ntap Panel_Tile[3]\ntap Button_load\ntap Button_load\ngone Button_load 0");
+    rowan().addEnergy(-3);
     EXPECT_EQ(house().root.at<ScrollView>("ScrollView_item").content().children().size(), 45u);
     steps("refuse Heros/heroLevelUp Err_Sys\ntap Button_up\nwait 1\nexpect Text_add_exp_v +100\nholds 1004 45");
     EXPECT_EQ(rowan().getLevel(), 1);

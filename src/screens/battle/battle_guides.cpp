@@ -95,7 +95,8 @@ void offerPickingGuide(BattleLayer& battle) {
 }
 
 void offerFinishingGuide(BattleLayer& battle) {
-    if (!mayTeach(battle, kReadyPickedItem) || !HasFinishGuide(kSeePicked) || !bossIsInSight(battle)) return;
+    // Also for a player who left between its two steps, or the tutorial would never end.
+    if (!mayTeach(battle, kReadyPickedItem + 1) || !HasFinishGuide(kSeePicked) || !bossIsInSight(battle)) return;
     if (battle.boss->getHpRate() < kWeakenedPercent) teachThrowing(battle, kReadyPickedItem, kPickedSlot);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/check_box.h"
 #include "engine/ui/scroll_view.h"
 #include "model/figure/character.h"
+#include "model/player/equipment.h"
 #include "model/player/user.h"
 #include "panels/equipment_grid.h"
 #include "screens/buildings/hero_house_layer.h"
@@ -39,6 +40,10 @@ void HeroEquipmentTab::wireSortEntry(std::string_view name, std::string_view key
 void HeroEquipmentTab::showHeroEquip() {
     const auto hero = house_.getHeroInfo();
     if (!hero) return;
+    Drawn wanted{hero->getPlayerHeroId(), sortType_, showSelfPropEquip_, {}};
+    for (const auto& piece : User->getEquipments())
+        wanted.pieces.emplace_back(piece->getId(), piece->getPlayerHeroId(), piece->getLock());
+    if (std::exchange(drawn_, wanted) == wanted) return;
     showUserEquipments(*User, panel_, panel_.at("Panel_Equiped"), hero->getPlayerHeroId(), sortType_,
                        showSelfPropEquip_ ? std::optional(hero->getJobTypeId()) : std::nullopt);
 }

@@ -19,6 +19,7 @@
 #include "screens/story/town_stories.h"
 #include "screens/town/town_layer.h"
 #include "widgets/buttons.h"
+#include "widgets/guides.h"
 #include "widgets/letterbox.h"
 #include "widgets/notices.h"
 
@@ -85,6 +86,8 @@ Ref<BattleLayer> StoryMode::runningBattle() const {
 void StoryMode::goToStoryMode() {
     PlayMusic("bgm2");
     GameState = GAME_STATE_STORY;
+    // A story resumed at login finds the map's guide up already; its end offers that again.
+    UnShowGuide();
     if (const auto battle = runningBattle()) {
         battle->unShowAllUI();
     } else {
