@@ -36,8 +36,8 @@ private:
     Node& panel_;
     ScrollView& grid_;
     std::pair<int, double> pupil_;  // the hero that the tiles were drawn for, and its experience then
-    ItemCounts upGoodsIdList_;  // the experience items, and how many of each the player has
-    int loadIdx_ = 0;           // pages beyond the first
+    ItemCounts upGoodsIdList_;      // the experience items, and how many of each the player has
+    int loadIdx_ = 0;               // pages beyond the first
     double lastShowContentH_ = 0;
     // Tiles are numbered from 0.
     std::vector<Weak<Node>> upGoodsList_;
