@@ -68,18 +68,18 @@ TEST_F(TavernTest, ARefusedCallSpendsNothing) {
 }
 
 TEST_F(TavernTest, AGuestIsHiredOnceForItsFee) {
-    const Value hazel = call(1)["pcDB"].values().front();
-    ASSERT_EQ(hazel["heroId"], 8);
+    const Value shun = call(1)["pcDB"].values().front();
+    ASSERT_EQ(shun["heroId"], 12);
     change([](Player& player) { player.pay(kGoldId, 2000); });
-    EXPECT_EQ(hire(hazel["id"]), "Err_NotEnoughGold");
+    EXPECT_EQ(hire(shun["id"]), "Err_NotEnoughGold");
     give(kGoldId, 10000);
     int twin = 0;
-    change([&](Player& player) { twin = player.addHero(8).id; });
-    EXPECT_EQ(hire(hazel["id"]), "Err_HeroAlreadyHired");
+    change([&](Player& player) { twin = player.addHero(12).id; });
+    EXPECT_EQ(hire(shun["id"]), "Err_HeroAlreadyHired");
     change([&](Player& player) { player.removeHero(twin); });
-    EXPECT_EQ(hire(hazel["id"]), "success");
-    EXPECT_EQ(held(kGoldId), 10000 - hireFee(8, 1, hazel["star"].integer()));
-    EXPECT_EQ(hire(hazel["id"]), "Err_NoSuchGuest");
+    EXPECT_EQ(hire(shun["id"]), "success");
+    EXPECT_EQ(held(kGoldId), 10000 - hireFee(12, 1, shun["star"].integer()));
+    EXPECT_EQ(hire(shun["id"]), "Err_NoSuchGuest");
 }
 
 TEST_F(TavernTest, TravellersPassByACrowdedTavern) {
