@@ -1,11 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-
 #include "base/random.h"
 #include "drive/steps.h"
-#include "engine/draw/draw_list.h"
+#include "frame_times.h"
 #include "model/combat/bullet.h"
 #include "model/combat/field.h"
 #include "model/figure/character.h"
@@ -62,23 +59,11 @@ void BattleFrame(benchmark::State& state) {
     crowd(battle, static_cast<int>(state.range(0)));
     play.wait(3);
 
-    DrawList list;
-    std::vector<double> milliseconds;
-    size_t drawCalls = 0;
+    FrameTimes frames(state);
     for (auto _ : state) {
         topUpBullets(battle);
-        const auto start = std::chrono::steady_clock::now();
-        stage().tick();
-        stage().draw(list);
-        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(taken.count());
-        milliseconds.push_back(taken.count() * 1000);
-        drawCalls = std::max(drawCalls, list.drawCalls());
+        frames.time([] { stage().tick(); });
     }
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
-    state.counters["mostDrawCalls"] = static_cast<double>(drawCalls);
 }
 BENCHMARK(BattleFrame)->Arg(10)->Arg(40)->Arg(160)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
