@@ -4,6 +4,8 @@
 #include "base/log.h"
 #include "drive/screen.h"
 #include "drive/steps.h"
+#include "engine/draw/renderer.h"
+#include "engine/draw/window.h"
 #include "frame_times.h"
 
 namespace tess {
@@ -30,10 +32,13 @@ struct QuietGame {
 };
 
 void Frame(benchmark::State& state, const char* steps) {
+    const double heapBefore = heapMegabytes();
     QuietGame game(steps);
     FrameTimes frames(state);
     for (auto _ : state) frames.time([&] { game.play.tick(); });
-    state.counters["textures_MB"] = static_cast<double>(pictures().textureBytes()) / kMegabyte;
+    state.counters["heap_MB"] = heapMegabytes() - heapBefore;
+    screenshot(stage(), 0.25);
+    state.counters["textures_MB"] = static_cast<double>(Renderer::residentBytes()) / kMegabyte;
 }
 #define FRAMES(name, steps) \
     BENCHMARK_CAPTURE(Frame, name, steps)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMillisecond)

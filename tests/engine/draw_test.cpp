@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/locations.h"
+#include "engine/draw/renderer.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/window.h"
 #include "engine/scene/stage.h"
@@ -97,6 +98,22 @@ TEST_F(Drawing, BatchingCullsAndNeverReordersWhatOverlaps) {
     EXPECT_EQ(list.quadCount(), 6);
     root->addChild(square(red, {60, 20, 5, 5}));
     EXPECT_EQ(seenAt(62, 22), kRed);
+}
+
+TEST_F(Drawing, TheOldestPicturesLeaveTheGpuAndComeBackWhenDrawn) {
+    const TemporaryFolder folder;
+    constexpr int kSide = 2048, kBytes = kSide * kSide * 4;
+    Bitmap{kSide, kSide, std::vector<uint8_t>(kBytes, 255)}.savePng(folder.path() / "white.png");
+    std::vector<Picture> large;
+    while (large.size() * kBytes <= Renderer::kTextureBudget)
+        large.push_back(Picture::whole(Texture::fromFile(folder.path() / "white.png")));
+    large.push_back(large.front());
+    for (const Picture& picture : large) {
+        root->removeAllChildren();
+        root->addChild(square(picture, {0, 0, 50, 50}));
+        EXPECT_EQ(seenAt(5, 5), kWhite);
+        EXPECT_LE(Renderer::residentBytes(), Renderer::kTextureBudget);
+    }
 }
 
 TEST_F(Drawing, BadPicturesAndSheetsAreNamedAndHarmless) {

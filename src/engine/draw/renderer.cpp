@@ -61,6 +61,21 @@ enum Attribute : GLuint { kPosition, kTexCoord, kColour, kUnit };
 // Which renderer's context is current; 0 when there is none.
 unsigned liveSerial = 0;
 
+// The textures that it holds, with the frame in which each was last drawn.
+struct Residents {
+    std::unordered_map<const Texture*, uint64_t> lastDrawn;
+    size_t bytes = 0;
+    uint64_t frame = 0;
+};
+Residents& residents() {
+    static Residents& instance = *new Residents;
+    return instance;
+}
+
+size_t bytesOf(const Texture& texture) {
+    return static_cast<size_t>(texture.width()) * texture.height() * 4;
+}
+
 GLuint compile(GLenum kind, const std::string& text, std::string& errors) {
     const GLuint shader = glCreateShader(kind);
     const char* source = text.c_str();
@@ -119,10 +134,31 @@ Renderer::Renderer()
 // Its GL objects go with the context.
 Renderer::~Renderer() {
     liveSerial = 0;
+    residents() = {};
 }
 
 void Renderer::release(const Texture& texture) {
-    if (liveSerial != 0 && texture.upload_.renderer == liveSerial) glDeleteTextures(1, &texture.upload_.name);
+    if (liveSerial == 0 || texture.upload_.renderer != liveSerial) return;
+    glDeleteTextures(1, &texture.upload_.name);
+    texture.upload_.renderer = 0;
+    residents().lastDrawn.erase(&texture);
+    residents().bytes -= bytesOf(texture);
+}
+
+size_t Renderer::residentBytes() {
+    return residents().bytes;
+}
+
+void Renderer::keepToBudget() {
+    const uint64_t frame = residents().frame++;
+    while (residents().bytes > kTextureBudget) {
+        std::pair<const Texture*, uint64_t> oldest{nullptr, frame};
+        for (const auto& [texture, drawn] : residents().lastDrawn) {
+            if (drawn < oldest.second && !texture->path_.empty()) oldest = {texture, drawn};
+        }
+        if (!oldest.first) return;
+        release(*oldest.first);
+    }
 }
 
 void Renderer::render(const DrawList& list, Rect viewport, double seconds) {
@@ -156,6 +192,7 @@ void Renderer::render(const DrawList& list, Rect viewport, double seconds) {
                      GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     }
+    keepToBudget();
 }
 
 void Renderer::applyStencil(const DrawList::Stencil& stencil, bool fresh) {
@@ -217,10 +254,12 @@ void Renderer::use(const Shader& shader, Size screen, double seconds) {
 void Renderer::bind(const Texture& texture) {
     Texture::Upload& upload = texture.upload_;
     const bool fresh = upload.renderer != serial_;
+    residents().lastDrawn[&texture] = residents().frame;
     if (fresh) glGenTextures(1, &upload.name);
     glBindTexture(GL_TEXTURE_2D, upload.name);
     if (fresh) {
         upload.renderer = serial_;
+        residents().bytes += bytesOf(texture);
         const Bitmap decoded = texture.path_.empty() ? Bitmap{} : texture.decode();
         const Bitmap& bitmap = texture.path_.empty() ? texture.bitmap_ : decoded;
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,

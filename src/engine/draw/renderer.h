@@ -22,6 +22,9 @@ public:
 
     // Lets go of the GL copy of a texture that is being destroyed.
     static void release(const Texture& texture);
+    // Beyond this, the files that have gone undrawn the longest leave the GPU, to be read again when next needed.
+    static constexpr size_t kTextureBudget = 180 << 20;
+    static size_t residentBytes();
 
 private:
     struct Program {
@@ -30,6 +33,7 @@ private:
     };
 
     const Program& program(const Shader& shader);
+    void keepToBudget();
     void bind(const Texture& texture);
     void use(const Shader& shader, Size screen, double seconds);
     void applyStencil(const DrawList::Stencil& stencil, bool fresh);
