@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "base/random.h"
 #include "drive/steps.h"
@@ -66,6 +67,21 @@ void BattleFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BattleFrame)->Arg(10)->Arg(40)->Arg(160)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The growth includes the playthrough's own record of every request.
+void FiftyBattles(benchmark::State& state) {
+    drive::Playthrough play({.save = "veteran"});
+    const auto fightAndLeave = [&] {
+        drive::runSteps(play, "battle 101\nwait 15\ntap Button_Pause\ntap Button_leave\ngone Panel_BattleBG\nwait 1");
+    };
+    const auto heapKiB = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / 1024; };
+    fightAndLeave();
+    const double first = heapKiB();
+    for (auto _ : state) fightAndLeave();
+    state.counters["afterFirst_KiB"] = first;
+    state.counters["growth_KiB"] = heapKiB() - first;
+}
+BENCHMARK(FiftyBattles)->Iterations(49)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tess

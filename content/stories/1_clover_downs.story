@@ -160,9 +160,8 @@ story 1030
   thief gets 18
   pip: Oops. It does that when I'm cross. :: 哎呀。我一生气，灯就会这样。
   king runs 1060,360
-  king attacks thief for=0.7
+  king poses ATTACK
   & blood
-  king stops
   thief hides
   thief leaves
   king: Useless! I shall wait on my throne. Behind everybody. :: 废物！本王回宝座上等着。在所有人的后面。
@@ -175,7 +174,12 @@ story 1030
 story 1031
 {chapterId=1, totalTime=60}
   lookout enters 1200,480 left
-  pause 1.5
+  thief enters 1300,480 left
+  pause 0.8
+  thief attacks lookout for=1.2
+  thief stops
+  thief hides
+  thief leaves
   lookout says for=3: Halt! King's orders! :: 站住！这是大王的命令！
   pause 1
   lookout thinks: They never halt. :: 从来就没人站住过。

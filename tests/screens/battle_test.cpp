@@ -141,6 +141,15 @@ TEST_F(BattleTest, ASlowMotionSparesItsCasterAndEndsWithTheBattleAtTheLatest) {
     EXPECT_EQ(hero(1).motion.pace, 1);
 }
 
+TEST_F(BattleTest, ABattleTornDownInSlowMotionOrAPauseLeavesTheGameRunning) {
+    battle().slowEveryOneButSelf(hero(1), 5, "");
+    battle().pauseGame();
+    stage().replaceScene(make<Node>());
+    play.tick();
+    EXPECT_FALSE(stage().paused());
+    EXPECT_EQ(stage().timeScale(), 1);
+}
+
 TEST_F(BattleTest, HitsCloseTogetherMakeACombo) {
     noWaves();
     for (const auto& [gap, shown] : {std::pair{0, "1"}, {1, "2"}, {1, "3"}, {2, "1"}}) {

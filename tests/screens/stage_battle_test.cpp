@@ -13,6 +13,7 @@
 #include "screens/battle/battle_layer.h"
 #include "screens/battle/battle_outcome.h"
 #include "screens/battle/loot.h"
+#include "screens/map/gate_popup.h"
 #include "screens/map/markers.h"
 #include "screens/map/world_map_scene.h"
 #include "server/player/player.h"
@@ -128,6 +129,32 @@ TEST_F(StageBattleTest, ItemsForOneHeroNeedAFittingOne) {
     use(5, chestOf(*rowan));
     controls().useMasterSkill({1400, 300});
     EXPECT_TRUE(play.waitFor(4, [&] { return rowan->getPositionX() > 1200; }));
+}
+
+TEST_F(StageBattleTest, AnItemForAFriendIsNotSpentOnASelectedEnemy) {
+    fight("{{t=0, mid=1, id=20, x=1700, y=300, hpScale=100}}");
+    controls().addPickItem(kSmellingSalts);
+    controls().selectCharacter(battle().getLiveMonster());
+    steps("tap Button_Skill4\nwait 1\nexpect Text_Msg friend");
+    EXPECT_FALSE(controls().hasSelectSkill());
+    EXPECT_EQ(slot(4).num, 1);
+}
+
+TEST_F(StageBattleTest, AnItemStillInTheAirWhenTheFightEndsIsNotSpent) {
+    fight();
+    controls().addPickItem(kRallyWhistle);
+    use(4, {900, 200});
+    winAtOnce();
+    play.wait(2);
+    EXPECT_EQ(slot(4).num, 1);
+}
+
+TEST_F(StageBattleTest, ThePopupKeepsNoItemChooserOfAnEarlierFill) {
+    steps("setitem 301 5");
+    worldMap()->closeTown();
+    steps("gate 1\ntap ListView_Item/Panel[1]\ncount BattleItemChooser 1");
+    worldMap()->gatePopup->showGate(worldMap()->gate->getPlayerGateId());
+    steps("count BattleItemChooser 0\ntap ListView_Item/Panel[1]\ncount BattleItemChooser 1");
 }
 
 TEST_F(StageBattleTest, ARefusedItemIsNotGivenBackToItsSlot) {

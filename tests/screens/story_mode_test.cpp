@@ -3,6 +3,7 @@
 #include "app/in_process_network.h"
 #include "core/run_state.h"
 #include "drive/steps.h"
+#include "model/combat/brain.h"
 #include "model/figure/character.h"
 #include "model/player/user.h"
 #include "model/story/story_hero_node.h"
@@ -67,6 +68,50 @@ TEST_F(StoryModeTest, AStoryCutOffByTheEndOfTheFightIsNotReported) {
     EXPECT_TRUE(User->hasFinishedThisStory(1030));
     EXPECT_FALSE(User->hasFinishedThisStory(1031));
     EXPECT_EQ(GameState, GAME_STATE_BATTLE);
+}
+
+TEST_F(StoryModeTest, AnEscortWhoFallsInTheStartStoryEndsStoryModeToo) {
+    steps("storybattle 1\nuntil storyChatLayer\nwait 1");
+    const auto battle = worldMap()->battleLayer.lock();
+    const auto rowan = User->getHeroByHeroId(1);
+    rowan->setDieFailedFlag(true);
+    battle->characterDeath(*rowan);
+    steps("until Panel_Lose 5");
+    EXPECT_EQ(GameState, GAME_STATE_BATTLE);
+    EXPECT_GE(Panel_System->at("Panel_MaskTop").y(), Panel_System->height());
+    EXPECT_TRUE(reports().empty());
+}
+
+TEST_F(StoryModeTest, AWorldBossBattleCanOpenWithAStory) {
+    steps("battle 301\nwait 1");
+    const auto battle = worldMap()->battleLayer.lock();
+    battle->gate.startStoryId = 1030;
+    battle->stories->choose();
+    battle->battle_state = BATTLE_START_INTERLUDE;
+    steps("until storyChatLayer\ncount Button_Pause 0\nreadstory\nuntil Button_Pause 1");
+    EXPECT_TRUE(battle->isBattling());
+    EXPECT_EQ(GameState, GAME_STATE_BATTLE);
+}
+
+TEST_F(StoryModeTest, AHealerInTownMendsHerPatient) {
+    steps("story 102\ntapuntil 50% 30% storyChatLayer{Hold}");
+    const auto rowan = *std::ranges::find(worldMap()->town->npcs, 1, &_character::getHeroId);
+    const double hurt = rowan->getCurHp();
+    steps("tapuntil 50% 30% storyChatLayer{Thanks}");
+    EXPECT_GT(rowan->getCurHp(), hurt);
+}
+
+TEST_F(StoryModeTest, ABlowIsStruckInAMidStoryAndAFoeWhoLeftTheWinStoryStaysAway) {
+    steps("storybattle 3\nwait 1.5\ntap Button_Jump\nwait 0.3");
+    const auto lookout = worldMap()->battleLayer->team3.back();
+    EXPECT_TRUE(play.waitFor(2, [&] {
+        return std::ranges::any_of(worldMap()->battleLayer->team2, [&](const auto& foe) {
+            return foe->isAttacking() && foe->brain->currentTarget() == lookout;
+        });
+    }));
+
+    steps("sweep\nuntil storyChatLayer\nreadstory\nwait 0.1");
+    EXPECT_FALSE(worldMap()->battleLayer->getLiveMonster());
 }
 
 }  // namespace

@@ -54,6 +54,9 @@ void Stage::switchScene() {
         scene_->exit();
         scene_->stopActionsOfTree();
         std::exchange(scene_, nullptr);
+        // A pause or a slow motion ends with its scene.
+        paused_ = false;
+        timeScale_ = 1;
         releaseKept();
     }
     scene_ = std::exchange(nextScene_, nullptr);

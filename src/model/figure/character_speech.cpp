@@ -154,7 +154,7 @@ void _character::resetTalk(double x) {
 }
 
 void _character::unShowTalk() {
-    if (canBeSeen() && root && root->nameLabel) root->nameLabel->setVisible(true);
+    if (canBeSeen() && !isHiding() && root && root->nameLabel) root->nameLabel->setVisible(true);
     speech.saying = speech.showingSayFrame = speech.showingSayLetters = speech.showingTalk = false;
     if (Node* panel = getHeroTalkPanel()) panel->setVisible(false);
     if (isWatchingTask()) setNoneTask();

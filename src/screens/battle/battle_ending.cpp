@@ -92,7 +92,7 @@ void BattleEnding::battleEndDeal() {
 
 void BattleEnding::clearTheField() {
     battle_.cleanAllEffects();
-    for (const auto& foe : standing(battle_.team2)) foe->showHide();
+    for (const auto& foe : standing(battle_.team2)) foe->showHide(true);
     for (const Figures* team : {&battle_.team3, &battle_.team4}) {
         for (const auto& bystander : standing(*team)) hurryTo(*bystander, kWayOut, ACT_RUNTYPE_CROSS);
     }

@@ -108,8 +108,9 @@ bool BattleControls::takeAim(const skill& cast, Vec2 point) {
     return false;
 }
 
-// Another use of the slot may have come first while this one's animation played.
+// While its animation played, the fight may have ended, or another use of the slot may have come first.
 void BattleControls::finishUse(int tag, Vec2 point) {
+    if (!battle_.isBattling()) return;
     const auto cast = skillOf(tag);
     ItemSlot& slot = *battle_.hud->slot(tag);
     if (cast && slot.num > 0 && !slot.isSendingServer && takeEffect(*cast, point)) spend(slot);

@@ -1,6 +1,7 @@
 #include "screens/story/battle_stories.h"
 
 #include "core/events.h"
+#include "core/run_state.h"
 #include "data/lists.h"
 #include "data/strings.h"
 #include "model/expedition/task.h"
@@ -12,6 +13,7 @@
 #include "screens/battle/battle_hud.h"
 #include "screens/battle/battle_layer.h"
 #include "widgets/guides.h"
+#include "widgets/letterbox.h"
 
 namespace tess {
 namespace {
@@ -47,7 +49,7 @@ Ref<_story> BattleStories::storyOfPhase() const {
 
 void BattleStories::tick() {
     const Ref<_story> due = storyOfPhase();
-    if (story != due) closeStory();
+    if (story != due) cutOff();
     if (!due || !due->isNotStart()) return step();
     story = due;
     begin();
@@ -78,7 +80,10 @@ int BattleStories::storyOver() {
             guideIsDue(kHudGuide) ? battle_.unShowAllUI() : battle_.showAllUI();
         }
     } else if (ended) {
-        if (ended == winStory_) battle_.battle_state = BATTLE_END_DEAL;
+        if (ended == winStory_) {
+            dismissHiddenFoes();
+            battle_.battle_state = BATTLE_END_DEAL;
+        }
         battle_.showAllUI();
     }
     resumeFight();
@@ -92,7 +97,13 @@ void BattleStories::clearExtras(const _story& opening) {
     }
 }
 
+// Or those who have made their exit would be back for the cheering.
+void BattleStories::dismissHiddenFoes() {
+    for (const auto& foe : allThat(battle_.team2, &_character::isHiding)) removeNpc(_TEAM_RIGHT, foe->getTeamIndex());
+}
+
 void BattleStories::resumeFight() {
+    battle_.unSelectCharacter();
     for (const auto& figure : Figures(battle_.team1)) {
         figure->removeState(_SYS_SPEEDUP_STATE);
         figure->setInBattleTask();
@@ -104,8 +115,15 @@ void BattleStories::resumeFight() {
     if (battle_.playerGate) battle_.playerGate->resetSkillCD();
 }
 
+// The battle has moved on without it, so it is not reported as finished.
+void BattleStories::cutOff() {
+    if (!closeStory() || GameState != GAME_STATE_STORY) return;
+    GameState = GAME_STATE_BATTLE;
+    PanelSystemShowStoryEnd();
+}
+
 void BattleStories::exit() {
-    closeStory();
+    cutOff();
     for (const auto& [hero, name] : party_) hero->reName(name);
     for (const auto& hero : std::exchange(sentOff_, {})) {
         if (!InTable(battle_.team1, hero)) battle_.team1.push_back(hero);

@@ -42,7 +42,9 @@ private:
     Ref<_story> storyOfPhase() const;
     Figures& listOf(TeamType teamType) const;
     void begin();
+    void cutOff();
     void clearExtras(const _story& opening);
+    void dismissHiddenFoes();
     void resumeFight();
 
     BattleLayer& battle_;
