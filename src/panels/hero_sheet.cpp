@@ -40,6 +40,8 @@ void showLargeHead(const _character& hero, Node& title) {
     if (!hero.isStoryHero()) head->setPosition(head->position() * kHeadZoom);
 }
 
+}  // namespace
+
 // A random hero's portrait is laid out for its head, which leaves its feet off the ground and off the middle.
 void showStandingPortrait(const _character& hero, Node& node) {
     constexpr Vec2 kMansShift{20, -110}, kWomansShift{-70, -150};
@@ -47,8 +49,6 @@ void showStandingPortrait(const _character& hero, Node& node) {
     if (!portrait || !hero.isNormalHero()) return;
     portrait->setPosition((hero.isFemale() ? kWomansShift : kMansShift) * portrait->scaleX());
 }
-
-}  // namespace
 
 double getDamageReduction(const _character& figure) {
     const double defence = figure.stats.base.df;

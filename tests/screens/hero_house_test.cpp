@@ -39,11 +39,15 @@ TEST_F(HeroHouse, EachGainShowsAtOnceInBattleAndAfterARestart) {
         steps(gain);
         EXPECT_GT(rowan().stats.base.mhp + rowan().stats.base.df, before.mhp + before.df) << gain;
     }
-    steps("holdings");
+    steps("wait 3\ntap Image_Skill\ntap Panel_skill/Node_Skill2/Panel_Mask");
+    const double healthUntaught = rowan().getMaxHp();
+    steps("setitem 1 9000\ntap Button_Upgrade\nwait 0.3\nholdings");
+    EXPECT_GT(rowan().getMaxHp(), healthUntaught) << "his second skill adds hit points";
     const AttributeSet grown = rowan().stats.base;
     play.restart();
     steps("wait 1.2\nbattle 1 1\nwait 0.5");
     EXPECT_EQ(rowan().stats.base, grown);
+    EXPECT_EQ(rowan().stats.current.df, grown.df);
 }
 
 TEST_F(HeroHouse, UpgradeRaisesTheSelectedSkillEvenAfterATipHasClosed) {

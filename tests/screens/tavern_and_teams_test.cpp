@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "drive/screen.h"
@@ -6,6 +7,8 @@
 #include "model/expedition/event.h"
 #include "model/figure/character.h"
 #include "model/player/lists.h"
+#include "model/player/resource.h"
+#include "model/player/shop_item.h"
 #include "model/player/user.h"
 #include "screens/map/town_events.h"
 #include "screens/map/world_map_scene.h"
@@ -61,6 +64,33 @@ TEST_F(HostTest, ATravellerWalksIntoTheTavernAndIsShownByItsNotice) {
     play.wait(1.2);
     worldMap()->townEvents->showEventDetail(User->getEvents().front()->getPlayerEventId());
     steps("until Text_HeroNumber{1/6}\nguest 1\ntap Button_Sure\nuntil Text_HeroNumber{0/6}\nholdings");
+}
+
+TEST_F(HostTest, ABoughtPieceIsReceivedAndAShorterListHidesItsSpareCells) {
+    Ref<_shopItem> offer;
+    for (int visit = 0; visit < 20 && !offer; ++visit) {
+        steps("if ShopLayer tap ShopLayer/Button_Close\nskip 7201\nnpc 39\nuntil Button_Dark");
+        offer = firstThat(User->getShopData(), [](const _shopItem& item) { return item.equipId > 0; });
+    }
+    ASSERT_TRUE(offer);
+    const size_t owned = User->getEquipments().size();
+    steps(fmt::format("setitem {} {}\ntap Button_Dark\ntap Node_Goods{}/Button_Trade\nuntil Text_Over\nholdings",
+                      offer->tradeForResourceId, offer->tradeForNum, offer->shopPosition));
+    EXPECT_EQ(User->getEquipments().size(), owned + 1);
+
+    User->setShopData({*User->getShopData().front()});
+    steps("tap Button_Common\ntap Button_Dark\ncount Button_Trade 1");
+}
+
+TEST_F(HostTest, TheBagLeadsToWhereAnItemIsUsed) {
+    const std::pair<int, const char*> cases[] = {{1002, "until Button_star 1\ntap btn_close"},
+                                                 {1005, "until Panel_levelup 1\ntap btn_close"},
+                                                 {711, "until Button_Dark 1\ntap ShopLayer/Button_Close"}};
+    for (const auto& [id, arrival] : cases) {
+        const auto tab = createResource(id)->getResourceType() == _RESOURCE_TYPE_ITEM ? "Props" : "Material";
+        steps(fmt::format("setitem {0} 77\ntap Button_Bag\nif Image_{1}_Normal tap Image_{1}_Normal", id, tab));
+        steps(fmt::format("tap ListView_{}/{{77}}\ntap Button_Use\n{}\nsetitem {} 0", tab, arrival, id));
+    }
 }
 
 TEST_F(HostTest, TheSlotOfADepartedHeroCountsAsEmpty) {

@@ -88,6 +88,7 @@ TEST_F(TownServices, ALessonTakesTimeEnergyAndEssence) {
     EXPECT_EQ(hero.energy, 97);
     // (1 / 6 * 10000 + 500) * 0.1 / 8, rounded up.
     EXPECT_EQ(hero.exp, 28);
+    EXPECT_EQ(hero.loyalvalues, systemPar("GracesFromHire") + 3) << "training is its hobby";
     change([](Player& player) { EXPECT_EQ(player.profile.expEssence, 29); });
     EXPECT_EQ(learn(OnHookRow::kTraining)["code"], "Err_NotEnoughIdleTime");
 }

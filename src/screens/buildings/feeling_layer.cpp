@@ -109,14 +109,21 @@ private:
         ShowHerobigImage(hero_->getHeroId(), at<Image>("Image_nv"));
         at<Text>("Text_HeroName").setText(hero_->getName());
         CreateProgressTimerForLoadingBar(at<LoadingBar>("LoadingBar_1"), {0, 1}).setPercent(standingOf(*hero_).percent);
-        for (const auto& [id, num] : hero_->getExclusiveHobbies()) {
-            auto& line = at<Text>(fmt::format("Text_love{}", id));
-            line.setVisible(true);
-            line.setText(L(fmt::format("Txt_Feel_act_{}", id)) + " +" + numberText(num) + " " + L("Txt_Feel_v"));
-        }
+        showHobbies();
         showStanding();
         setCoolDownLabel();
         FeelItemListLayout();
+    }
+
+    void showHobbies() {
+        constexpr double kLineHeight = 54;
+        double y = at("Text_love1").y();
+        for (const auto& [id, num] : hero_->getExclusiveHobbies()) {
+            auto& line = at<Text>(fmt::format("Text_love{}", id));
+            line.setVisible(true);
+            line.setY(std::exchange(y, y - kLineHeight));
+            line.setText(L(fmt::format("Txt_Feel_act_{}", id)) + " +" + numberText(num) + " " + L("Txt_Feel_v"));
+        }
     }
 
     void showStanding() {

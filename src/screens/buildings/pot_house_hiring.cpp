@@ -27,7 +27,7 @@ namespace tess {
 namespace {
 
 int priceOf(const _character& hero) {
-    return hireFee(hero.getHeroId(), hero.getLevel(), hero.getStar());
+    return roundToInt(hero.getHirePrice());
 }
 
 // A panel has room for the first entry only.
@@ -65,8 +65,9 @@ void PotHouseLayer::wirePanels() {
         closePanels();
         sendServerCastOut(hero);
     });
-    onChoice("Image_Recurit/Button_Check",
-             [](const auto& hero) { Panel_System->at("Panel_Setting").addChild(createHeroInfoAllLayer(*hero)); });
+    onChoice("Image_Recurit/Button_Check", [](const auto& hero) {
+        if (const auto popup = createHeroInfoAllLayer(*hero)) Panel_System->at("Panel_Setting").addChild(popup);
+    });
     onChoice("Image_Converted/Button_Refuse", [this](const auto& hero) {
         showOut(*hero);
         alreadyHaveT_.erase(hero->getPlayerHeroId());

@@ -202,6 +202,8 @@ void ItemTips::sendServerUpSkill() {
         User->decreaseResource(kGoldId, reply["costGold"].integer());
         if (!reply["skillLevel"].present()) return;
         User->upHeroSkill(skill.playerHeroId, skill.skillId, skill.passiveSkillId, reply["skillLevel"].integer());
+        // Passive skills count toward the attributes.
+        if (const auto hero = User->getHeroById(skill.playerHeroId)) hero->buildAttributes();
         SendEventDispatcher(EVENT_REFRESH_HEROS);
     };
     sendAction(

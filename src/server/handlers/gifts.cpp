@@ -7,6 +7,7 @@
 #include "rules/rows/free_gift_row.h"
 #include "rules/rows/item_rows.h"
 #include "server/handlers.h"
+#include "server/player/heroes.h"
 #include "server/player/player.h"
 
 namespace tess::server {
@@ -38,7 +39,7 @@ Value giveGift(Call& call) {
     HeroRecord& hero = call.player().hero(call.integer("playerHeroId"));
     const auto row = findRow<HeroRow>(hero.heroId);
     require(row != nullptr, kBadRequest);
-    const double room = GetAllLevelExp(LEVELTYPE_LOYALALUES, GetMaxLevel(LEVELTYPE_LOYALALUES)) - hero.loyalvalues;
+    const double room = roomForAffection(hero);
     require(room > 0, "Err_AffectionAtMost");
 
     const double gained =

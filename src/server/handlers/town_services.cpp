@@ -1,5 +1,8 @@
 // The waitress's meals, experience for idle time, and battles bought at the notice board.
+#include <algorithm>
+
 #include "rules/rows/event_row.h"
+#include "rules/rows/figure_rows.h"
 #include "rules/rows/gate_rows.h"
 #include "rules/rows/town_rows.h"
 #include "server/handlers.h"
@@ -32,6 +35,16 @@ Ref<const OnHookRow> chosenOption(Call& call) {
     refuse(kBadRequest);
 }
 
+// The affection that a named hero gains from an activity that is its hobby.
+double fondnessFor(const HeroRecord& hero, HeroTaskState activity) {
+    constexpr int kOutings = 2, kTraining = 3;
+    const auto row = findRow<HeroRow>(hero.heroId);
+    if (!row) return 0;
+    const auto& hobbies = row->likes.exclusiveHobbies;
+    const auto hobby = std::ranges::find(hobbies, activity == _HERO_TASK_TRAINING ? kTraining : kOutings, &Hobby::id);
+    return hobby == hobbies.end() ? 0 : hobby->num;
+}
+
 Value heroHangUpCostByType(Call& call) {
     Player& player = call.player();
     HeroRecord& hero = player.hero(call.integer("playerHeroId"));
@@ -44,6 +57,7 @@ Value heroHangUpCostByType(Call& call) {
     player.profile.expEssence -= option->essence();
     timeSaved -= option->seconds();
     addHeroExp(hero, option->experience(player.level()), call.dice());
+    hero.loyalvalues += std::min(roomForAffection(hero), fondnessFor(hero, option->activity()));
     return toValue(hero);
 }
 

@@ -68,6 +68,10 @@ int addHeroExp(HeroRecord& hero, double exp, Random& dice) {
     return gained;
 }
 
+double roomForAffection(const HeroRecord& hero) {
+    return std::max(0.0, GetAllLevelExp(LEVELTYPE_LOYALALUES, GetMaxLevel(LEVELTYPE_LOYALALUES)) - hero.loyalvalues);
+}
+
 void addEnergy(HeroRecord& hero, double energy) {
     hero.energy = std::clamp(hero.energy + energy, 0.0, kFullEnergy);
 }

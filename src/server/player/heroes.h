@@ -19,6 +19,8 @@ int jobTypeOf(const HeroRecord& hero);
 
 // Returns how many levels that gained. A random hero's attributes grow with each, as its job type says.
 int addHeroExp(HeroRecord& hero, double exp, Random& dice);
+// The points that it can still gain.
+double roomForAffection(const HeroRecord& hero);
 // Keeps it from 0 to kFullEnergy.
 void addEnergy(HeroRecord& hero, double energy);
 // Refuses when the hero has less.
