@@ -91,6 +91,18 @@ TEST_F(TownLifeTest, SlotsStayFilledAsFarAsThereIsMoreAndAReplyMeltsWhatWasSent)
     steps("delay 2\ntap Button_melting\nwait 1.1\ntap Btn_back\ntap Btn_back\nholds 702 0\nholdings");
 }
 
+TEST_F(TownLifeTest, CraftingAndTheWellCountAfterTheirScreensHaveClosed) {
+    steps("building room\ntap Button_equip\ntap \"ListView_5/{Iron Sword}\"\ndelay 2\ntap Btn_Creat\nwait 0.8");
+    steps("tap Btn_back\ntap Btn_back\nholds 125 28\ndelay 0\nholdings");
+    steps("building fountain\nuntil Button_Feed\ndelay 2\ntap Button_Feed\ntap ListView_Rewards/Panel[2]\ntap 50% 30");
+    steps("holds 701 29\nholdings");
+}
+
+TEST_F(TownLifeTest, NoMoreHeatIsAskedForThanMayBeGiven) {
+    User->setAlchemyBehelpLimit(systemPar("AlchemyBehelpLimit"));
+    steps("building room\ntap Button_item\ntap Button_up\nwait 0.2\ncount Button_sure 0");
+}
+
 TEST_F(TownLifeTest, HelpMovesBothThermometersAndStopsAtTheTop) {
     const auto help = [] {
         SendEventDispatcher(EVENT_CHAT_MESS_LIANJIN, FurnaceHeated{User->getUid(), "Bo", 8}.write());

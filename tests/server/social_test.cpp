@@ -110,6 +110,7 @@ TEST_F(SocialTest, AnOrderIsFilledOnceOnItsTermsAndAnnouncedOnce) {
     EXPECT_EQ(fill(bob, order)["addRes"], Value::record({{"rid", 102}, {"num", 8}}));
     EXPECT_TRUE(fill(bob, order).has("orderExit"));
     EXPECT_EQ(std::tuple(count(ann, 101), count(bob, 101), count(bob, 102)), std::tuple(10, 15, 8));
+    edit(ann, [](Call& call) { EXPECT_EQ(call.player().messages.size(), 1); });
 
     say(bob, chat::kOrderFilled, OrderFilled{ann.uuid, "Bob", 101, 11}.write());
     EXPECT_EQ(hearers(), "");

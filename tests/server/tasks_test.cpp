@@ -1,5 +1,6 @@
 #include "data/constants/items.h"
 #include "rules/routes.h"
+#include "server/milestones.h"
 #include "server/player/player.h"
 #include "server/ring_finds.h"
 #include "tests/support/test_server.h"
@@ -110,6 +111,7 @@ TEST_F(TasksTest, FindsWaitForTheChestWhileSpoilsAreGivenAtOnce) {
     EXPECT_EQ(held(kCoinId), diamonds + 7);
     EXPECT_EQ(state().rewards.size(), 1);
     EXPECT_TRUE(state().tasks.empty());
+    edit(ann, [](Call& call) { EXPECT_EQ(progressToward(call.player(), Milestone::Explorations), 1); });
 }
 
 TEST_F(TasksTest, ALostFightEndsTheJourneyAndWhatIsBroughtHomeComesLater) {

@@ -1,4 +1,6 @@
+#include "data/constants/figures.h"
 #include "data/json.h"
+#include "data/tables.h"
 #include "rules/tavern.h"
 #include "server/happenings.h"
 #include "server/player/heroes.h"
@@ -68,18 +70,19 @@ TEST_F(TavernTest, ARefusedCallSpendsNothing) {
 }
 
 TEST_F(TavernTest, AGuestIsHiredOnceForItsFee) {
-    const Value shun = call(1)["pcDB"].values().front();
-    ASSERT_EQ(shun["heroId"], 12);
+    const Value guest = call(1)["pcDB"].values().front();
+    const int heroId = guest["heroId"].integer();
+    EXPECT_NE(GetDB("Heros", "heroId", heroId)["cType"].text(), _CTYPE_STORY) << "its story could never be played";
     change([](Player& player) { player.pay(kGoldId, 2000); });
-    EXPECT_EQ(hire(shun["id"]), "Err_NotEnoughGold");
+    EXPECT_EQ(hire(guest["id"]), "Err_NotEnoughGold");
     give(kGoldId, 10000);
     int twin = 0;
-    change([&](Player& player) { twin = player.addHero(12).id; });
-    EXPECT_EQ(hire(shun["id"]), "Err_HeroAlreadyHired");
+    change([&](Player& player) { twin = player.addHero(heroId).id; });
+    EXPECT_EQ(hire(guest["id"]), "Err_HeroAlreadyHired");
     change([&](Player& player) { player.removeHero(twin); });
-    EXPECT_EQ(hire(shun["id"]), "success");
-    EXPECT_EQ(held(kGoldId), 10000 - hireFee(12, 1, shun["star"].integer()));
-    EXPECT_EQ(hire(shun["id"]), "Err_NoSuchGuest");
+    EXPECT_EQ(hire(guest["id"]), "success");
+    EXPECT_EQ(held(kGoldId), 10000 - hireFee(heroId, 1, guest["star"].integer()));
+    EXPECT_EQ(hire(guest["id"]), "Err_NoSuchGuest");
 }
 
 TEST_F(TavernTest, TravellersPassByACrowdedTavern) {

@@ -4,6 +4,7 @@
 #include "core/run_state.h"
 #include "core/sound.h"
 #include "data/constants/screen.h"
+#include "data/texts.h"
 #include "engine/io/platform.h"
 #include "model/expedition/task.h"
 #include "model/figure/character.h"
@@ -15,6 +16,7 @@
 #include "screens/battle/loot.h"
 #include "screens/story/battle_stories.h"
 #include "widgets/buttons.h"
+#include "widgets/notices.h"
 
 namespace tess {
 namespace {
@@ -70,7 +72,9 @@ void BattleEnding::wireButtons() {
             SendEventDispatcher(key);
         });
     }
-    onClick(result, "Panel_Lose/Button_3", [] { device().openAddress(GameWeb); });
+    onClick(result, "Panel_Lose/Button_3", [] {
+        if (!device().openAddress(GameWeb)) ShowSystemInfo(L("Txt_NoWebsite"));
+    });
     result.at<Widget>("Button_Log").onTap([this] {
         PlayEffect("openui");
         panel_.showLog();

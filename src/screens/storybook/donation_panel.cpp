@@ -1,7 +1,6 @@
 // The task of donating items one by one until a bar reaches its mark.
 #include "core/run_state.h"
 #include "data/constants/layouts.h"
-#include "data/constants/screen.h"
 #include "data/numbers.h"
 #include "data/texts.h"
 #include "engine/ui/list_view.h"
@@ -14,6 +13,7 @@
 #include "rules/lookups/story_book.h"
 #include "screens/storybook/task_panel.h"
 #include "widgets/buttons.h"
+#include "widgets/floating_label.h"
 #include "widgets/notices.h"
 
 namespace tess {
@@ -102,12 +102,8 @@ private:
 
     void showGain(double worth) {
         Node& percentage = info_.at("Text_Progress_Num");
-        Text& gain = percentage.add<Text>("+" + numberText(worth), 35);
-        gain.setFont(std::string(LABEL_TTFCONFIG_SAY.file));
-        gain.setTextColour(conditionColour(true));
-        gain.setOutline(kBlack, 2);
-        gain.setNormalisedPosition({0.5, 0.5});
-        gain.run({act::moveBy(1, {0, 150}), act::fadeOut(0.5), act::removeSelf()});
+        floatLabel(percentage, {percentage.width() / 2, percentage.height() / 2}, "+" + numberText(worth), kGainColour,
+                   150, 0.5);
     }
 
     Node& showWords(const std::string& text) {

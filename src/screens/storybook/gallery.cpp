@@ -65,7 +65,8 @@ void _storyGameLayer::onExit() {
 void _storyGameLayer::show() {
     sortHero();
     initView();
-    after(1, [] { worldMap()->hideLoading(); });
+    // The scene keeps the time, or a book closed from outside would leave the overlay up for good.
+    worldMap()->after(1, [] { worldMap()->hideLoading(); });
 }
 
 void _storyGameLayer::sortHero() {

@@ -1,5 +1,6 @@
 #include "screens/storybook/hero_page.h"
 
+#include "core/events.h"
 #include "data/constants/layouts.h"
 #include "engine/ui/image.h"
 #include "engine/ui/loading_bar.h"
@@ -43,6 +44,9 @@ _storyHeroChoice::_storyHeroChoice(Ref<const HeroRow> hero, const Ref<_character
     : BookPage(RES.LayerHeroStory), hero_(std::move(hero)), figure_(figure), closeBook_(std::move(closeBook)) {
     showHero();
     bindButtons();
+    listenToEvents(*this, [this](const EventMessage& event) {
+        if (event.msg_key == EVENT_REFRESH_HEROS) showAffection();
+    });
 }
 
 void _storyHeroChoice::showHero() {
@@ -51,7 +55,10 @@ void _storyHeroChoice::showHero() {
     Image& portrait = root.at<Image>("Image_hero");
     ShowHerobigImage(hero_->heroId, portrait);
     portrait.setFlipped(hero_->heroId == kMirroredHero);
+    showAffection();
+}
 
+void _storyHeroChoice::showAffection() {
     for (const char* part : {"LoadingBg", "LoadingBar_1", "Text_love_v"}) root.at(part).setVisible(bool(figure_));
     if (!figure_) return;
     root.at<Text>("Text_love_v").setText(std::to_string(figure_->getLoyalvaluesLv()));

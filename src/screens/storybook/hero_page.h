@@ -16,6 +16,7 @@ public:
 
 private:
     void showHero();
+    void showAffection();
     void bindButtons();
     void goBack();
     void closeAll();

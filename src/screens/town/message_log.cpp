@@ -1,10 +1,8 @@
 #include "screens/town/message_log.h"
 
-#include <ctime>
-
 #include "core/node_tree.h"
-#include "data/numbers.h"
 #include "data/tables.h"
+#include "data/time_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/list_view.h"
 #include "model/player/user.h"
@@ -27,15 +25,6 @@ struct EventMessageRow {
     std::string title, content;
     TESS_ROW(EventMessageRow, "Eventmessage", c_type, title, content)
 };
-
-std::string dateAndTime(double unixSeconds) {
-    const std::time_t time = toInt64(unixSeconds);
-    std::tm local{};
-    char text[64];
-    return localtime_r(&time, &local)
-               ? std::string(text, std::strftime(text, sizeof text, "%Y-%m-%d\n%H:%M:%S", &local))
-               : "";
-}
 
 // The markup is read before the names go in, since those are other players' to choose.
 Ref<RichText> contentOf(const EventMessageRow& row, const TownMessage& message, Size box) {
@@ -67,7 +56,7 @@ void fill(Node& cell, const EventMessageRow& row, const TownMessage& message) {
     const double width = words.width() - 40;
     hang(CreateRichText(row.title, 26, Size{width, 100}, false, kTitleColour), 106);
     hang(contentOf(row, message, {width, 76}), 76);
-    cell.at<Text>("Image_m/Text_Time").setText(dateAndTime(message.createTime));
+    cell.at<Text>("Image_m/Text_Time").setText(localTimeText(message.createTime, "%Y-%m-%d\n%H:%M:%S"));
     showRewards(cell.at<ListView>("Image_r/ListView_1"), message.reward);
 }
 
