@@ -26,6 +26,8 @@ struct Exchange {
     Value params;
     ReplyCallback callback;
     std::optional<Blocking> blocking;
+    // The same in every attempt, so that the server knows a request that it has carried out already.
+    std::string id;
 };
 
 // Every completion and every retry is tied to this.
@@ -49,6 +51,11 @@ const std::string& endpointOf(const std::string& act) {
 std::string addressOf(const Value& params, std::string_view token, int64_t time) {
     return fmt::format("{}?token={}&tm={}&ver={}&params={}", endpointOf(params["act"].text()), token, time, ClientVer,
                        urlEncode(toJson(params)));
+}
+
+std::string newRequestId() {
+    static int64_t count = 0;
+    return fmt::format("{}-{}", static_cast<int64_t>(GetTime()), ++count);
 }
 
 void logRequest(Value params, int64_t time) {
@@ -79,9 +86,9 @@ void send(const Exchange& exchange) {
 
     const auto time = static_cast<int64_t>(GetTime());
     logRequest(exchange.params, time);
-    platform().http->send(
-        {.method = HttpRequest::Method::Post, .url = addressOf(exchange.params, makeToken(LoginToken, time), time)},
-        pending.guard([exchange](const HttpResponse& response) { complete(exchange, response); }));
+    platform().http->send({.method = HttpRequest::Method::Post,
+                           .url = addressOf(exchange.params, makeToken(LoginToken, time), time) + "&id=" + exchange.id},
+                          pending.guard([exchange](const HttpResponse& response) { complete(exchange, response); }));
 }
 
 }  // namespace
@@ -110,7 +117,7 @@ std::optional<std::string> Reply::errorText() const {
 void SendServerMsg(Request request, ReplyCallback callback, std::optional<Blocking> blocking) {
     if (const SavedAccount* account = UserInfo.current(); account && !request.record().has("uuid"))
         request.set("uuid", account->uuid);
-    send({request.record(), std::move(callback), std::move(blocking)});
+    send({request.record(), std::move(callback), std::move(blocking), newRequestId()});
 }
 
 void abandonRequests() {

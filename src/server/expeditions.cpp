@@ -19,6 +19,8 @@ namespace {
 constexpr double kFastestHero = 15;
 // A ring's time is that of the point after its first, and the two clocks agree only roughly.
 constexpr double kSecondsOfSlack = 6;
+// The way home is not reported. It is given twice the time of the way out, and this much for a client that lags.
+constexpr double kSecondsToLinger = 600;
 // How far from where it was seen a stage lies.
 constexpr double kStageNearest = 180, kStageFarthest = 300;
 constexpr int kExploredMessage = 11, kAmbushMessage = 12;
@@ -29,7 +31,9 @@ struct Travels {
     struct WalkHome {
         int playerHeroId = 0;
         double x = 0, y = 0;
-        TESS_FIELDS(playerHeroId, x, y)
+        // After this the hero is surely home, and picks up nothing more.
+        double latestEnd = 0;
+        TESS_FIELDS(playerHeroId, x, y, latestEnd)
     };
 
     std::list<Expedition> expeditions;
@@ -140,6 +144,7 @@ void record(TaskRecord& task, int ring, const Value& event) {
 // `expedition` is gone afterwards.
 void turnForHome(Player& player, const Expedition& expedition, Vec2 from, int messageId, const Drop& reward) {
     const int playerHeroId = expedition.playerHeroId;
+    const double latestEnd = static_cast<double>(player.call().now()) + 2 * expedition.totalTime + kSecondsToLinger;
     TownMessage message{
         .eventMessageId = messageId, .point = fmt::format("({:.0f}, {:.0f})", from.x, from.y), .reward = reward};
     if (HeroRecord* hero = player.findHero(playerHeroId)) {
@@ -151,7 +156,7 @@ void turnForHome(Player& player, const Expedition& expedition, Vec2 from, int me
     Travels& travels = player.state<Travels>();
     removeById(travels.expeditions, &Expedition::playerHeroId, playerHeroId);
     removeById(travels.walksHome, &Travels::WalkHome::playerHeroId, playerHeroId);
-    travels.walksHome.push_back({playerHeroId, from.x, from.y});
+    travels.walksHome.push_back({playerHeroId, from.x, from.y, latestEnd});
 }
 
 Drop emptySatchel(Player& player) {
@@ -350,6 +355,7 @@ Loot pickUp(Player& player, int playerHeroId, const std::vector<int>& playerRewa
     Expedition* expedition = expeditionOf(player, playerHeroId);
     const auto* walk = findById(player.state<Travels>().walksHome, &Travels::WalkHome::playerHeroId, playerHeroId);
     require(expedition || walk, "Err_NoSuchTask");
+    if (!expedition && static_cast<double>(player.call().now()) > walk->latestEnd) return {};
     const std::vector<Vec2> points = readWayPoints(expedition ? expedition->pointsText : "");
     return takeRewards(player, expedition, [&](const RewardRecord& reward) {
         if (std::ranges::count(playerRewardIds, reward.playerRewardId) == 0) return false;

@@ -1,6 +1,7 @@
 #include "server/milestones.h"
 
 #include "rules/levels.h"
+#include "rules/lookups/progress.h"
 #include "server/player/heroes.h"
 #include "server/player/player.h"
 
@@ -32,6 +33,12 @@ int progressToward(Player& player, Milestone milestone, int heroId) {
         case Milestone::NodesFinished: return nodesFinished(player, heroId);
     }
     return 0;
+}
+
+int titleGrade(const Player& player, std::string_view column) {
+    int grade = 0;
+    for (int level = player.level(); level >= 1; --level) grade = std::max(grade, GetTitle(level)[column].integer());
+    return grade;
 }
 
 void countExploration(Player& player) {

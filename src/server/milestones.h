@@ -13,4 +13,7 @@ int progressToward(Player& player, Milestone milestone, int heroId = 0);
 // An explorer has reached the end of the way.
 void countExploration(Player& player);
 
+// The best grade that any of the player's titles so far has in a column such as `luckyLevel`.
+int titleGrade(const Player& player, std::string_view column);
+
 }  // namespace tess::server

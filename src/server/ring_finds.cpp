@@ -1,8 +1,8 @@
 #include "server/ring_finds.h"
 
-#include "rules/lookups/progress.h"
 #include "rules/rows/figure_rows.h"
 #include "rules/travel.h"
+#include "server/milestones.h"
 #include "server/player/heroes.h"
 
 namespace tess::server {
@@ -31,13 +31,6 @@ ItemCount someMaterial(Random& dice, const WildsRow& ring) {
     std::erase(materials, kGoldId);
     if (materials.empty()) return somePurse(dice, ring.gold);
     return {dice.pick(materials), dice.between(1, kMostOfAMaterial)};
-}
-
-int luckOf(const Player& player) {
-    int luck = 0;
-    for (int level = 1; level <= player.level(); ++level)
-        luck = std::max(luck, GetTitle(level)["luckyLevel"].integer());
-    return luck;
 }
 
 double exploreAbilityOf(const HeroRecord& hero) {
@@ -74,7 +67,8 @@ Loot rollJourneysEnd(Player& player, int ring) {
     Random& dice = player.call().dice();
     const auto row = findRowOrBlank<WildsRow>(ring);
     Loot loot{.items = rollSpoils(player, ring)};
-    if (!row->equipment.empty() && dice.between(1, 100) <= kPieceChance + kChancePerLuck * luckOf(player))
+    if (!row->equipment.empty() &&
+        dice.between(1, 100) <= kPieceChance + kChancePerLuck * titleGrade(player, "luckyLevel"))
         loot.equipment.push_back(dice.pick(row->equipment));
     return loot;
 }

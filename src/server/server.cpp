@@ -3,10 +3,12 @@
 #include <random>
 
 #include "base/log.h"
+#include "base/md5.h"
 #include "base/system_clock.h"
 #include "base/url.h"
 #include "data/json.h"
 #include "server/handlers.h"
+#include "server/resends.h"
 #include "server/secrets.h"
 
 namespace tess::server {
@@ -86,7 +88,14 @@ WebAnswer Server::answerGame(std::string_view query, const std::string& host) {
                  urlEncode(params["act"].text()));
         return stamped(refusal(kBadRequest));
     }
-    return stamped(replyOf(*handler, params, host));
+    if (handler->signature != Signed::ByAccount || fields["id"].empty())
+        return stamped(replyOf(*handler, params, host));
+
+    const Sending sending{params["uuid"].text(), md5Hex(fields["id"] + " " + fields["params"])};
+    if (const auto reply = keptReply(database_, sending)) return stamped(*reply);
+    const Value reply = replyOf(*handler, params, host);
+    shielded([&] { keepReply(database_, sending, reply); });
+    return stamped(reply);
 }
 
 bool Server::isSigned(const Handler* handler, const Signature& signature, const Value& params) const {

@@ -28,11 +28,12 @@ TEST_F(RequestTest, IsSignedEncodedAndSentToTheEndpointOfItsAct) {
     ClientVer = 4321;
     SendServerMsg({"M", "init", {{"t", "a +é"}}});
     SendServerMsg({"M", "notice", {{"uuid", ""}}});
-    EXPECT_EQ(
+    EXPECT_THAT(
         http->sent()[0].url,
-        "http://game:1/g?token=" + md5Hex(app_key + "-tok-1800000000") +
+        StartsWith(
+            "http://game:1/g?token=" + md5Hex(app_key + "-tok-1800000000") +
             "&tm=1800000000&ver=4321&params=%7B%22mod%22%3A%22M%22%2C%22act%22%3A%22init%22%2C%22t%22%3A%22a+%2B%C3%A9"
-            "%22%2C%22uuid%22%3A%22u1%22%7D");
+            "%22%2C%22uuid%22%3A%22u1%22%7D&id=1800000000-"));
     EXPECT_THAT(http->sent()[1].url, StartsWith(LoginServerUrl + "?"));
     EXPECT_EQ(http->sent()[1].params["uuid"], "");
 }
@@ -73,6 +74,15 @@ TEST_F(RequestTest, AFailedExchangeIsSentAgainBehindTheOverlay) {
     EXPECT_FALSE(replies[0].decoded());
     EXPECT_EQ(NetRetryTimes, 0);
     EXPECT_THAT(shownTexts(), Not(Contains(L("Txt_Net_Error", 1))));
+}
+
+TEST_F(RequestTest, AResendKeepsTheIdThatNoOtherRequestHas) {
+    http->answerNext("Account/init", {.status = 207});
+    for (int count = 0; count < 2; ++count) SendServerMsg({"Account", "init"});
+    run(3);
+    const auto idOf = [&](size_t nth) { return parseQuery(http->sent().at(nth).url)["id"]; };
+    EXPECT_NE(idOf(1), idOf(0));
+    EXPECT_EQ(idOf(2), idOf(0));
 }
 
 TEST_F(RequestTest, ABlockingRequestGivesUpAfterThreeSends) {

@@ -129,6 +129,22 @@ TEST_F(TasksTest, ALostFightEndsTheJourneyAndWhatIsBroughtHomeComesLater) {
     EXPECT_EQ(held(kCoinId), diamonds + 14);
 }
 
+TEST_F(TasksTest, AHeroWhoIsLongHomePicksUpNothing) {
+    explore(hero, kInRing3);
+    pass(kJourneySeconds);
+    finish();
+    pass(3600);
+    EXPECT_EQ(pick(lay(kDiamonds, {1100, 1500}))["dropResources"].size(), 0);
+    EXPECT_EQ(state().rewards.size(), 1);
+}
+
+TEST_F(TasksTest, AHeroWhoSetsOutHasLeftItsBattle) {
+    const Value battle = attack(std::to_string(hero))["data"]["playerTaskId"];
+    EXPECT_EQ(explore(hero, kInRing2)["code"], "success");
+    EXPECT_EQ(send(ann, "Player", "gateEndBattle", {{"playerTaskId", battle}, {"result", 1}})["code"], "task_invalid");
+    EXPECT_EQ(state().heroes.front().taskState, _HERO_TASK_EXPLORING);
+}
+
 TEST_F(TasksTest, InformationKeepsItsPromise) {
     lay({.rewardType = RewardTypeInformation, .eventId = _EVENT_ID_PRECIOUS_DEPOSITS}, kInRing2);
     const int books = held(1004);

@@ -11,14 +11,12 @@
 #include "model/player/user.h"
 #include "net/request.h"
 #include "panels/item_cells.h"
+#include "rules/energy_items.h"
 #include "widgets/buttons.h"
 #include "widgets/notices.h"
 
 namespace tess {
 namespace {
-
-// A little over what a hero can hold; the rest is lost.
-constexpr double kMostEnergyOffered = 105;
 
 class UseItemLayer : public Node {
 public:
@@ -49,7 +47,7 @@ private:
     void use() {
         const auto food = std::dynamic_pointer_cast<_resource>(User->getSelectItem());
         if (!food) return ShowSystemInfo(L("Txt_Nothing_Selected"));
-        if (food->getStrengthValue() + resObj_->getEnergy() > kMostEnergyOffered)
+        if (!hasRoomForEnergy(resObj_->getEnergy(), food->getStrengthValue()))
             return ShowSystemInfo(L("Txt_useitem_energy_err"));
         sendServerUseItemByType(food);
     }

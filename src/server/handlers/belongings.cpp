@@ -1,4 +1,5 @@
 #include "data/constants/figures.h"
+#include "rules/energy_items.h"
 #include "rules/lookups/figures.h"
 #include "rules/rows/item_rows.h"
 #include "server/handlers.h"
@@ -11,9 +12,6 @@
 namespace tess::server {
 
 namespace {
-
-// An energy item may spill a little.
-constexpr double kMostEnergyAfterItem = 105;
 
 Value equip(Call& call) {
     Player& player = call.player();
@@ -51,7 +49,7 @@ Value useItemByType(Call& call) {
     HeroRecord& hero = call.player().hero(call.integer("playerHeroId"));
     const auto item = findRow<ResourceRow>(call.integer("rid"));
     require(item && item->strengthValue > 0, "Err_CannotUseItem");
-    require(hero.energy + item->strengthValue <= kMostEnergyAfterItem, "Err_EnergyFull");
+    require(hasRoomForEnergy(hero.energy, item->strengthValue), "Err_EnergyFull");
     call.player().pay(item->id, 1);
     addEnergy(hero, item->strengthValue);
     return Value::record({{"energy", hero.energy}});

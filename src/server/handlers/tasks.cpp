@@ -29,6 +29,14 @@ bool isJustBegun(const Call& call, const TaskRecord& task) {
     return static_cast<double>(call.now()) - task.startTime.value_or(0) < kSecondsOfRetries;
 }
 
+// A battle lives only in the running client, which fights one at a time.
+void dropAttacks(Player& player) {
+    std::erase_if(player.tasks, [](const TaskRecord& task) { return task.taskType == _TASK_TYPE_ATTACK; });
+    for (HeroRecord& hero : player.heroes) {
+        if (hero.taskState == _HERO_TASK_BATTLE) hero.taskState = _HERO_TASK_NONE;
+    }
+}
+
 // --- Exploring ---
 
 // A request whose reply was lost is sent again, and must find the same answer.
@@ -68,6 +76,8 @@ Value createExploreTask(Call& call) {
         begun && begun->pointsText == pointsText && isJustBegun(call, player.task(begun->playerTaskId))) {
         return startReply(player.task(begun->playerTaskId));
     }
+    // Nobody fights and explores at once.
+    if (player.hero(playerHeroId).taskState == _HERO_TASK_BATTLE) dropAttacks(player);
     const auto type = static_cast<PathType>(call.integer("pathTypesStr", _PATH_TYPE_LEFT_ARC, _PATH_TYPE_DIAGONAL));
     return startReply(startExpedition(player, playerHeroId, {call.number("tx"), call.number("ty")}, type,
                                       readWayPoints(pointsText), call.number("totoalTime")));
@@ -109,14 +119,6 @@ Value getRewards(Call& call) {
 }
 
 // --- Attacking ---
-
-// A battle lives only in the running client, which fights one at a time.
-void dropAttacks(Player& player) {
-    std::erase_if(player.tasks, [](const TaskRecord& task) { return task.taskType == _TASK_TYPE_ATTACK; });
-    for (HeroRecord& hero : player.heroes) {
-        if (hero.taskState == _HERO_TASK_BATTLE) hero.taskState = _HERO_TASK_NONE;
-    }
-}
 
 void requireFitParty(Player& player, const GateRow& stage, const std::vector<int>& party) {
     const auto lists = [](const std::vector<HeroReference>& heroes, int heroId) {

@@ -2,6 +2,7 @@
 #include "rules/lookups/progress.h"
 #include "rules/rows/town_rows.h"
 #include "server/handlers.h"
+#include "server/milestones.h"
 #include "server/player/topics.h"
 
 namespace tess::server {
@@ -28,9 +29,7 @@ int64_t secondsToNextGift(Call& call) {
 }
 
 ItemCount drawGift(Player& player, const MagicWaterRow& row) {
-    int grade = 0;
-    for (int level = 1; level <= player.level(); ++level)
-        grade = std::max(grade, GetTitle(level)["dailyDropLevel"].integer());
+    const int grade = titleGrade(player, "dailyDropLevel");
     const int drawn = player.call().dice().between(0, static_cast<int>(row.rewardDisplay.size()) - 1);
     return {row.rewardDisplay.at(drawn), roundToInt(row.rewardNum.at(drawn) * (1 + grade * kShareByGrade))};
 }

@@ -1,0 +1,35 @@
+#include "server/player/player.h"
+#include "tests/support/test_server.h"
+
+namespace tess::server {
+namespace {
+
+constexpr int kFirstGood = 721;
+
+struct ResendsTest : ServerTest {
+    // Buys from the shop's first shelf, and tells how much of it the player has then.
+    int buy(const Login& buyer, const std::string& id) {
+        const Value params = Value::record(
+            {{"mod", "Shop"}, {"act", "shopBuyNormal"}, {"uuid", buyer.uuid}, {"playerShopId", 1}, {"num", 1}});
+        const std::string target =
+            fmt::format("{}?token={}&tm={}&params={}&id={}", kGamePath,
+                        requestToken(server().appKey(), buyer.token, now), now, urlEncode(toJson(params)), id);
+        EXPECT_EQ(parseJson(server().answer({.isPost = true, .target = target}).body).value()["code"], "success");
+        int held = 0;
+        edit(buyer, [&](Call& call) { held = call.player().count(kFirstGood); });
+        return held;
+    }
+};
+
+TEST_F(ResendsTest, ARequestIsCarriedOutOnceHoweverOftenItIsSent) {
+    const Login ann = newPlayer("Ann"), bob = newPlayer("Bob");
+    const int held = buy(ann, "a");
+    EXPECT_EQ(buy(ann, "b"), held + 1) << "a second purchase is no resend";
+    pass(2);
+    EXPECT_EQ(buy(ann, "a"), held + 1);
+    EXPECT_EQ(buy(ann, "b"), held + 1);
+    EXPECT_EQ(buy(bob, "a"), held);
+}
+
+}  // namespace
+}  // namespace tess::server
