@@ -16,6 +16,7 @@ void InProcessHttp::send(HttpRequest request, Completion completion) {
         sent.params = parseJson(parseQuery(target.substr(mark + 1))["params"]).value_or(Value());
         sent.route = sent.params["mod"].text() + "/" + sent.params["act"].text();
     }
+    if (onSend_) onSend_(sent);
     underWay_.push_back({std::move(request), sent.route, std::move(completion), delay_});
     sent_.push_back(std::move(sent));
 }

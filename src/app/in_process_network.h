@@ -46,6 +46,8 @@ public:
     // The server handles the next request of that route, but this happens to its answer on the way back.
     void alterNext(const std::string& route, std::function<void(HttpResponse&)> alter);
     void loseNextReply(const std::string& route);
+    // Hears of each request as it is sent, in time to plan any of the above for it.
+    void onSend(std::function<void(const Sent&)> listener) { onSend_ = std::move(listener); }
 
 private:
     struct Mishap {
@@ -66,6 +68,7 @@ private:
     std::vector<Sent> sent_;
     std::vector<Exchange> underWay_;
     std::map<std::string, std::deque<Mishap>> mishaps_;
+    std::function<void(const Sent&)> onSend_;
     bool reachable_ = true;
     int delay_ = 0;
 };

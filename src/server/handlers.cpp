@@ -39,6 +39,12 @@ const Handler* Handlers::find(const std::string& mod, const std::string& act) {
     return found == registry().handlers.end() ? nullptr : &found->second;
 }
 
+std::vector<std::pair<std::string, std::string>> Handlers::routes() {
+    std::vector<std::pair<std::string, std::string>> all;
+    for (const auto& [route, handler] : registry().handlers) all.push_back(route);
+    return all;
+}
+
 Schema::Schema(const char* statements) {
     registry().schemas.push_back(statements);
 }

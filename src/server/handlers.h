@@ -39,6 +39,8 @@ struct Handler {
 struct Handlers {
     Handlers(const std::string& mod, std::initializer_list<Handler> handlers);
     static const Handler* find(const std::string& mod, const std::string& act);
+    // Every `mod` and `act` that has one.
+    static std::vector<std::pair<std::string, std::string>> routes();
 };
 
 // SQL that is run at every start, to make the tables that are missing.

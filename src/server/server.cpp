@@ -116,6 +116,9 @@ Value Server::replyOf(const Handler& handler, const Value& params, const std::st
         return call.reply();
     } catch (Refusal& refused) {
         return refused.fields.set("code", refused.code);
+    } catch (const DatabaseError& error) {
+        logFaultOnce("The server cannot store the world: {}", error.what());
+        return refusal("Err_Sys");
     } catch (const std::exception& error) {
         logFault("The server failed at {}: {}\n{}", handler.act, error.what(), lastThrowTrace());
         return refusal("Err_Sys");

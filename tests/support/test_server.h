@@ -32,8 +32,11 @@ protected:
     void pass(int64_t seconds) { now += seconds; }
 
     WebAnswer post(const Login& login, const std::string& mod, const std::string& act, Fields fields = {}) {
-        Value params = Value::record({{"mod", mod}, {"act", act}, {"uuid", login.uuid}});
-        params.merge(Value::record(fields));
+        return postRecord(login, mod, act, Value::record(fields));
+    }
+    WebAnswer postRecord(const Login& login, const std::string& mod, const std::string& act, Value params) {
+        params.merge(Value::record({{"mod", mod}, {"act", act}}));
+        if (!params.has("uuid")) params.set("uuid", login.uuid);
         const std::string target =
             fmt::format("{}?token={}&tm={}&ver=4300&params={}", kGamePath,
                         requestToken(server().appKey(), login.token, now), now, urlEncode(toJson(params)));

@@ -1,5 +1,4 @@
 // What a player does with finger and keyboard.
-#include "base/random.h"
 #include "drive/screen.h"
 #include "drive/steps.h"
 #include "engine/ui/text_field.h"
@@ -42,34 +41,6 @@ void tapUntil(Playthrough& play, const Words& words) {
     }
 }
 
-void monkey(Playthrough& play, const Words& words) {
-    Random random(play.options().seed * 7919 + stage().ticks());
-    const auto anywhere = [&] { return stage().visibleSize().at({random.fraction(), random.fraction()}); };
-    const auto liveWidget = [&] {
-        std::vector<Vec2> points;
-        for (const Node* node : select("*")) {
-            if (const auto point = node->tappable() ? reach(*node) : std::nullopt) points.push_back(*point);
-        }
-        return points.empty() ? anywhere() : random.pick(points);
-    };
-    const char* const phrases[] = {"", "1", "12", "Ann Lee", "1.5", "-3", "99999999999", "勇者", "a|*b#c\"d\\", "%s%n"};
-
-    for (const double end = stage().seconds() + words.number(0); stage().seconds() < end;) {
-        const int roll = random.between(1, 100);
-        if (stage().keyboardFocus() && roll <= 50) {
-            stage().keyboardFocus()->textEntered(random.pick(phrases));
-        } else if (roll <= 72) {
-            play.tap(liveWidget());
-        } else if (roll <= 90) {
-            play.tap(anywhere());
-        } else {
-            const Vec2 from = anywhere();
-            play.drag(from, anywhere(), 0.25);
-        }
-        play.wait(random.between(0, 3) == 0 ? random.fraction() * 1.5 : 0);
-    }
-}
-
 const Steps steps({
     {"tap", "NODE | X Y: waits until the node can be reached, scrolling to it if need be", tap},
     {"hold", "NODE SECONDS",
@@ -78,7 +49,6 @@ const Steps steps({
     {"type", "NODE TEXT: replaces what a text field holds", type},
     {"enter", ": presses Enter", pressEnter},
     {"tapuntil", "X Y NODE [SECONDS]: taps there again and again until the node shows", tapUntil},
-    {"monkey", "SECONDS: random taps, mostly on live widgets, drags and typing", monkey},
 });
 
 }  // namespace

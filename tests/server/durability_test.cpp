@@ -1,0 +1,122 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "base/locations.h"
+#include "base/log.h"
+#include "server/handlers.h"
+#include "server/player/player.h"
+#include "tests/support/test_server.h"
+
+namespace tess::server {
+namespace {
+
+constexpr int kItem = 101;
+
+// Writes to two tables, so that half a request would show.
+const Schema kSchema("CREATE TABLE IF NOT EXISTS receipts (n INTEGER)");
+
+void earn(Call& call) {
+    call.db().run("INSERT INTO receipts VALUES (?)", 1);
+    call.player().give(kItem, 1);
+}
+
+const Handlers kHandlers("Test", {{"earn", earn}});
+
+// While it lives no file can grow beyond a size.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t size) {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit full{size, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual_);
+        std::signal(SIGXFSZ, onTooLarge_);
+    }
+
+private:
+    rlimit usual_;
+    void (*onTooLarge_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class Durability : public ServerTest {
+protected:
+    Durability() {
+        settings.dataFolder = folder.path();
+        ann = newPlayer("Ann");
+        edit(ann, [](Call& call) { call.player().pay(kItem, call.player().count(kItem)); });
+    }
+    ~Durability() override { restart(); }
+
+    bool earnOne() { return send(ann, "Test", "earn")["code"] == "success"; }
+
+    // What the next server finds on the disk.
+    int storedEarnings() {
+        restart();
+        int held = 0;
+        edit(ann, [&](Call& call) {
+            held = call.player().count(kItem);
+            EXPECT_EQ(std::ssize(call.db().rows("SELECT n FROM receipts")), held);
+            EXPECT_EQ(call.db().rows("PRAGMA integrity_check")[0][0].text(), "ok");
+        });
+        restart();
+        return held;
+    }
+
+    // Runs a server in another process and kills it a little after so many successes. Returns how many it reported.
+    int earnUntilKilled(int successes, int microseconds) {
+        int ends[2];
+        EXPECT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(ends[0]);
+            server().accounts().logIn(ann.uuid, ann.token);
+            while (earnOne() && write(ends[1], "+", 1) == 1) {
+            }
+            _exit(1);
+        }
+        close(ends[1]);
+        int reported = 0;
+        for (char mark; read(ends[0], &mark, 1) == 1;) {
+            if (++reported != successes) continue;
+            usleep(microseconds);
+            kill(child, SIGKILL);
+        }
+        close(ends[0]);
+        waitpid(child, nullptr, 0);
+        EXPECT_GE(reported, successes);
+        return reported;
+    }
+
+    const TemporaryFolder folder;
+    Login ann;
+};
+
+TEST_F(Durability, AKilledServerKeepsEverythingThatItAcknowledged) {
+    int stored = storedEarnings();
+    for (int round = 0; round < 8; ++round) {
+        const int acknowledged = stored + earnUntilKilled(dice().between(1, 20), dice().between(0, 2000));
+        stored = storedEarnings();
+        // The last request may have been stored and not yet answered.
+        EXPECT_THAT(stored, testing::AnyOf(acknowledged, acknowledged + 1));
+    }
+}
+
+TEST_F(Durability, AFullDiskRefusesInOneLineAndPlayGoesOnOnceThereIsRoom) {
+    int acknowledged = 0;
+    {
+        const FullDisk full(file_size(folder.path() / "server.db-wal") + 50'000);
+        for (int tries = 0; tries < 30; ++tries) acknowledged += earnOne();
+    }
+    EXPECT_THAT(acknowledged, testing::AllOf(testing::Gt(0), testing::Lt(30)));
+    EXPECT_THAT(takeFaults(), testing::ElementsAre(testing::MatchesRegex("The server cannot store the world[^\n]*")));
+    EXPECT_TRUE(earnOne());
+    EXPECT_EQ(storedEarnings(), acknowledged + 1);
+}
+
+}  // namespace
+}  // namespace tess::server

@@ -1,0 +1,88 @@
+// A player who has no idea what they are doing.
+#include "base/random.h"
+#include "data/strings.h"
+#include "drive/screen.h"
+#include "drive/steps.h"
+#include "screens/map/world_map_scene.h"
+
+namespace tess::drive {
+namespace {
+
+bool anyNode(const Node&) {
+    return true;
+}
+
+bool leadsOut(const Node& node) {
+    const std::string name = lowerCase(node.name());
+    const char* const words[] = {"close", "back", "cancel", "return", "exit", "jump", "_town", "mask"};
+    return std::ranges::any_of(words, [&](const char* word) { return name.find(word) != name.npos; });
+}
+
+class Monkey {
+public:
+    explicit Monkey(Playthrough& play) : play_(play), random_(play.options().seed * 7919 + stage().ticks()) {}
+
+    void fiddle() {
+        const char* const phrases[] = {"",   "1",           "12",   "Ann Lee",     "1.5",
+                                       "-3", "99999999999", "勇者", "a|*b#c\"d\\", "%s%n"};
+        const int roll = random_.between(1, 100);
+        if (stage().keyboardFocus() && roll <= 50) {
+            stage().keyboardFocus()->textEntered(random_.pick(phrases));
+        } else if (roll <= 72) {
+            tapWidget(anyNode);
+        } else if (roll <= 90) {
+            play_.tap(anywhere());
+        } else {
+            const Vec2 from = anywhere();
+            play_.drag(from, anywhere(), 0.25);
+        }
+        play_.wait(random_.between(0, 3) == 0 ? random_.fraction() * 1.5 : 0);
+    }
+
+    void seekWayOut() {
+        random_.between(0, 2) == 0 ? fiddle() : tapWidget(leadsOut);
+        play_.wait(0.5);
+    }
+
+private:
+    Vec2 anywhere() { return stage().visibleSize().at({random_.fraction(), random_.fraction()}); }
+
+    void tapWidget(bool (*wanted)(const Node&)) {
+        std::vector<Vec2> points;
+        for (const Node* node : select("*")) {
+            if (const auto point = node->tappable() && wanted(*node) ? reach(*node) : std::nullopt)
+                points.push_back(*point);
+        }
+        play_.tap(points.empty() ? anywhere() : random_.pick(points));
+    }
+
+    Playthrough& play_;
+    Random random_;
+};
+
+void monkey(Playthrough& play, const Words& words) {
+    Monkey monkey(play);
+    for (const double end = stage().seconds() + words.number(0); stage().seconds() < end;) monkey.fiddle();
+}
+
+bool inOpenTown() {
+    if (!worldMap() || !worldMap()->isInTown() || worldMap()->battleLayer) return false;
+    return std::ranges::any_of(select("Button_Map"), [](const Node* button) { return reach(*button).has_value(); });
+}
+
+void goHome(Playthrough& play, const Words& words) {
+    Monkey monkey(play);
+    for (const double end = stage().seconds() + words.numberOr(0, 900); !inOpenTown(); monkey.seekWayOut()) {
+        if (stage().seconds() < end) continue;
+        const Node* cover = widgetAt(stage().visibleSize().centre());
+        throw Failure("no way leads back to the town from " + (cover ? cover->path() : stage().scene()->name()));
+    }
+}
+
+const Steps steps({
+    {"monkey", "SECONDS: random taps, mostly on live widgets, drags and typing", monkey},
+    {"gohome", "[SECONDS]: taps about, mostly on what closes things, until the town lies open", goHome},
+});
+
+}  // namespace
+}  // namespace tess::drive
