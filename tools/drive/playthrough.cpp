@@ -105,6 +105,11 @@ void Playthrough::endGame() {
     app_.reset();
     stage_.reset();
     http_.reset();
+    // The server lives on, and has to hear that its chat lines are gone.
+    if (sockets_) {
+        sockets_->setReachable(false);
+        sockets_->poll();
+    }
     sockets_.reset();
     files() = Files::shipped();
     pictures().clear();
