@@ -40,6 +40,8 @@ void giveUp() {
     NetRetryTimes = 0;
     // A server that was restarted would not accept even a registration signed with the old token.
     LoginToken.clear();
+    // The way to the next login must not lead through a game server that cannot be reached.
+    GameServerUrl = LoginServerUrl;
     if (App) App->enterScene("StartScene");
 }
 

@@ -36,12 +36,14 @@ TEST_F(UserTest, ARecordOfRubbishLoadsWhatItCan) {
 
 TEST_F(UserTest, ThereAreAlwaysSixTeamsAndTheDeviceKnowsTheCurrentOne) {
     const char* record =
-        "{pteamDB={{teamIndex=2, heroList={9}}, {teamIndex=2, heroList={5, 6}}, {teamIndex=7, heroList={8}}}}";
+        "{pteamDB={{teamIndex=2, heroList={9}}, {teamIndex=2, heroList={5, 6}}, {teamIndex=7, heroList={8}},"
+        " {heroList={3}}}}";
     User->setCurTeam(2);
     logIn(record);
     EXPECT_THAT(User->getCurTeam(), ElementsAre(5, 6, 0, 0));
     EXPECT_THAT(User->getTeams()[6], ElementsAre(0, 0, 0, 0));
     EXPECT_THAT(User->getTeams()[7], ElementsAre(8));
+    EXPECT_FALSE(User->getTeams().contains(0));
     User->setCurTeam(9);
     EXPECT_THAT(User->getCurTeam(), IsEmpty());
 }

@@ -86,12 +86,14 @@ TEST_F(RequestTest, AResendKeepsTheIdThatNoOtherRequestHas) {
 }
 
 TEST_F(RequestTest, ABlockingRequestGivesUpAfterThreeSends) {
+    GameServerUrl = "http://gone:7430/game";
     http->setReachable(false);
     SendServerMsg({"Account", "init"}, keep(), Blocking());
     run(4);
     EXPECT_EQ(http->timesSent("Account/init"), 3);
     EXPECT_EQ(sceneName(), "StartScene");
     EXPECT_THAT(replies, IsEmpty());
+    EXPECT_EQ(GameServerUrl, LoginServerUrl);
 }
 
 TEST_F(RequestTest, GivingUpEndsEveryOtherRetry) {

@@ -63,7 +63,8 @@ TEST_F(HostileRequests, NobodyActsForAnotherAccount) {
 }
 
 TEST_F(HostileRequests, UnfitFieldsCauseNoFaultAndARefusalChangesNothing) {
-    const Value unfit[] = {Value(), true, -1, INT_MAX, 1e300, std::string(100, 'x'), Value::list({Value::list({1e99})})};
+    const Value unfit[] = {
+        Value(), true, -1, INT_MAX, 1e300, std::string(100, 'x'), Value::list({Value::list({1e99})})};
     for (const Value& value : unfit) {
         const Value fields = everyField(value);
         for (const auto& [mod, act] : routesOfAccounts()) {

@@ -13,7 +13,10 @@ constexpr auto kCurrentTeamKey = "MonsterNestTeam";
 
 void _user::setTeams(const std::vector<TeamRecord>& rows) {
     teams_.clear();
-    for (const auto& [teamIndex, heroList] : rows) teams_[teamIndex] = heroList;
+    for (const auto& [teamIndex, heroList] : rows) {
+        // A row without its index would be sent back with each save, and have it refused.
+        if (teamIndex >= 1) teams_[teamIndex] = heroList;
+    }
     for (int index = 1; index <= kTeamCount; ++index) {
         if (std::ssize(teams_[index]) < kTeamSlots) teams_[index].resize(kTeamSlots);
     }

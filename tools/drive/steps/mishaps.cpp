@@ -76,7 +76,7 @@ void tamper(Playthrough& play, const Words&) {
     play.http().onSend([&play](const Sent& sent) {
         const auto* handler = server::Handlers::find(sent.params["mod"].text(), sent.params["act"].text());
         if (!handler || handler->signature != server::Signed::ByAccount) return;
-        const Value spoilt[] = {Value(), 0,  -1,    0.5,       INT_MAX,           INT_MIN,
+        const Value spoilt[] = {Value(), 0,  -1,     0.5,         INT_MAX,        INT_MIN,
                                 1e300,   "", "{{}}", "{1e99,-1}", "{a={b=1e99}}", Value::list({INT_MAX, INT_MAX})};
         for (const auto& [field, honest] : sent.params.entries()) {
             if (field == "mod" || field == "act" || field == "uuid") continue;

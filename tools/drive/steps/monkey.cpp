@@ -3,6 +3,7 @@
 #include "data/strings.h"
 #include "drive/screen.h"
 #include "drive/steps.h"
+#include "screens/map/expeditions.h"
 #include "screens/map/world_map_scene.h"
 
 namespace tess::drive {
@@ -72,14 +73,24 @@ bool inOpenTown() {
 
 void goHome(Playthrough& play, const Words& words) {
     Monkey monkey(play);
-    for (const double end = stage().seconds() + words.numberOr(0, 900); !inOpenTown(); monkey.seekWayOut()) {
+    for (const double end = stage().seconds() + words.numberOr(0, 1800); !inOpenTown(); monkey.seekWayOut()) {
+        // Whoever turns an update down stays on its screen until the next start.
+        if (!play.waitFor(kPatience, [] { return stage().scene()->name() != "UpdateScene"; })) play.restart();
         if (stage().seconds() < end) continue;
         const Node* cover = widgetAt(stage().visibleSize().centre());
         throw Failure("no way leads back to the town from " + (cover ? cover->path() : stage().scene()->name()));
     }
 }
 
+void openChests(Playthrough&, const Words&) {
+    if (!worldMap()) throw Failure("the world is not open");
+    for (const auto& node : std::vector(worldMap()->Panel_Map.at("Panel_Gates").children())) {
+        if (node->name() == "dropBox") worldMap()->expeditions->openBoxAt(node->position());
+    }
+}
+
 const Steps steps({
+    {"openchests", ": opens every chest on the map, whose contents the server has given already", openChests},
     {"monkey", "SECONDS: random taps, mostly on live widgets, drags and typing", monkey},
     {"gohome", "[SECONDS]: taps about, mostly on what closes things, until the town lies open", goHome},
 });
