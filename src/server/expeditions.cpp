@@ -149,7 +149,8 @@ void turnForHome(Player& player, const Expedition& expedition, Vec2 from, int me
         .eventMessageId = messageId, .point = fmt::format("({:.0f}, {:.0f})", from.x, from.y), .reward = reward};
     if (HeroRecord* hero = player.findHero(playerHeroId)) {
         hero->taskState = _HERO_TASK_NONE;
-        message.heroName = hero->heroName.value_or(findRowOrBlank<HeroRow>(hero->heroId)->name);
+        // Only the client knows in which language to name a hero of the table.
+        message.heroName = hero->heroName.value_or(fmt::format("#{}", hero->heroId));
     }
     player.addMessage(message);
     player.removeTask(expedition.playerTaskId);

@@ -40,14 +40,15 @@ TEST_F(TownLifeTest, MalformedSeatsCountAsEmpty) {
 TEST_F(TownLifeTest, NamesOnTheBoardAreNeitherMarkupNorPlaceholders) {
     User->setPlayerEventMessageData({{.eventMessageId = 11, .heroName = "point", .point = "name"},
                                      {.eventMessageId = 21, .Tname = "|richImg#ui/star.png"},
+                                     {.eventMessageId = 12, .heroName = "#4", .point = "dusk"},
                                      {.eventMessageId = 9999, .Tname = "lost"}});
     steps(R"(building notice
 tap Button_mess
-count Panel_bg 2
+count Panel_bg 3
+expect ListView_2 "Marina was driven back at dusk."
 expect ListView_2 "|richImg#ui/star.png has filled your order."
 expect ListView_2 "point has explored the land at name.")");
-    EXPECT_EQ(Panel_System->at<ListView>("ListView_2").item(0)->at("Image_c").children()[0]->shownText(),
-              "An order filled");
+    EXPECT_EQ(Panel_System->at<ListView>("ListView_2").item(0)->at("Image_c").children()[0]->shownText(), "An ambush");
     steps("tap Button_world\nuntil Text_NoNews 1");
 }
 

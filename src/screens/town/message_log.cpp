@@ -7,6 +7,7 @@
 #include "engine/ui/list_view.h"
 #include "model/player/user.h"
 #include "panels/item_cells.h"
+#include "rules/rows/figure_rows.h"
 #include "widgets/buttons.h"
 #include "widgets/layout_widget.h"
 #include "widgets/markup.h"
@@ -25,6 +26,13 @@ struct EventMessageRow {
     std::string title, content;
     TESS_ROW(EventMessageRow, "Eventmessage", c_type, title, content)
 };
+
+// "#4" stands for the hero of that Heros row, in the player's language.
+std::string shownHeroName(const std::string& name) {
+    if (!name.starts_with('#')) return name;
+    const auto hero = findRow<HeroRow>(Value(name.substr(1)).integer());
+    return hero ? hero->name : name;
+}
 
 // The markup is read before the names go in, since those are other players' to choose.
 Ref<RichText> contentOf(const EventMessageRow& row, const TownMessage& message, Size box) {
@@ -64,8 +72,9 @@ void fill(Node& cell, const EventMessageRow& row, const TownMessage& message) {
 
 std::string fillPlaceholders(std::string_view text, const TownMessage& message) {
     using Words = std::vector<std::pair<std::string_view, std::string>>;
-    const Words words = message.heroName ? Words{{"name", *message.heroName}, {"point", message.point.value_or("")}}
-                                         : Words{{"Tname", message.Tname.value_or("")}};
+    const Words words = message.heroName
+                            ? Words{{"name", shownHeroName(*message.heroName)}, {"point", message.point.value_or("")}}
+                            : Words{{"Tname", message.Tname.value_or("")}};
     std::string filled;
     while (!text.empty()) {
         const auto word =
