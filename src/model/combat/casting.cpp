@@ -4,7 +4,7 @@
 #include "core/sound.h"
 #include "data/tables.h"
 #include "data/texts.h"
-#include "engine/layout/layout.h"
+#include "model/combat/cast_banner.h"
 #include "model/combat/field.h"
 #include "model/combat/skill.h"
 #include "model/figure/animation.h"
@@ -44,10 +44,8 @@ void showFlashAndBanner(const _character& caster, const skill& cast) {
 
     // Two names in one place could not be read.
     if (Node* earlier = layer.child(kBannerName)) earlier->setVisible(false);
-    Node& banner = layer.addChild(loadLayout("PlayScene/Node_SkillShow.csb"), kShowZ);
+    Node& banner = layer.addChild(make<CastBanner>(cast), kShowZ);
     banner.setName(kBannerName);
-    cast.setSkillShowNode(banner);
-    banner.setCascadeOpacity(true);
     banner.setPosition(0, std::max(1.3 * caster.body.height, caster.root->skillbarbg->y() + kBannerOverBar));
     banner.run({act::delay(2), act::fadeOut(1), act::call(flash.guard([&flash] { flash.removeFromParent(); })),
                 act::removeSelf()});

@@ -3,6 +3,7 @@
 
 #include "base/random.h"
 #include "core/clock.h"
+#include "data/texts.h"
 #include "data/tables.h"
 #include "engine/scene/stage.h"
 #include "model/combat/brain.h"
@@ -142,7 +143,7 @@ Ref<_character> createCharacter(const FigureRecipe& recipe) {
 
 Ref<_character> createPlayerCharacter(const FigureRecipe& recipe) {
     const auto figure = make<_character>(recipe);
-    if (recipe.name) figure->identity.cname = *recipe.name;
+    if (recipe.name) figure->identity.cname = textOrKey(*recipe.name);
     if (recipe.jobId && recipe.heroId == 0 && recipe.soldierId == 0) figure->setRandomHero(recipe);
     figure->initRoot();
     figure->initTimer();
@@ -220,7 +221,7 @@ void _character::setInfo(const HeroInfo& info) {
     progress.loyalvalues = info.loyalvalues;
     progress.totalTrainTime = info.totalTrainTime;
     progress.totalPlayTime = info.totalPlayTime;
-    if (!info.name.empty()) identity.cname = info.name;
+    if (!info.name.empty()) identity.cname = textOrKey(info.name);
     if (info.taskState) duty.taskState = *info.taskState;
 }
 

@@ -3,6 +3,7 @@
 #include "core/events.h"
 #include "core/node_tree.h"
 #include "data/texts.h"
+#include "engine/ui/image.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/text.h"
 #include "model/player/user.h"
@@ -17,6 +18,15 @@
 
 namespace tess {
 namespace {
+
+std::string_view iconOf(const EventCountRow& row) {
+    switch (row.gateType) {
+        case _GATETYPE_MONSTERATTACK: return "ui/icon_shield.png";
+        case _GATETYPE_ENEMYCASTLE: return "ui/icon_castle.png";
+        case _GATETYPE_WORLDMONSTER: return "ui/icon_skull.png";
+        default: return "ui/icon_battle.png";
+    }
+}
 
 BattleCount countOf(const EventCountRow& row) {
     const auto& counts = User->getEventCountData();
@@ -63,6 +73,7 @@ private:
 
     void fill(Widget& cell, const EventCountRow& row) {
         const BattleCount count = countOf(row);
+        cell.at<Image>("Image_Type").setPicture(iconOf(row));
         cell.at<Text>("Text_EventName").setText(row.eventInfo);
         cell.at<Text>("Text_EventState2").setText(std::to_string(count.battleNum));
         cell.at<Text>("Text_EventState1").setText("/" + std::to_string(row.eventLimit + count.buyNum));
