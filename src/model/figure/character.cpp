@@ -3,8 +3,8 @@
 
 #include "base/random.h"
 #include "core/clock.h"
-#include "data/texts.h"
 #include "data/tables.h"
+#include "data/texts.h"
 #include "engine/scene/stage.h"
 #include "model/combat/brain.h"
 #include "model/figure/rig.h"

@@ -2,6 +2,7 @@
 
 #include "core/node_tree.h"
 #include "data/tables.h"
+#include "data/texts.h"
 #include "data/time_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/list_view.h"
@@ -29,7 +30,7 @@ struct EventMessageRow {
 
 // "#4" stands for the hero of that Heros row, in the player's language.
 std::string shownHeroName(const std::string& name) {
-    if (!name.starts_with('#')) return name;
+    if (!name.starts_with('#')) return textOrKey(name);
     const auto hero = findRow<HeroRow>(Value(name.substr(1)).integer());
     return hero ? hero->name : name;
 }

@@ -74,6 +74,18 @@ TEST_F(Casts, TheBarFillsThenTheAnimationPlaysThenTheShotFlies) {
     EXPECT_FALSE(caster.isInSkill() || caster.getSkill(1)->isCDOver());
 }
 
+TEST_F(Casts, NeighboursBannersKeepClearOfEachOtherAndOfTheEdge) {
+    _character &first = knowing(1, left(1, {10, 300})), &second = knowing(1, left(1, {20, 300}));
+    _character& victim = right(1, {400, 300});
+    ASSERT_TRUE(first.useSkillIfCan(1, {}, &victim) && second.useSkillIfCan(1, {}, &victim));
+    run(0.2);
+    const auto lettering = [](const _character& caster) {
+        return caster.root->at("Node_SkillShow").children().at(0)->children().at(0)->worldBounds();
+    };
+    EXPECT_GE(lettering(first).x, 0);
+    EXPECT_GE(lettering(second).y, lettering(first).top() - 0.01);
+}
+
 TEST_F(Casts, NothingIsFiredAfterAStaggerOrFromACorpse) {
     for (const double damage : {10, 1000}) {
         _character &caster = knowing(1, right(1)), &victim = left(1);
