@@ -100,15 +100,6 @@ void Skeleton::clearTracks() {
     ++playback_->run;
 }
 
-bool Skeleton::hasAnimation(std::string_view name) const {
-    return data_->findAnimation(name) != nullptr;
-}
-
-double Skeleton::animationDuration(std::string_view name) const {
-    const SkeletonData::Animation* animation = data_->findAnimation(name);
-    return animation ? animation->duration : 0;
-}
-
 std::string_view Skeleton::animationName() const {
     return playback_->stopped ? std::string_view() : playback_->animation->name;
 }
@@ -166,10 +157,6 @@ bool Skeleton::setAttachment(std::string_view slot, std::string_view attachment)
 void Skeleton::forgetAttachments() {
     playback_->pose.unpinAll();
     playback_->stale = true;
-}
-
-bool Skeleton::hasSlot(std::string_view slot) const {
-    return data_->findSlot(slot).has_value();
 }
 
 std::string_view Skeleton::attachment(std::string_view slot) const {

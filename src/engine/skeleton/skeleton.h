@@ -32,9 +32,6 @@ public:
     bool setAnimation(std::string_view name, bool loop);
     // Stops where it is. The stopped animation does not complete.
     void clearTracks();
-    bool hasAnimation(std::string_view name) const;
-    // In seconds at time scale 1; 0 for an unknown name.
-    double animationDuration(std::string_view name) const;
     // Empty once stopped. An animation that ran to its end holds its last pose and keeps its name.
     std::string_view animationName() const;
     void setTimeScale(double scale) { timeScale_ = scale; }
@@ -48,7 +45,6 @@ public:
     // forgotten. An unknown slot or attachment is logged once and gives false.
     bool setAttachment(std::string_view slot, std::string_view attachment);
     void forgetAttachments();
-    bool hasSlot(std::string_view slot) const;
     // The name of what a slot shows now.
     std::string_view attachment(std::string_view slot) const;
     bool setSkin(std::string_view name);

@@ -56,7 +56,6 @@ public:
     void setPos(Vec2 point);
     double getWidth() const { return row_->width; }
     double getHeight() const { return row_->height; }
-    double getGroundHeight() const { return groundHeight_; }
     void resetGroundHeight(double height);
     double getAngle() const { return angle_; }
     // Sends it that way, facing so.

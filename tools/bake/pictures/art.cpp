@@ -122,10 +122,6 @@ pugi::xml_node Art::import(const Source& source) {
     return root;
 }
 
-bool Art::hasPart(std::string_view name) const {
-    return library_->parts.contains(name);
-}
-
 Bitmap Art::render(pugi::xml_node drawing, const View& view, const Parameters& parameters) const {
     return library_->blaming(drawing,
                              [&] { return rasterise(expandToSvg(*library_, drawing, view, parameters), view); });

@@ -39,7 +39,6 @@ public:
     // Learns the <palette>s and <part>s of an XML file, and of those that it <import>s. Other elements are left to
     // the caller: the root element is returned, and lives as long as this does.
     pugi::xml_node import(const Source& source);
-    bool hasPart(std::string_view name) const;
 
     // Draws the children of an element of an imported file.
     Bitmap render(pugi::xml_node drawing, const View& view, const Parameters& parameters = {}) const;
