@@ -3,6 +3,7 @@
 
 #include "core/run_state.h"
 #include "model/figure/character.h"
+#include "model/town/crowds.h"
 #include "rules/distances.h"
 #include "screens/battle/battle_hud.h"
 #include "screens/battle/battle_layer.h"
@@ -23,11 +24,6 @@ struct EntryRun {
 };
 constexpr EntryRun kEntryRuns[] = {
     {{30, 200}, {400, 200}}, {{-95, 300}, {275, 300}}, {{-145, 100}, {225, 100}}, {{-245, 200}, {100, 200}}};
-
-bool covers(const _character& figure, double height, Vec2 point) {
-    const Vec2 offset = point - figure.getPosition();
-    return std::abs(offset.x) <= figure.getWidth() / 2 && offset.y >= 0 && offset.y <= height;
-}
 
 }  // namespace
 
