@@ -79,5 +79,9 @@ TEST_F(RigsTest, ABadSourceIsNamedWithItsLine) {
                     ThrowsMessage<BakeError>(testing::AllOf(HasSubstr("rigs/test.xml:2"), HasSubstr(bad.second))));
 }
 
+TEST_F(RigsTest, ARigWhoseAttributesStartOnTheNextLineIsBakedToo) {
+    EXPECT_TRUE(bake("</rig><rig\nid=\"8\" from=\"puppet\">").files.contains("res/puppets/8.json"));
+}
+
 }  // namespace
 }  // namespace tess::bake

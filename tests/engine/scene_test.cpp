@@ -158,5 +158,34 @@ TEST_F(Scene, ClonesAndTheirChildrenFollowTheScreen) {
     EXPECT_EQ(copy.at("Corner").position(), (Vec2{1420, 540}));
 }
 
+TEST_F(Scene, AListenerThatCancelsTheTouchItClaimsHearsNothingOfTheNext) {
+    bool first = true;
+    root->listenToTouches({.began =
+                               [&](const Touch&) {
+                                   if (first) stage.touches().cancel();
+                                   return std::exchange(first, false);
+                               },
+                           .ended = [this](const Touch&) { heard.push_back("ended"); },
+                           .cancelled = [this](const Touch&) { heard.push_back("cancelled"); }});
+    tap();
+    tap();
+    EXPECT_THAT(heard, ElementsAre("cancelled"));
+}
+
+TEST_F(Scene, ANodeThatMovesItselfAsItLeavesHasOneParent) {
+    struct Runaway : Node {
+        Node* refuge = nullptr;
+        void onExit() override {
+            if (refuge) std::exchange(refuge, nullptr)->addChild(pin(this));
+        }
+    };
+    Node &refuge = root->add(), &cage = root->add();
+    Runaway& runaway = root->add<Runaway>();
+    runaway.refuge = &refuge;
+    cage.addChild(pin(&runaway));
+    EXPECT_EQ(runaway.parent(), &refuge);
+    EXPECT_TRUE(cage.children().empty());
+}
+
 }  // namespace
 }  // namespace tess

@@ -1,12 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "core/run_state.h"
 #include "drive/steps.h"
+#include "engine/skeleton/skeleton.h"
+#include "model/expedition/gate.h"
 #include "model/expedition/task.h"
 #include "model/figure/character.h"
 #include "model/player/user.h"
+#include "net/request.h"
+#include "screens/battle/battle_controls.h"
 #include "screens/battle/battle_field.h"
 #include "screens/battle/battle_hud.h"
 #include "screens/battle/battle_layer.h"
+#include "screens/battle/battle_outcome.h"
+#include "screens/battle/loot.h"
 #include "screens/map/world_map_scene.h"
 #include "tests/support/faults.h"
 
@@ -157,6 +164,73 @@ TEST_F(BattleTest, HitsCloseTogetherMakeACombo) {
         battle().showCombo();
         EXPECT_EQ(battle().root->at("AtlasLabel_Combo").shownText(), shown);
     }
+}
+
+TEST_F(BattleTest, ABlessingGivesTheWholePartyOneAndTheSameBuff) {
+    constexpr int kOverture = 74;
+    steps("tap Button_Pause\ntap Button_leave\ngone Panel_BattleBG");
+    hero(4).progress.star = 5;
+    hero(4).addPassiveSkill(kOverture, 1);
+    steps("battle 101 1 2 4");
+    const auto sharedByAll = [](int stateId) {
+        return std::ranges::all_of(battle().team1, [&](const auto& mate) { return !!mate->getStateById(stateId); });
+    };
+    EXPECT_EQ(std::ranges::count_if(std::array{6, 7, 10, 11, 12, 20, 26, 33}, sharedByAll), 1);
+}
+
+TEST_F(BattleTest, AnItemForAnEnemyIsRefusedToAHeroAndNotSpent) {
+    constexpr int kSingleBlow = 21, kFreeSlot = 4;
+    noWaves();
+    play.wait(4);
+    battle().playerGate->addSkill(kSingleBlow, 1, kFreeSlot, true);
+    battle().controls->selectCharacter(User->getHeroByHeroId(1));
+    battle().controls->selectSkill(kFreeSlot);
+    EXPECT_FALSE(battle().controls->hasSelectSkill());
+    steps("wait 0.8\nexpect Text_Msg \"for an enemy\"\nwait 1\nsent Player/useItem 0");
+}
+
+TEST_F(BattleTest, AWoundFlashesRedForAMoment) {
+    hero(1).showHurtRed();
+    EXPECT_EQ(hero(1).getArmature()->shaderName(), "Red");
+    play.wait(1);
+    EXPECT_EQ(hero(1).getArmature()->shaderName(), "Normal");
+}
+
+TEST_F(BattleTest, CarriedEquipmentFliesOffWhenItsMonsterFalls) {
+    battle().gate.monsters = {{.t = 0, .mid = 1, .id = 29}};
+    play.wait(4);
+    const auto monster = battle().getLiveMonster();
+    monster->addDeathCall([](_character& fallen) { battle().loot->showNormalDrop(fallen); }, 101);
+    monster->setPosition({1200, 300});
+    monster->beHurt(hero(1), 1e9);
+    const auto& flying = Panel_System->at("Panel_FlyItems").children();
+    ASSERT_TRUE(play.waitFor(3, [&] { return !flying.empty(); }));
+    EXPECT_TRUE(play.waitFor(3, [&] { return flying.empty(); }));
+}
+
+TEST_F(BattleTest, AnAnimationAsTheBackdropOfASlowMotionFillsTheScreenAndGoesAgain) {
+    noWaves();
+    const auto& backdrops = battle().field->EffectBg.children();
+    battle().slowEveryOneButSelf(hero(1), 0.5, "205");
+    play.wait(1);
+    ASSERT_EQ(backdrops.size(), 1);
+    const Rect shown = backdrops[0]->children().at(0)->worldBounds();
+    EXPECT_NEAR(shown.width, stage().visibleSize().width, 1);
+    EXPECT_NEAR(shown.height, stage().visibleSize().height, 1);
+    EXPECT_NEAR(shown.y, 0, 1);
+    play.wait(5);
+    EXPECT_TRUE(backdrops.empty());
+}
+
+TEST_F(BattleTest, AHeroAmongTheDropsJoinsTheTown) {
+    constexpr int kNewcomer = 9;
+    ASSERT_FALSE(User->getHeroByHeroId(kNewcomer));
+    const Value heros = toValue(std::vector{HeroRecord{.id = 9000, .heroId = kNewcomer}});
+    const Value data = Value::record({{"drop", Value::record({{"heros", heros}})}});
+    applyBattleEnd({.user = User, .gate = createGate(Value::record({{"gateId", 101}})), .won = true},
+                   Reply(Value::record({{"code", Server_Code_Success}, {"data", data}})));
+    ASSERT_TRUE(User->getHeroByHeroId(kNewcomer));
+    EXPECT_TRUE(hero(kNewcomer).atLayer);
 }
 
 TEST_F(BattleTest, FiftyBattlesLeaveNoMoreBehindThanOne) {

@@ -69,7 +69,8 @@ private:
         beast::get_lowest_layer(stream_).expires_never();
         stream_.set_option(beast::websocket::stream_base::timeout{kConnectTimeout, kIdleTimeout, true});
         stream_.read_message_max(kLargestMessage);
-        stream_.async_handshake(url_.host, url_.target, then(&Connection::opened));
+        const std::string host = url_.port.empty() ? url_.host : url_.host + ':' + url_.port;
+        stream_.async_handshake(host, url_.target, then(&Connection::opened));
     }
 
     void opened() {

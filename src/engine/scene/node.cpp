@@ -69,6 +69,7 @@ void Node::attach(const Ref<Node>& added) {
         if (above == child.get()) throw std::invalid_argument("a node cannot lie below itself: " + path());
     }
     child->detach();
+    if (child->parent_) return;  // as it left, a handler gave it a place, and that is the later word
     child->parent_ = this;
     child->added_ = child->reordered_ = ++arrivals;
     if (!children_.empty() && children_.back()->zOrder_ > child->zOrder_) childrenUnsorted_ = true;

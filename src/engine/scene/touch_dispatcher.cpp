@@ -40,6 +40,8 @@ void TouchDispatcher::begin(Vec2 point) {
         if (node->onStage()) shielded([&] { swallowed = offer(*node); });
         if (swallowed || !down_) break;
     }
+    // Whoever cancelled the touch while claiming it must not hear of the next one.
+    if (!down_) deliver(TouchPhase::Cancelled);
 }
 
 bool TouchDispatcher::offer(Node& node) {

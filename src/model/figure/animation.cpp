@@ -1,5 +1,7 @@
 #include "model/figure/animation.h"
 
+#include <cmath>
+
 #include "base/log.h"
 #include "core/sound.h"
 #include "data/constants/screen.h"
@@ -141,8 +143,12 @@ void Animation::setScale(double scale) {
     if (ami_) ami_->setScale(scale * row_->faceTo * (direct_ ? 1 : -1), scale);
 }
 
+// By its scale, since each new frame brings its own size. A skeleton has none to stretch.
 void Animation::setFullScreen() {
-    if (ami_) ami_->setSize(VisibleSize);
+    if (!ami_ || ami_->width() <= 0 || ami_->height() <= 0) return;
+    ami_->setAnchor({0.5, 0.5});
+    ami_->setScale(std::copysign(VisibleSize.width / ami_->width(), ami_->scaleX()),
+                   VisibleSize.height / ami_->height());
 }
 
 void Animation::stopAmiAllActions() {

@@ -41,11 +41,21 @@ std::string includedPath(std::string_view name) {
 void collectInputs(const Content& content, const Source* source, Sources& inputs) {
     if (!source || std::ranges::find(inputs, source) != inputs.end()) return;
     inputs.push_back(source);
-    constexpr std::string_view kMark = " src=\"";
+    constexpr std::string_view kMark = "src=";
     const std::string_view text = source->text;
     for (size_t at = text.find(kMark); at != text.npos; at = text.find(kMark, at)) {
-        at += kMark.size();
-        collectInputs(content, content.find(includedPath(text.substr(at, text.find('"', at) - at))), inputs);
+        at = std::min(at + kMark.size() + 1, text.size());
+        const std::string_view name = text.substr(at, text.find_first_of("\"'", at) - at);
+        // A name with a parameter in it may turn out to be any that starts alike.
+        const size_t parameter = name.find('{');
+        if (parameter == name.npos) {
+            collectInputs(content, content.find(includedPath(name)), inputs);
+            continue;
+        }
+        const std::string start = fmt::format("layouts/{}", name.substr(0, parameter));
+        for (const Source* other : content.below("layouts", ".xml")) {
+            if (other->path.starts_with(start)) collectInputs(content, other, inputs);
+        }
     }
 }
 

@@ -78,12 +78,23 @@ void bakeRig(const Content& content, const Source& source, size_t index, Outputs
     }
 }
 
-// One job a rig. They are counted in the text, since planning runs on every bake.
+// Counted in the text, since planning runs on every bake. One in a comment counts too, and its job does nothing.
+size_t rigCount(const std::string& text) {
+    constexpr std::string_view kTag = "<rig";
+    size_t count = 0;
+    for (size_t at = 0; (at = text.find(kTag, at)) != text.npos;) {
+        at += kTag.size();
+        count += text[at] != 's';
+    }
+    return count;
+}
+
+// One job a rig.
 std::vector<Job> planRigs(const Content& content) {
     std::vector<Job> jobs;
     for (const Source* source : content.below("rigs", ".xml")) {
         const Sources inputs = Art::inputsOf(content, *source);
-        for (size_t at = 0, index = 0; (at = source->text.find("<rig ", at)) != std::string::npos; ++at, ++index)
+        for (size_t index = 0, count = rigCount(source->text); index < count; ++index)
             jobs.push_back(
                 {.inputs = inputs,
                  .run = [&content, source, index](Outputs& outputs) { bakeRig(content, *source, index, outputs); },
