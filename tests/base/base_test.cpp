@@ -36,7 +36,7 @@ TEST(Owner, ASpanEndsOnlyTheCallbacksMadeSoFar) {
 
 TEST(Log, AnEscapedExceptionIsAFaultWithItsTrace) {
     shielded([] { (void)std::vector<int>().at(1); });
-    expectFault("_M_range_check(unsigned long)");
+    expectFault("WithItsTrace_Test::TestBody()");
 }
 
 TEST(Files, AnUpdatedCopyShadowsBothSpellings) {

@@ -53,7 +53,8 @@ void showJourney(Node& popup, const ExploreResult& result) {
     const bool cutShort = result.nowDisLv && result.nowDis.size() >= 3;
     const Vec2 reached = cutShort ? Vec2{result.nowDis[1], result.nowDis[2]} : Vec2{result.tx, result.ty};
     const int miles = GetDistanceMile(std::ceil(getMapDistance(reached, User->townPoint())));
-    const auto seconds = cutShort ? std::optional(std::ceil(result.nowDis[0])) : std::nullopt;
+    std::optional<double> seconds;
+    if (cutShort) seconds = std::ceil(result.nowDis[0]);
     popup.at<Text>("Text_max_dislv_v").setText(partOf(result.nowDisLv, result.maxDisLv));
     popup.at<Text>("Text_dis_v").setText(std::to_string(miles) + L("Txt_mile"));
     popup.at<Text>("Text_cost_time_v")

@@ -71,14 +71,24 @@ bool inOpenTown() {
     return std::ranges::any_of(select("Button_Map"), [](const Node* button) { return reach(*button).has_value(); });
 }
 
+// Accepts an update that is offered. Whoever has turned one down stays on its screen until the next start.
+void getPastUpdate(Playthrough& play) {
+    const auto past = [] { return stage().scene()->name() != "UpdateScene"; };
+    const auto asked = [] { return !select("Button_sure").empty(); };
+    if (!play.waitFor(kPatience, [&] { return past() || asked(); })) return play.restart();
+    if (!past()) tapNode(play, "Button_sure");
+}
+
 void goHome(Playthrough& play, const Words& words) {
+    // Counted in moves, since a restart sets the stage's clock back.
+    constexpr double kSecondsAMove = 0.75;
     Monkey monkey(play);
-    for (const double end = stage().seconds() + words.numberOr(0, 1800); !inOpenTown(); monkey.seekWayOut()) {
-        // Whoever turns an update down stays on its screen until the next start.
-        if (!play.waitFor(kPatience, [] { return stage().scene()->name() != "UpdateScene"; })) play.restart();
-        if (stage().seconds() < end) continue;
-        const Node* cover = widgetAt(stage().visibleSize().centre());
-        throw Failure("no way leads back to the town from " + (cover ? cover->path() : stage().scene()->name()));
+    for (double left = words.numberOr(0, 1800); !inOpenTown(); left -= kSecondsAMove) {
+        if (left <= 0) {
+            const Node* cover = widgetAt(stage().visibleSize().centre());
+            throw Failure("no way leads back to the town from " + (cover ? cover->path() : stage().scene()->name()));
+        }
+        stage().scene()->name() == "UpdateScene" ? getPastUpdate(play) : monkey.seekWayOut();
     }
 }
 
