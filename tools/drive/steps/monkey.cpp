@@ -74,9 +74,9 @@ bool inOpenTown() {
 // Accepts an update that is offered. Whoever has turned one down stays on its screen until the next start.
 void getPastUpdate(Playthrough& play) {
     const auto past = [] { return stage().scene()->name() != "UpdateScene"; };
-    const auto asked = [] { return !select("Button_sure").empty(); };
+    const auto asked = [] { return !select("Button_sure").empty() || !select("Button_Ok").empty(); };
     if (!play.waitFor(kPatience, [&] { return past() || asked(); })) return play.restart();
-    if (!past()) tapNode(play, "Button_sure");
+    if (!past()) tapNode(play, select("Button_Ok").empty() ? "Button_sure" : "Button_Ok");
 }
 
 void goHome(Playthrough& play, const Words& words) {
