@@ -32,5 +32,33 @@ TEST(References, ARowThatPointsAtNothingIsNamed) {
     }
 }
 
+TEST(References, IdsInATextThatHoldsATableAreFollowed) {
+    Content content;
+    content.add("tables/Resources/a.rows", "{id=1}\n{id=2}");
+    content.add("tables/SystemPar/a.rows",
+                "{id='Start', varPar='{1,3}'}\n"
+                "{id='Mail', varPar='{{reward={{type=3,id=7},{type=2,id=9},{type=3,id=2}}}}'}\n"
+                "{id='Broken', varPar='{1'}\n"
+                "{id='Count', varPar='12'}");
+    const Step& step = *std::ranges::find(registeredSteps(), "references", &Step::name);
+
+    // Each rule picks one row, so the others' faults do not show.
+    const std::pair<const char*, const char*> cases[] = {
+        {"SystemPar[id=Start].varPar -> Resources.id", "a.rows:1: SystemPar[id=Start].varPar is 3,"},
+        {"SystemPar[id=Mail].varPar.reward[type=3].id -> Resources.id",
+         "a.rows:2: SystemPar[id=Mail].varPar."
+         "reward[type=3].id is 7,"},
+        {"SystemPar[id=Broken].varPar -> Resources.id", "a.rows:3: SystemPar[id=Broken].varPar holds no readable"},
+        {"SystemPar[id=Count].varPar -> Resources.id", "a.rows:4: SystemPar[id=Count].varPar is 12,"},
+    };
+    for (const auto& [rule, error] : cases) {
+        content.add("references/a.txt", rule);
+        Problems problems;
+        step.check(content, {}, problems);
+        ASSERT_EQ(problems.size(), 1u) << rule;
+        EXPECT_THAT(problems.front().what(), testing::HasSubstr(error));
+    }
+}
+
 }  // namespace
 }  // namespace tess::bake

@@ -7,6 +7,7 @@
 #include "bake/pictures/pictures.h"
 #include "bake/tables.h"
 #include "data/lists.h"
+#include "data/literal.h"
 #include "data/strings.h"
 #include "data/tables.h"
 
@@ -17,19 +18,45 @@ namespace {
 struct Cell {
     std::string text;
     const Row* row;
+    // A text that should have held a table, and did not.
+    bool unreadable = false;
 };
 
-// Goes down a path of fields, and through every list on the way. 0 and "" point at nothing.
+// "[type=3]" keeps only the records whose field has that value.
+bool passes(const Value& record, std::string_view filter) {
+    const auto condition = Split(std::string(filter.substr(1, filter.size() - 2)), "=");
+    return condition.size() == 2 && record[condition[0]].text() == condition[1];
+}
+
+// Goes down a path of fields, through every list on the way and into every text that holds a table.
+// 0 and "" point at nothing.
 void collect(const Value& value, std::span<const std::string> path, const Row& row, std::vector<Cell>& cells) {
-    if (value.isList() && path.size() == 1 && path.front() == "first" && !value[1].isList()) {
+    if (value.isText() && value.text().starts_with('{')) {
+        const Value table = StrToTable(value);
+        if (!table.present()) return cells.push_back({value.text(), &row, true});
+        collect(table, path, row, cells);
+    } else if (value.isList() && path.size() == 1 && path.front() == "first" && !value[1].isList()) {
         collect(value[1], {}, row, cells);
     } else if (value.isList()) {
         for (const Value& item : value.items()) collect(item, path, row, cells);
+    } else if (!path.empty() && path.front().starts_with('[')) {
+        if (passes(value, path.front())) collect(value, path.subspan(1), row, cells);
     } else if (!path.empty()) {
         collect(value[path.front()], path.subspan(1), row, cells);
     } else if (!value.text().empty() && value != Value(0)) {
         cells.push_back({value.text(), &row});
     }
+}
+
+// "SystemPar[id=Start].varPar" is "SystemPar", "[id=Start]", "varPar".
+std::vector<std::string> stepsOf(const std::string& column) {
+    std::vector<std::string> steps;
+    for (const std::string& field : Split(column, ".")) {
+        const size_t open = field.find('[');
+        steps.push_back(field.substr(0, open));
+        if (open != field.npos) steps.push_back(field.substr(open));
+    }
+    return steps;
 }
 
 // Puts the value in place of "*", and other columns of its row in place of "{name}".
@@ -69,6 +96,11 @@ private:
             if (!tests.emplace_back(testFor(target, *cells))) return false;
         }
         for (const Cell& cell : *cells) {
+            if (cell.unreadable) {
+                problems_.emplace_back(cell.row->source->path, cell.row->line,
+                                       fmt::format("{} holds no readable table: {}", column, cell.text));
+                continue;
+            }
             if (std::ranges::any_of(tests, [&](const Test& holds) { return holds(cell); })) continue;
             problems_.emplace_back(cell.row->source->path, cell.row->line,
                                    fmt::format("{} is {}, but there is no {}", column, cell.text, lack(targets, cell)));
@@ -100,7 +132,7 @@ private:
 
     // "Resources.cost.rid"; nothing when it starts with no table.
     std::optional<std::vector<Cell>> cellsOf(const std::string& column) {
-        const auto path = Split(column, ".");
+        const auto path = stepsOf(column);
         if (path.size() < 2 || !InTable(AllDBdata(), path.front())) return std::nullopt;
         const auto [table, isNew] = tables_.try_emplace(path.front());
         if (isNew) table->second = readTable(content_, path.front());
