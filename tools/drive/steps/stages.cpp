@@ -57,9 +57,14 @@ void touch(Playthrough& play, const Words& words) {
     play.tap(awaitInSight(play, words));
 }
 
+// "nest" is whichever nest was found first.
 void gate(Playthrough& play, const Words& words) {
     const auto& gates = User->getGates();
-    const auto found = std::ranges::find(gates, words.integer(0), &_gate::getGateId);
+    const auto isNest = [](const Ref<_gate>& gate) {
+        return findRowOrBlank<GateRow>(gate->getGateId())->gateType == _GATETYPE_NEST;
+    };
+    const auto found = words.text(0) == "nest" ? std::ranges::find_if(gates, isNest)
+                                               : std::ranges::find(gates, words.integer(0), &_gate::getGateId);
     if (found == gates.end()) throw Failure("the player has no such stage");
     const int playerGateId = (*found)->getPlayerGateId();
     worldMap()->camera->lockGate(playerGateId);
@@ -70,7 +75,7 @@ void gate(Playthrough& play, const Words& words) {
 }
 
 const Steps steps({
-    {"gate", "GATE: on the map, looks at the marker of a Gates row and taps it", gate},
+    {"gate", "GATE | nest: on the map, looks at the marker of a Gates row and taps it", gate},
     {"sight", "hero ID | soldier ID | item ID | mineral: waits until it shows on the battlefield", sight},
     {"touch", "hero ID | soldier ID | item ID | mineral: the same, and taps it", touch},
 });
