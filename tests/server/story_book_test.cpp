@@ -1,3 +1,7 @@
+#include <set>
+
+#include "rules/lookups/story_book.h"
+#include "rules/rows/story_book_rows.h"
 #include "server/milestones.h"
 #include "server/player/player.h"
 #include "tests/support/test_server.h"
@@ -125,6 +129,28 @@ TEST_F(StoryBookTest, ShippedStoriesCanBePlayedToTheirEnd) {
             EXPECT_THAT(brow->conditionText(), testing::Not(testing::ContainsRegex("[%?]")));
         }
     });
+}
+
+// Every page of the book leads to a notebook that has been written in: all its facts, and notes and a diary that
+// open as the hero grows.
+TEST_F(StoryBookTest, EveryHeroOfTheBookKeepsANotebook) {
+    for (const Value& hero : GetStoryAndRareHero()) {
+        const int heroId = hero["heroId"].integer();
+        SCOPED_TRACE(heroId);
+        std::set<int> types;
+        int closed = 0;
+        for (const Value& value : GetNoteBook(heroId)) {
+            const auto row = fromValue<NotebookRow>(value);
+            types.insert(row.heroNoteType);
+            for (const int key : row.heroNoteAttr) {
+                EXPECT_FALSE(noteText(key)->noteIntroduceText.empty()) << key;
+                if (row.beginsClosed()) closed += noteText(key)->target().has_value();
+            }
+        }
+        for (int fact = 1; fact <= NotebookRow::kLastFact; ++fact) EXPECT_TRUE(types.contains(fact)) << fact;
+        EXPECT_TRUE(std::ranges::any_of(types, [](int type) { return type > NotebookRow::kLastNote; }));
+        EXPECT_GT(closed, 0);
+    }
 }
 
 }  // namespace
