@@ -9,8 +9,8 @@ story 5181
 {storyType=_STORY_TYPE_HERO, canJump=false}
 title: A Calling Card :: 一张名帖
 notice: A gentleman in black begs a moment of your time. :: 一位黑衣绅士想占用你片刻。
-  & corvin enters 1620,360 left
-  pip enters 1300,360
+  & corvin enters 1780,330 left
+  pip enters 1440,320
   corvin: Corvin, at your service. Lord of the Ravens, and formerly Postmaster of all Tessaril. :: 在下科尔文，渡鸦之主，从前是全境的邮政总长。
   pip: Formerly? :: 从前？
   corvin: One cannot deliver to places that forget their addresses. My birds went into the Hush, one by one. :: 连地方都忘了自己的地址，信就没法送了。我的鸟儿一只接一只飞进了寂雾。
@@ -24,8 +24,8 @@ story 5182
 {storyType=_STORY_TYPE_HERO, canJump=false}
 title: The Art of the Apology :: 道歉的学问
 notice: Corvin has been writing all night. :: 科尔文写了一整夜。
-  & corvin enters 1620,360 left
-  marina enters 1300,360
+  & corvin enters 1780,330 left
+  marina enters 1440,320
   corvin: 'Madam. Insofar as offence may have been taken, it is to be regretted.' There. :: “女士：若有冒犯之处，本人深表遗憾。”好了。
   marina: That isn't an apology. That's a receipt. :: 这不叫道歉，这叫收据。
   corvin: It is my ninetieth draft. :: 这已经是第九十稿了。
@@ -40,8 +40,8 @@ story 5183
 {storyType=_STORY_TYPE_HERO, canJump=false}
 title: Three Words :: 三个字
 notice: The letter is ready, and there is nobody to carry it. :: 信写好了，却没有人能送。
-  & corvin enters 1620,360 left
-  fern enters 1300,360
+  & corvin enters 1780,330 left
+  fern enters 1440,320
   fern: It only says 'I was wrong'. :: 上面只写着“我错了”。
   corvin: I am told that the rest was padding. :: 据说其余的都是废话。
   recall start
@@ -56,8 +56,8 @@ story 5184
 {storyType=_STORY_TYPE_HERO, canJump=false}
 title: Something Shiny :: 亮晶晶的东西
 notice: An answer has come, scratched on a pine cone. :: 回信到了，刻在一颗松果上。
-  & corvin enters 1620,360 left
-  pip enters 1300,360
+  & corvin enters 1780,330 left
+  pip enters 1440,320
   pip: She wrote back! What does it say? :: 她回信了！写的什么？
   corvin: 'Want to come. Forgot the way.' :: “想回家。忘了路。”
   corvin poses WEEP for=1.5
@@ -72,11 +72,11 @@ story 5185
 title: Return to Sender :: 退回寄件人
 notice: Something is coming along the glittering trail. :: 有什么正沿着闪光的小路飞来。
 scenery 201..206
-  & pip enters 420,330
-  corvin enters 680,360
+  & pip enters 560,330
+  corvin enters 780,350
   pip: It's been hours. Perhaps she's stopping at every spoon. :: 都好几个钟头了。也许她每把勺子都要停下来看看。
   raven enters 1500,380 left
-  raven runs 960,370
+  raven runs 1000,370
   raven: You look dreadful. Where are your buttons? :: 你的样子真糟。你的纽扣呢？
   corvin: You are wearing them. Quill, the wings were yours, but the order was mine. :: 都挂在你身上呢。小翎，翅膀是你的，可命令是我下的。
   corvin: I was wrong. And I am... extremely fond of you. :: 我错了。还有，我……非常在乎你。

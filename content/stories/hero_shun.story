@@ -10,10 +10,10 @@ story 5121
 {storyType=_STORY_TYPE_HERO, canJump=false}
 title: The Man on the Roof :: 屋顶上的人
 notice: Somebody has sat on the guild roof for three days. :: 有人在公会屋顶上坐了三天。
-  pip enters 1280,360
+  pip enters 1440,320
   pip: You on the roof! Granny says come down, or pay rent! :: 屋顶上那位！蜡婆婆说，再不下来就得交房租啦！
   white start for=0.2
-  shun enters 1580,360 left
+  shun enters 1780,330 left
   white end for=0.3
   pip poses SURPRISE
   shun: ...Shun. I was waiting for rain. :: ……我叫瞬。我在等雨。
@@ -31,8 +31,8 @@ story 5122
 {storyType=_STORY_TYPE_HERO, canJump=false}
 title: The Forty-First Pot :: 第四十一壶
 notice: The whole street smells of tea. :: 整条街都是茶香。
-  & shun enters 1560,360 left
-  pip enters 1280,360
+  & shun enters 1780,330 left
+  pip enters 1440,320
   pip: That's the best tea that I ever had! Is it hers? :: 这是我喝过最好的茶！是她的味道吗？
   shun: No. :: 不是。
   pip: And the forty pots before it? :: 那前面四十壶呢？
@@ -47,10 +47,10 @@ story 5123
 {storyType=_STORY_TYPE_HERO, canJump=false}
 title: Three Opinions :: 三种意见
 notice: The tasters have reached a verdict. :: 品茶的人有结论了。
-  & fern enters 1120,330
-  & marina enters 1260,400
-  & bram enters 1380,320
-  shun enters 1660,360 left
+  & fern enters 1330,320
+  & marina enters 1500,340
+  & bram enters 1670,315
+  shun enters 1950,330 left
   marina: The water is blameless. When did you last eat, young man? :: 水没有问题。年轻人，你上一顿饭是什么时候吃的？
   bram: Fire's sound. Cup's too small. I could hammer it wider. :: 火候没毛病，就是杯子太小。我可以把它敲大点。
   shun: ...Please do not. :: ……请不要。
@@ -65,9 +65,9 @@ story 5124
 {storyType=_STORY_TYPE_HERO, canJump=false}
 title: Tea for the Rain :: 敬雨一杯茶
 notice: Old Flint is back with a handful of leaves. :: 老燧石带回了一把叶子。
-  & pip enters 1140,330
-  & flint enters 1330,390
-  shun enters 1620,360 left
+  & pip enters 1400,320
+  & flint enters 1580,335
+  shun enters 1860,330 left
   flint: One bush, by a well, in the middle of nothing. It bit me. :: 一口井，一株树，四周什么都没有。它还扎了我一下。
   shun: That is the one. Ninety breaths in the pot. No more. :: 就是它。入壶九十息，一息也不能多。
   pip: While we wait, what was she like? Was she tall? Did she snore? :: 趁等着，说说她吧！她个子高吗？打呼噜吗？
