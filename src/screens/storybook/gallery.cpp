@@ -40,8 +40,10 @@ std::tuple<int, int, int> placeInBook(const HeroRow& hero) {
     return {2, 0, hero.heroId};
 }
 
+// A name too long for one line breaks after the title rather than inside it.
 void showName(Text& label, const HeroRow& hero, bool titleEarned) {
     label.setText(titledName(hero));
+    if (label.lineCount() > 1) label.setText(hero.title + "·\n" + hero.name);
     const auto letters = label.letters();
     const size_t titleLength = std::min<size_t>(utfstrlen(hero.title), letters.size());
     for (size_t i = 0; i < titleLength; ++i) letters[i]->setColour(titleEarned ? kWhite : kTitleNotEarned);
