@@ -1,5 +1,8 @@
 #include "widgets/notices.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/node_tree.h"
 #include "core/run_state.h"
 #include "core/sound.h"
@@ -15,6 +18,16 @@ constexpr int kNoticeZOrder = 900;
 constexpr double kFadeSeconds = 0.1;
 // The ground is at least this much wider than the text.
 constexpr double kGroundMargin = 100;
+// Between notices that have had to make room for each other.
+constexpr double kStackGap = 6;
+constexpr int kRiseTag = 1;
+
+// A notice that is still up, and where it comes to rest in its parent once it has risen.
+struct LiveNotice {
+    Weak<Node> notice;
+    double restingY = 0;
+};
+std::vector<LiveNotice> liveNotices;
 
 Ref<Node> makeNotice(std::string_view text) {
     const Ref<Node> notice = GetNodeTree("System/FloatTextInfo.csb");
@@ -35,6 +48,58 @@ void keepOnScreen(Node& notice) {
     notice.setX(notice.x() + std::max(0.0, -ground.x) - std::max(0.0, ground.right() - VisibleSize.width));
 }
 
+Rect groundNow(const Node& notice) {
+    return notice.parent()->worldTransform().inverse().bounds(notice.at("Image_Bg").worldBounds());
+}
+
+// Lifts a rectangle until it clears every one of those taken.
+double liftClear(Rect place, const std::vector<Rect>& taken) {
+    double lift = 0;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Rect& other : taken) {
+            if (!other.overlaps(place)) continue;
+            const double step = other.top() + kStackGap - place.y;
+            place.y += step;
+            lift += step;
+            moved = true;
+        }
+    }
+    return lift;
+}
+
+// The newest keeps the place it was given. Any other on the same parent that it would meet on the way up, or that
+// would meet one that has moved, rests at once above them instead, so that none ever covers another.
+void makeRoomFor(Node& newest, double restingY) {
+    std::erase_if(liveNotices, [](const LiveNotice& live) { return !live.notice || !live.notice->parent(); });
+    const auto onItsWay = [](const Node& notice, double rest) {
+        Rect ground = groundNow(notice);
+        ground.height += std::max(0.0, rest - notice.y());
+        return ground;
+    };
+    std::vector<Rect> taken{onItsWay(newest, restingY)};
+    std::vector<LiveNotice*> others;
+    for (LiveNotice& live : liveNotices)
+        if (live.notice->parent() == newest.parent()) others.push_back(&live);
+    std::ranges::sort(others, {}, &LiveNotice::restingY);
+    for (LiveNotice* other : others) {
+        Node& notice = *other->notice;
+        const Rect way = onItsWay(notice, other->restingY);
+        if (std::ranges::none_of(taken, [&](const Rect& place) { return place.overlaps(way); })) {
+            taken.push_back(way);
+            continue;
+        }
+        Rect resting = groundNow(notice);
+        resting.y += other->restingY - notice.y();
+        const double lift = liftClear(resting, taken);
+        other->restingY += lift;
+        resting.y += lift;
+        notice.stopActions(kRiseTag);
+        notice.setY(other->restingY);
+        taken.push_back(resting);
+    }
+}
+
 }  // namespace
 
 void ShowNoticeTip(Node* parent, Vec2 position, std::string_view text, const NoticeTiming& timing) {
@@ -47,18 +112,20 @@ void ShowNoticeTip(Node* parent, Vec2 position, std::string_view text, const Not
     notice.setScale(timing.scale);
     notice.setPosition(position);
     keepOnScreen(notice);
+    makeRoomFor(notice, position.y + timing.rise);
+    liveNotices.push_back({&notice, position.y + timing.rise});
 
     const auto leave = [&notice, parentWasHidden] {
         if (parentWasHidden) notice.parent()->setVisible(false);
         notice.removeFromParent();
     };
-    const Action appear = act::sequence({act::delay(timing.delay.value_or(0)), act::fadeIn(kFadeSeconds),
-                                         act::moveBy(timing.riseTime, {0, timing.rise})});
+    const double delay = timing.delay.value_or(0);
+    notice.run({act::delay(delay), act::fadeIn(kFadeSeconds)});
+    notice.run({act::delay(delay + kFadeSeconds), act::moveBy(timing.riseTime, {0, timing.rise})}, kRiseTag);
     if (timing.delay == 0.0) {
-        notice.run(appear);
         onClick(notice, "Image_Bg", leave);
     } else {
-        notice.run({appear, act::delay(timing.hold), act::call(leave)});
+        notice.run({act::delay(delay + kFadeSeconds + timing.riseTime + timing.hold), act::call(leave)});
     }
 }
 

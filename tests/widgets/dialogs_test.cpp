@@ -52,6 +52,46 @@ TEST_F(Notices, SystemInfoNeedsTheSystemPanelAndFitsTheScreen) {
     EXPECT_FALSE(showing("FloatTextInfo"));
 }
 
+// However they come, notices that are up at one time never cover each other, and the newest has the spot it was given.
+TEST_F(Notices, ThoseUpAtOnceMakeRoomForEachOther) {
+    GameState = GAME_STATE_MAIN;
+    const auto grounds = [] {
+        std::vector<Rect> found;
+        for (const auto& child : NowRunScene->children())
+            if (child->name() == "FloatTextInfo") found.push_back(child->at("Image_Bg").worldBounds());
+        return found;
+    };
+    const auto apart = [](const std::vector<Rect>& all) {
+        for (size_t i = 0; i < all.size(); ++i)
+            for (size_t j = i + 1; j < all.size(); ++j)
+                if (all[i].overlaps(all[j])) return false;
+        return true;
+    };
+    ShowSystemInfo("Not enough gold");
+    ShowSystemInfo("Not enough diamonds");
+    run(0.2);
+    ShowSystemInfo("The bag is full");
+    ShowNoticeTip(NowRunScene.get(), VisibleSize.centre() + Vec2{60, 30}, "Saved", {.delay = 0});
+    for (double seconds : {0.05, 0.4, 1.0}) {
+        run(seconds);
+        EXPECT_EQ(grounds().size(), 4u);
+        EXPECT_TRUE(apart(grounds())) << seconds;
+    }
+    EXPECT_NEAR(grounds().back().centre().y, VisibleSize.height / 2 + 130, 1);
+    run(1.95);
+    ASSERT_EQ(grounds().size(), 2u);
+    EXPECT_TRUE(apart(grounds()));
+    shot("notices-stacked");
+
+    // Far apart, nobody moves.
+    Node& parent = root().add();
+    ShowNoticeTip(&parent, {300, 300}, "Left", kUsualNotice);
+    ShowNoticeTip(&parent, {1500, 300}, "Right", kUsualNotice);
+    run(1);
+    ASSERT_EQ(parent.children().size(), 2u);
+    for (const auto& notice : parent.children()) EXPECT_NEAR(notice->y(), 400, 1);
+}
+
 class Dialogs : public GameTest {
 protected:
     std::function<void()> answer(std::string what) {
