@@ -12,6 +12,8 @@
 #include "model/figure/character.h"
 #include "model/player/user.h"
 #include "screens/map/world_map_scene.h"
+#include "model/figure/rig.h"
+#include "screens/town/street_labels.h"
 #include "screens/town/town_layer.h"
 #include "screens/town/town_scenery.h"
 #include "server/player/player.h"
@@ -44,6 +46,60 @@ TEST_F(TownTest, TheStreetFollowsTheFingerToBothEndsWithParallax) {
     EXPECT_EQ(town().moveX(), 1920 - TOWN_WIDTH);
     steps("repeat 3 drag 300 900 1300 900 0.1");
     EXPECT_EQ(town().moveX(), 0);
+}
+
+TEST(StreetLabels, EachRisesClearOfThoseInFront) {
+    struct Case {
+        std::vector<Rect> frontFirst;
+        std::vector<double> lifts;
+    };
+    const Case cases[] = {
+        {.frontFirst = {{0, 0, 100, 30}, {300, 0, 100, 30}}, .lifts = {0, 0}},
+        {.frontFirst = {{0, 0, 100, 30}, {50, 10, 100, 30}}, .lifts = {0, 24}},
+        // The third clears the second where the second has gone, not where it was.
+        {.frontFirst = {{0, 0, 100, 30}, {50, 10, 100, 30}, {120, 20, 100, 30}}, .lifts = {0, 24, 48}},
+        // A wide bubble in front lifts two names that stood clear of each other.
+        {.frontFirst = {{0, 0, 400, 80}, {0, 60, 100, 30}, {200, 70, 100, 30}}, .lifts = {0, 24, 14}},
+        {.frontFirst = {{0, 200, 100, 30}, {0, 0, 100, 30}}, .lifts = {0, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(liftsClearOf(c.frontFirst, 4), c.lifts);
+}
+
+// Heroes who bunch up and all speak at once keep their names and bubbles apart, and they come back down after.
+TEST_F(TownTest, NamesAndBubblesInACrowdDoNotCoverEachOther) {
+    const auto labelsOf = [this] {
+        std::vector<Rect> found;
+        for (const auto& figure : town().walkers()) {
+            if (!figure->root || !figure->root->showing()) continue;
+            for (const auto& label : figure->root->labels->children())
+                if (label->showing() && label->opacity() > 0 && !label->worldBounds().empty())
+                    found.push_back(label->worldBounds());
+        }
+        return found;
+    };
+    const auto overlapping = [](const std::vector<Rect>& all) {
+        int count = 0;
+        for (size_t i = 0; i < all.size(); ++i)
+            for (size_t j = i + 1; j < all.size(); ++j) count += all[i].overlaps(all[j]);
+        return count;
+    };
+    const Vec2 spot = town().walkers().front()->getPosition();
+    int step = 0;
+    for (int heroId : {1, 2, 4}) {
+        hero(heroId).setPosition(spot + Vec2{25.0 * step, 12.0 * step});
+        hero(heroId).showSayContent("Has anybody seen my other boot?", {.holdTime = 3});
+        ++step;
+    }
+    play.wait(0.5);
+    EXPECT_EQ(overlapping(labelsOf()), 0);
+    EXPECT_TRUE(std::ranges::any_of(town().walkers(), [](const auto& figure) {
+        return figure->root && figure->root->labels->y() > 0;
+    }));
+
+    for (int heroId : {2, 4}) hero(heroId).setPosition(spot + Vec2{600.0 * heroId, 0});
+    play.wait(5);
+    EXPECT_EQ(overlapping(labelsOf()), 0);
+    EXPECT_EQ(hero(1).root->labels->y(), 0);
 }
 
 TEST_F(TownTest, ABuildingOpensOnATapButNotAfterADrag) {

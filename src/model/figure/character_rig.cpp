@@ -134,13 +134,18 @@ void _character::addWidget(const Ref<Node>& node) {
     if (root) root->addChild(node);
 }
 
+// Beside the name, however long, and rising with it.
 void _character::addNewShopWidget(const Ref<Node>& node) {
-    node->setPosition(body.width / 2, getNameLableHeight());
-    addWidget(node);
+    if (!root) return;
+    const double nameHalf = root->nameLabel ? root->nameLabel->bounds().width / 2 : 0;
+    node->setPosition(std::max(body.width / 2, nameHalf + node->bounds().width / 2), getNameLableHeight());
+    root->labels->addChild(node);
 }
 
 void _character::removeWidget(std::string_view name) {
-    if (root) root->removeChild(name);
+    if (!root) return;
+    root->removeChild(name);
+    root->labels->removeChild(name);
 }
 
 void _character::reName(std::string name) {

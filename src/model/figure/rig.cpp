@@ -67,7 +67,8 @@ FigureRig::FigureRig(const _character& figure)
       hpbar_move(addFill(*hpbarbg, kTrailZ, "battleImg/bloodactive.png")),
       skillbarbg(addHidden(*this, kCastBar, "battleImg/bloodbg.png")),
       skillbar_move(addFill(*skillbarbg, kTrailZ, "battleImg/bloodactive.png")),
-      nameLabel(addPart<Text>(*this, kName, figure.getName(), nameStyle(figure))) {
+      labels(addPart(*this, kName)),
+      nameLabel(addPart<Text>(*labels, 0, figure.getName(), nameStyle(figure))) {
     setScale(kScale);
     shadowbg->setPosition(0, 5);
     shadowbg->setScaleX(figure.getWidth() / kShadowWidth);

@@ -31,6 +31,8 @@ public:
     Ref<FillSprite> hpbar, hpbar_move;  // the value, and the trail behind it
     Ref<Sprite> skillbarbg;
     Ref<FillSprite> skillbar_move;
+    // The name and the speech bubble, which a crowded street lifts together out of the way of other figures'.
+    Ref<Node> labels;
     Ref<Text> nameLabel;  // null once a story has let go of it
 
     // Null until first needed.

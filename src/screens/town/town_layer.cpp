@@ -20,6 +20,7 @@
 #include "screens/story/town_stories.h"
 #include "screens/town/hangup_layer.h"
 #include "screens/town/magic_well.h"
+#include "screens/town/street_labels.h"
 #include "screens/town/town_scenery.h"
 
 namespace tess {
@@ -152,6 +153,9 @@ void TownLayer::townAI() {
         isCart ? walker->doTownAI(ms) : walker->doAI(ms);
         if (isWatched && ms % kSpreadPeriod == 1) spreadOut(*walker);
     }
+    if (isActive()) spreadStreetLabels(allThat(inTownMoveCharacters_, [this](const _character& walker) {
+        return walker.atLayer == this;
+    }));
 }
 
 // One who stands in somebody's way, or else in something, shuffles aside.

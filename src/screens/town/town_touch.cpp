@@ -2,6 +2,7 @@
 #include "core/node_tree.h"
 #include "core/run_state.h"
 #include "core/sound.h"
+#include "data/constants/screen.h"
 #include "data/texts.h"
 #include "model/figure/animation.h"
 #include "model/figure/character.h"
@@ -32,6 +33,8 @@ namespace {
 constexpr int kTouchLayerZ = -20, kGuildLevel = 3;
 // A touch is a drag once it moves this far sideways in one step, or has crept this far in all.
 constexpr double kDragStep = 5, kDragDistance = 40;
+// Of the top of the screen, which the player's bar covers.
+constexpr double kTopBarHeight = 110;
 
 void swing(const Weak<Animation>& door) {
     if (GameState == GAME_STATE_STORY) return;
@@ -43,6 +46,14 @@ void openGuild() {
     if (User->getLevel() < kGuildLevel) return ShowSystemInfo(L("Err_not_enough_level", kGuildLevel));
     PlayEffect("openui");
     enterGuildBuilding();
+}
+
+// Moves a node so that a part of it lies wholly on the screen, below the bar along its top.
+void keepOnScreen(Node& node, const Node& part) {
+    const Rect shown = part.worldBounds();
+    const double down = std::max(0.0, shown.top() - (VisibleSize.height - kTopBarHeight));
+    const double across = std::max(0.0, -shown.x) - std::max(0.0, shown.right() - VisibleSize.width);
+    node.setPosition(node.position() + Vec2{across, -down});
 }
 
 }  // namespace
@@ -153,6 +164,7 @@ void TownLayer::showBoyTalk(Vec2 townPoint) {
     if (boyTalkNode_) return boyTalkNode_->setVisible(true);
     Node& bubble = scenery->road().addChild(GetNodeTree(RES.NodeDogTalk), kFrontOfStreet);
     bubble.setPosition(townPoint + Vec2{0, 100});
+    keepOnScreen(bubble, bubble.at("Image_talk"));
     boyTalkNode_ = &bubble;
     onClickClose(bubble, "Image_talk/Button_to", guard([this] {
                      boyTalkNode_.reset();
