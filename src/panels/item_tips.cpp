@@ -15,6 +15,8 @@ namespace {
 constexpr Colour kInk{27, 34, 40}, kNeutral{65, 58, 52}, kMet{66, 133, 30}, kUnmet{194, 41, 43};
 constexpr double kCellScale = 0.75, kNameOutline = 2;
 constexpr size_t kRowsOfAKind = 2;
+// A resource has no attributes, so its card ends below the description, or below the button that uses it.
+constexpr double kResourceCardHeight = 460, kButtonRoom = 110;
 
 Text& write(Node& card, std::string_view name, std::string_view text, std::optional<Colour> colour = {}) {
     Text& label = card.at<Text>(name);
@@ -73,18 +75,25 @@ bool showRequirements(const _equipment& piece, Node& card, TipsHero hero) {
 
 ItemTipsSubject setTipsUI(const Ref<_resource>& stack, Node& panel) {
     Node& card = panel.at("Image_Bg");
+    const bool usable = stack->getOpenGateId() > 0;
+    card.setSize({card.width(), kResourceCardHeight + (usable ? kButtonRoom : 0)});
     showItemCell(stack, card);
     write(card, "Text_Name", stack->getName(), kInk).setOutline(kInk, 0);
-    write(card, "Text_UseLv_0", std::to_string(stack->getUseForSkillLevel()), kInk);
+    const int level = stack->getUseForSkillLevel();
+    write(card, "Text_UseLv_0", std::to_string(level), kInk).setVisible(level > 0);
+    card.at("Text_UseLv").setVisible(level > 0);
     write(card, "Text_Description", stack->getDes());
     for (const char* name : {"Text_Job", "Text_Job_pipei", "Image_Line2"}) card.at(name).setVisible(false);
     for (const char* kind : {"Base", "Extra", "Special"}) showAttributes(card, kind, {});
-    showOnly(card, {stack->getOpenGateId() > 0 ? "Button_Use" : ""});
+    showOnly(card, {usable ? "Button_Use" : ""});
+
     return {.resourceId = stack->getId(), .num = stack->getNum(), .isLock = stack->getLock()};
 }
 
 ItemTipsSubject setTipsUI(const Ref<_equipment>& piece, Node& panel, TipsHero hero) {
     Node& card = panel.at("Image_Bg");
+    card.setSize({card.width(), panel.height()});
+    card.at("Text_UseLv").setVisible(true);
     showItemCell(piece, card);
     write(card, "Text_Name", piece->getName(), qualityColour(piece->getQuality())).setOutline(kInk, kNameOutline);
     write(card, "Text_Description", piece->getDes());

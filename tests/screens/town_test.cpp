@@ -10,9 +10,9 @@
 #include "engine/io/platform.h"
 #include "model/expedition/task.h"
 #include "model/figure/character.h"
+#include "model/figure/rig.h"
 #include "model/player/user.h"
 #include "screens/map/world_map_scene.h"
-#include "model/figure/rig.h"
 #include "screens/town/street_labels.h"
 #include "screens/town/town_layer.h"
 #include "screens/town/town_scenery.h"
@@ -92,9 +92,8 @@ TEST_F(TownTest, NamesAndBubblesInACrowdDoNotCoverEachOther) {
     }
     play.wait(0.5);
     EXPECT_EQ(overlapping(labelsOf()), 0);
-    EXPECT_TRUE(std::ranges::any_of(town().walkers(), [](const auto& figure) {
-        return figure->root && figure->root->labels->y() > 0;
-    }));
+    EXPECT_TRUE(std::ranges::any_of(town().walkers(),
+                                    [](const auto& figure) { return figure->root && figure->root->labels->y() > 0; }));
 
     for (int heroId : {2, 4}) hero(heroId).setPosition(spot + Vec2{600.0 * heroId, 0});
     play.wait(5);

@@ -153,9 +153,9 @@ void TownLayer::townAI() {
         isCart ? walker->doTownAI(ms) : walker->doAI(ms);
         if (isWatched && ms % kSpreadPeriod == 1) spreadOut(*walker);
     }
-    if (isActive()) spreadStreetLabels(allThat(inTownMoveCharacters_, [this](const _character& walker) {
-        return walker.atLayer == this;
-    }));
+    if (isActive())
+        spreadStreetLabels(
+            allThat(inTownMoveCharacters_, [this](const _character& walker) { return walker.atLayer == this; }));
 }
 
 // One who stands in somebody's way, or else in something, shuffles aside.
