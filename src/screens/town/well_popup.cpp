@@ -30,13 +30,20 @@ double purityPercent(WellState well) {
     return well.exp / findRowOrBlank<MagicWaterRow>(well.level)->waterExp * 100;
 }
 
+// The guide stands in her panel at the same size on every screen, as large as it holds her.
+void fitPortrait(Node& panel) {
+    Node& portrait = panel.at("Image_Portrait");
+    if (portrait.width() <= 0 || portrait.height() <= 0) return;
+    portrait.setScale(std::min(panel.width() / portrait.width(), panel.height() / portrait.height()));
+}
+
 }  // namespace
 
 WellPopup::WellPopup()
     : root_(addChild(GetNodeTree(RES.FountainInfoLayer))),
       purePanel_(root_.at("Panel_Pure")),
       progressTimer_(CreateProgressTimerForLoadingBar(purePanel_.at<LoadingBar>("LoadingBar_Pure"))) {
-    root_.at("Panel_Image/Image_Portrait").setScale(1000 / VisibleSize.width);
+    fitPortrait(root_.at("Panel_Image"));
     onClick(root_, "Panel_Image", [this] { pickWords(); });
     onClick(root_, "Panel_Mask", [this] { hide(); });
     onClick(root_, "Panel_Levelup", [this] { root_.at("Panel_Levelup").setVisible(false); });
