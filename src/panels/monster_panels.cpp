@@ -21,6 +21,9 @@ namespace {
 
 constexpr double kHeadMaskScale = 0.95, kTipsMaskScale = 0.8;
 constexpr Vec2 kUsualTipsPlace{0.3, 0.2};
+// The card is as tall as its skills need, up to its layout's height, beyond which they scroll; with none, it keeps
+// room for the line that says so.
+constexpr double kTallestTips = 720, kRoomForNoSkills = 110;
 
 // The monster's face, cut out by a mask round the origin; null without a head picture.
 Ref<Node> createMaskedHead(const _character& monster, double scale, std::string_view maskName, double maskScale) {
@@ -60,6 +63,15 @@ void listSkills(const _character& monster, Node& card) {
     card.at("Text_NoSkills").setVisible(list.itemCount() == 0);
 }
 
+void fitToSkills(Node& tips, Node& card) {
+    ListView& list = card.at<ListView>("ListView_Skills");
+    const double above = card.height() - list.bounds().top(), below = list.bounds().y;
+    double skills = list.itemMargin() * std::max(0, list.itemCount() - 1);
+    for (const auto& row : list.items()) skills += row->height();
+    tips.setSize({tips.width(), std::min(kTallestTips, above + std::max(skills, kRoomForNoSkills) + below)});
+    card.at("Text_NoSkills").setPosition(list.bounds().centre());
+}
+
 void placeTips(Node& tips, std::optional<Vec2> position) {
     const Size room = tips.parent()->size();
     const Vec2 wanted = position.value_or(Vec2{room.width * kUsualTipsPlace.x, room.height * kUsualTipsPlace.y});
@@ -92,8 +104,6 @@ Widget* setMonsterHeadPanelWithTips(const _character& monster, Widget& panel) {
 void setMonsterTips(const _character& monster, std::optional<Vec2> position) {
     if (!Panel_System || !monster.identity.soldier) return;
     Node& tips = Panel_System->at("Panel_Tips/Node_MonsterTips");
-    placeTips(tips, position);
-
     Node& card = tips.at("Image_Bg");
     card.at<Text>("Text_Name").setText(monster.getName());
     card.at<Text>("Text_Weight").setText(numberText(monster.body.weight));
@@ -108,6 +118,8 @@ void setMonsterTips(const _character& monster, std::optional<Vec2> position) {
     }
     showResistances(monster, card);
     listSkills(monster, card);
+    fitToSkills(tips, card);
+    placeTips(tips, position);
 }
 
 }  // namespace tess
