@@ -8,6 +8,7 @@
 #include "drive/screen.h"
 #include "drive/steps.h"
 #include "engine/io/platform.h"
+#include "engine/ui/text.h"
 #include "model/expedition/task.h"
 #include "model/figure/character.h"
 #include "model/figure/rig.h"
@@ -99,6 +100,13 @@ TEST_F(TownTest, NamesAndBubblesInACrowdDoNotCoverEachOther) {
     play.wait(5);
     EXPECT_EQ(overlapping(labelsOf()), 0);
     EXPECT_EQ(hero(1).root->labels->y(), 0);
+
+    // One who stands at the side of the screen keeps the whole name on it.
+    _character& shopkeeper = *town().businessman;
+    shopkeeper.setPosition({30 - town().moveX(), shopkeeper.getPosition().y});
+    play.wait(0.25);
+    ASSERT_GT(shopkeeper.root->toWorld({0, 0}).x, 0);
+    EXPECT_GE(shopkeeper.root->nameLabel->worldBounds().x, 0);
 }
 
 TEST_F(TownTest, ABuildingOpensOnATapButNotAfterADrag) {

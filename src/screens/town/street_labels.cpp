@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "data/constants/screen.h"
 #include "engine/ui/text.h"
 #include "model/figure/character.h"
 #include "model/figure/rig.h"
@@ -11,17 +12,30 @@
 namespace tess {
 namespace {
 
-// Screen units between the labels of two figures.
-constexpr double kGap = 4;
+// Screen units between the labels of two figures, and between a label and the side of the screen.
+constexpr double kGap = 4, kEdge = 8;
 // Of the way left to go, each frame; a lift this close to its goal takes it.
 constexpr double kEasing = 0.35, kSnap = 0.5;
 
 struct Tags {
     FigureRig* rig = nullptr;
     Vec2 feet;
-    Rect natural;  // on the screen, without any lift
-    double unitsPerPixel = 1;
+    Rect natural;              // on the screen, where they would be unmoved
+    Vec2 unitsPerPixel{1, 1};  // the rig's own, for each axis of the screen
 };
+
+// Those of a figure that stands on the screen slide sideways to lie wholly on it.
+double slideOnScreen(const Tags& tags) {
+    if (tags.feet.x < 0 || tags.feet.x > VisibleSize.width) return 0;
+    return std::max(0.0, kEdge - tags.natural.x) - std::max(0.0, tags.natural.right() - (VisibleSize.width - kEdge));
+}
+
+void easeTo(Node& labels, Vec2 goal) {
+    const auto step = [](double now, double wanted) {
+        return std::abs(wanted - now) < kSnap ? wanted : now + kEasing * (wanted - now);
+    };
+    labels.setPosition(step(labels.x(), goal.x), step(labels.y(), goal.y));
+}
 
 std::optional<Rect> unite(std::optional<Rect> a, const Node* node) {
     if (!node || !node->showing() || node->opacity() == 0) return a;
@@ -40,11 +54,13 @@ std::optional<Tags> tagsOf(const _character& figure) {
         if (label != rig->nameLabel || !rig->nameLabel->text().empty()) shown = unite(shown, label.get());
     if (!shown) return std::nullopt;
     const Transform toScreen = rig->worldTransform();
-    const double pixelsPerUnit = toScreen(Vec2{0, 1}).y - toScreen(Vec2{0, 0}).y;
-    if (pixelsPerUnit <= 0) return std::nullopt;
+    const Vec2 origin = toScreen(Vec2{0, 0});
+    const double across = toScreen(Vec2{1, 0}).x - origin.x, up = toScreen(Vec2{0, 1}).y - origin.y;
+    if (across == 0 || up <= 0) return std::nullopt;
     Rect natural = *shown;
-    natural.y -= rig->labels->y() * pixelsPerUnit;
-    return Tags{rig, rig->toWorld({0, 0}), natural, 1 / pixelsPerUnit};
+    natural.x -= rig->labels->x() * across;
+    natural.y -= rig->labels->y() * up;
+    return Tags{rig, origin, natural, {1 / across, 1 / up}};
 }
 
 }  // namespace
@@ -74,7 +90,7 @@ void spreadStreetLabels(const Figures& figures) {
         if (auto tags = tagsOf(*figure)) {
             all.push_back(*tags);
         } else if (figure->root && figure->root->labels) {
-            figure->root->labels->setY(0);
+            figure->root->labels->setPosition(0, 0);
         }
     }
     // Lower on the screen is nearer.
@@ -82,13 +98,15 @@ void spreadStreetLabels(const Figures& figures) {
         return a.feet.y != b.feet.y ? a.feet.y < b.feet.y : a.feet.x < b.feet.x;
     });
     std::vector<Rect> rects;
-    for (const Tags& tags : all) rects.push_back(tags.natural);
-    const std::vector<double> lifts = liftsClearOf(rects, kGap);
-    for (size_t i = 0; i < all.size(); ++i) {
-        Node& labels = *all[i].rig->labels;
-        const double goal = lifts[i] * all[i].unitsPerPixel, left = goal - labels.y();
-        labels.setY(std::abs(left) < kSnap ? goal : labels.y() + kEasing * left);
+    std::vector<double> slides;
+    for (const Tags& tags : all) {
+        slides.push_back(slideOnScreen(tags));
+        rects.push_back(tags.natural);
+        rects.back().x += slides.back();
     }
+    const std::vector<double> lifts = liftsClearOf(rects, kGap);
+    for (size_t i = 0; i < all.size(); ++i)
+        easeTo(*all[i].rig->labels, {slides[i] * all[i].unitsPerPixel.x, lifts[i] * all[i].unitsPerPixel.y});
 }
 
 }  // namespace tess

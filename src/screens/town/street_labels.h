@@ -12,8 +12,8 @@ namespace tess {
 // its place, and each later one rises just clear of all those before it, where they have ended up.
 std::vector<double> liftsClearOf(const std::vector<Rect>& frontFirst, double gap);
 
-// Moves the name and bubble of each showing figure a step toward where they clear those of the figures in front of it,
-// and back down once the crowd has gone. Called every frame, it settles within a few.
+// Moves the name and bubble of each showing figure a step toward where they clear those of the figures in front of it
+// and lie wholly on the screen, and back once the crowd has gone. Called every frame, it settles within a few.
 void spreadStreetLabels(const Figures& figures);
 
 }  // namespace tess
