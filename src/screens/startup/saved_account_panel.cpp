@@ -14,15 +14,6 @@
 namespace tess {
 namespace {
 
-// A guest's record is named by its uuid, which says nothing to the player: it reads as a guest, with enough of the
-// uuid to tell two guests apart.
-constexpr size_t kGuestMarkLength = 8;
-std::string shownName(const SavedAccount& account) {
-    if (account.name.empty() || account.canBeDeleted())
-        return L("Txt_Login_GuestName", account.uuid.substr(0, kGuestMarkLength));
-    return account.displayName();
-}
-
 // The tap area has the name of the panel that it lies in.
 constexpr auto kPanel = "Panel_OtherLogin", kTapArea = "Panel_OtherLogin/Panel_OtherLogin";
 constexpr int kTwinkleAnimation = 436;
@@ -68,7 +59,7 @@ void SavedAccountPanel::open() {
 
 void SavedAccountPanel::showCurrent() {
     const SavedAccount* account = UserInfo.current();
-    scene_.root().at<Text>("Text_curUserName").setText(account ? shownName(*account) : "");
+    scene_.root().at<Text>("Text_curUserName").setText(account ? account->displayName() : "");
     scene_.show("Button_banding", account && account->canBeBound());
 }
 
@@ -94,7 +85,7 @@ void SavedAccountPanel::buildList() {
 void SavedAccountPanel::fillRow(Node& row, int index) {
     const SavedAccount& account = UserInfo.saveUsers[index - 1];
     row.setName(fmt::format("Panel_AccountItem_{}", index));
-    row.at<Text>("Text_AccountName").setText(shownName(account));
+    row.at<Text>("Text_AccountName").setText(account.displayName());
     row.at("Image_check").setVisible(index == UserInfo.cur_userIndex);
     dynamic_cast<Widget&>(row).onTap([this, index] { choose(index); });
     auto& label = row.at<Text>("Text_DeleteAccount");
