@@ -1,6 +1,7 @@
 // Names over the heads of a crowd.
 #include <vector>
 
+#include "data/constants/screen.h"
 #include "engine/ui/text.h"
 #include "model/combat/cast_banner.h"
 #include "model/figure/character.h"
@@ -12,6 +13,7 @@ namespace {
 
 // Between two names, in screen pixels: side by side they would read as one.
 constexpr double kNameGap = 2, kNameSpace = 12;
+constexpr double kScreenMargin = 8;
 // A name climbs over at most so many others; beyond that a crowd is a blur whatever we do.
 constexpr int kMostClimbs = 4;
 
@@ -20,6 +22,18 @@ void shiftOnScreen(Node& label, Vec2 by) {
     const Node& holder = *label.parent();
     const Vec2 at = holder.toWorld(label.position());
     label.setPosition(holder.toLocal(at + by));
+}
+
+// A figure that stands on the screen has the whole of its name there.
+void keepOnScreen(Text& label) {
+    const double foot = label.parent()->toWorld({}).x;
+    if (foot < 0 || foot > VisibleSize.width) return;
+    const Rect shown = label.worldBounds();
+    const double overLeft = kScreenMargin - shown.x, overRight = shown.right() - (VisibleSize.width - kScreenMargin);
+    if (overLeft > 0)
+        shiftOnScreen(label, {overLeft, 0});
+    else if (overRight > 0)
+        shiftOnScreen(label, {-overRight, 0});
 }
 
 }  // namespace
@@ -32,6 +46,7 @@ void BattleLayer::spreadNames() {
             Text& label = *figure->root->nameLabel;
             label.setPosition(0, figure->getNameLableHeight());
             if (!label.showing() || label.text().empty()) continue;
+            keepOnScreen(label);
             Rect own = label.worldBounds();
             own.x -= kNameSpace / 2;
             own.width += kNameSpace;
