@@ -3,9 +3,11 @@
 #include "core/run_state.h"
 #include "drive/steps.h"
 #include "engine/skeleton/skeleton.h"
+#include "engine/ui/text.h"
 #include "model/expedition/gate.h"
 #include "model/expedition/task.h"
 #include "model/figure/character.h"
+#include "model/figure/rig.h"
 #include "model/player/user.h"
 #include "net/request.h"
 #include "screens/battle/battle_controls.h"
@@ -187,6 +189,23 @@ TEST_F(BattleTest, AnItemForAnEnemyIsRefusedToAHeroAndNotSpent) {
     battle().controls->selectSkill(kFreeSlot);
     EXPECT_FALSE(battle().controls->hasSelectSkill());
     steps("wait 0.8\nexpect Text_Msg \"for an enemy\"\nwait 1\nsent Player/useItem 0");
+}
+
+TEST_F(BattleTest, NamesInACrowdStackAndStayOnTheScreen) {
+    noWaves();
+    play.wait(4);
+    const double left = battle().getMoveX();
+    hero(1).setPosition({left + 600, 300});
+    hero(2).setPosition({left + 610, 300});
+    hero(4).setPosition({left + 5, 200});
+    play.wait(0.05);
+    const auto nameOf = [](int heroId) { return hero(heroId).root->nameLabel->worldBounds(); };
+    EXPECT_FALSE(nameOf(1).overlaps(nameOf(2)));
+    EXPECT_GE(nameOf(4).x, 0);
+
+    hero(2).setPosition({left + 900, 300});
+    play.wait(0.05);
+    EXPECT_NEAR(nameOf(1).y, nameOf(2).y, 1) << "apart again, both sit at their usual height";
 }
 
 TEST_F(BattleTest, AWoundFlashesRedForAMoment) {

@@ -28,6 +28,14 @@ CastBanner::~CastBanner() {
     std::erase(allBanners, this);
 }
 
+std::vector<Rect> CastBanner::shownLetterings() {
+    std::vector<Rect> shown;
+    for (const CastBanner* banner : allBanners) {
+        if (banner->showing()) shown.push_back(banner->lettering());
+    }
+    return shown;
+}
+
 void CastBanner::animate(double /*seconds*/) {
     keepOnScreen();
     climbOverEarlier();

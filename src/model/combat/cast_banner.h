@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/node.h"
 
 namespace tess {
@@ -11,6 +13,9 @@ class CastBanner : public Node {
 public:
     explicit CastBanner(const skill& cast);
     ~CastBanner() override;
+
+    // Where the banners that show now are written, on the screen.
+    static std::vector<Rect> shownLetterings();
 
 private:
     void animate(double seconds) override;

@@ -98,7 +98,9 @@ void BattleLayer::stepFigures() {
 // --- The tick ---
 
 void BattleLayer::runTick() {
-    if (battle_state != BATTLE_PAUSE) tick(++time.clockNum % 100);
+    if (battle_state == BATTLE_PAUSE) return;
+    tick(++time.clockNum % 100);
+    spreadNames();
 }
 
 void BattleLayer::tick(int k) {

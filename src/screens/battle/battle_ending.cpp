@@ -162,7 +162,7 @@ void BattleEnding::report(Request request, bool exitAfter) {
     }
     BattleReport told{User, gate, task->getPlayerTaskId(), battle_.isWin, battle_.team1};
     std::erase_if(told.party, std::not_fn(isOfTheParty));
-    BattleLogContent += fmt::format("\nbattle end playerTaskId:{}", told.playerTaskId);
+    BattleLogContent += "\n" + L("Txt_BattleLogEnd", told.playerTaskId);
     SendServerMsg(
         request.set("playerTaskId", told.playerTaskId),
         [told, exitAfter, ending = weak(this)](const Reply& reply) {

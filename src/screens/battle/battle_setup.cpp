@@ -4,6 +4,7 @@
 #include "core/sound.h"
 #include "data/constants/screen.h"
 #include "data/numbers.h"
+#include "data/texts.h"
 #include "engine/ui/text.h"
 #include "model/expedition/gate.h"
 #include "model/player/user.h"
@@ -84,7 +85,7 @@ void BattleLayer::wireHud() {
 
 void BattleLayer::startBattle(int gateId) {
     playerGateId = gateId;
-    BattleLogContent = fmt::format("battle start playerGateId:{}", gateId);
+    BattleLogContent = L("Txt_BattleLogStart", gateId);
     init();
     battle_state = BATTLE_START_INTERLUDE;
     startTimer();

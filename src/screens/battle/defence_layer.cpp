@@ -21,7 +21,8 @@ constexpr int kTownGateScene = 17, kFirstSceneObject = 1151, kLastSceneObject = 
 // Blows and shots reach this far beyond either end of the field.
 constexpr double kReachBeyondField = 400;
 constexpr Vec2 kHeroEntry{2550, 200}, kRallyPoint{1500, 200}, kFarLeft{-100000, 0};
-constexpr Vec2 kPosts[] = {{1900, 300}, {2050, 400}, {2050, 200}, {2200, 300}};
+// The fifth and sixth hold the rear, where the entry would leave them half beyond the edge of the screen.
+constexpr Vec2 kPosts[] = {{1900, 300}, {2050, 400}, {2050, 200}, {2200, 300}, {2350, 380}, {2350, 220}};
 constexpr int kEntrySpread = 300, kTickOfReturn = 7;
 constexpr MoveOrder kAtOnce{true, PRIORITY_BIG, ACT_RUNTYPE_CROSS, true};
 

@@ -141,7 +141,8 @@ bool Loot::hasMineralNear(Vec2 point) const {
 
 void Loot::sendServerPickMineral(int playerGateId, Vec2 point) {
     mineDropPicked = true;
-    field_.Map_Characters.addChild(createPassingAnimation(kDigAnimation), toInt(DesignHeight)).setPosition(point);
+    // In the order of depth, as the deposit lies, so that the notice of what was dug floats over the dust.
+    field_.Map_Characters.addChild(createPassingAnimation(kDigAnimation), depthOf(point)).setPosition(point);
     askForDrop(playerGateId, kGateDropMineral, guard([this, point](const std::optional<ItemCounts>& granted) {
                    showGetMineral(granted.value_or(ItemCounts()), point);
                }));
