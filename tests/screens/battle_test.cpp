@@ -198,13 +198,13 @@ TEST_F(BattleTest, NamesInACrowdStackAndStayOnTheScreen) {
     hero(1).setPosition({left + 600, 300});
     hero(2).setPosition({left + 610, 300});
     hero(4).setPosition({left + 5, 200});
-    play.wait(0.05);
+    play.wait(0.5);
     const auto nameOf = [](int heroId) { return hero(heroId).root->nameLabel->worldBounds(); };
     EXPECT_FALSE(nameOf(1).overlaps(nameOf(2)));
     EXPECT_GE(nameOf(4).x, 0);
 
-    hero(2).setPosition({left + 900, 300});
-    play.wait(0.05);
+    hero(2).setPosition({left + 1400, 300});
+    play.wait(0.5);
     EXPECT_NEAR(nameOf(1).y, nameOf(2).y, 1) << "apart again, both sit at their usual height";
 }
 

@@ -3,7 +3,9 @@
 #include "data/numbers.h"
 #include "model/combat/brain.h"
 #include "model/combat/bullet_resolution.h"
+#include "model/combat/cast_banner.h"
 #include "model/figure/character.h"
+#include "model/figure/labels_in_a_crowd.h"
 #include "screens/battle/battle_controls.h"
 #include "screens/battle/battle_ending.h"
 #include "screens/battle/battle_field.h"
@@ -101,6 +103,12 @@ void BattleLayer::runTick() {
     if (battle_state == BATTLE_PAUSE) return;
     tick(++time.clockNum % 100);
     spreadNames();
+}
+
+void BattleLayer::spreadNames() {
+    Figures all;
+    for (const Figures* team : {&team1, &team2, &team3, &team4}) all.insert(all.end(), team->begin(), team->end());
+    spreadLabels(all, CastBanner::shownLetterings());
 }
 
 void BattleLayer::tick(int k) {

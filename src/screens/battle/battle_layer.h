@@ -213,8 +213,8 @@ private:
     void fillBagSlots();
 
     void runTick();
-    // Names of figures that stand close together are stacked, and kept clear of the skills cast, so that each can be
-    // read.
+    // Names and bubbles of figures that stand close together are stacked, and kept clear of the skills cast, so that
+    // each can be read.
     void spreadNames();
     void stepBoss();
     void driveHero(_character& hero);

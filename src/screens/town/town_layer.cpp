@@ -6,6 +6,7 @@
 #include "core/run_state.h"
 #include "core/sound.h"
 #include "model/figure/character.h"
+#include "model/figure/labels_in_a_crowd.h"
 #include "model/player/lists.h"
 #include "model/player/user.h"
 #include "model/story/story_hero_node.h"
@@ -20,7 +21,6 @@
 #include "screens/story/town_stories.h"
 #include "screens/town/hangup_layer.h"
 #include "screens/town/magic_well.h"
-#include "screens/town/street_labels.h"
 #include "screens/town/town_scenery.h"
 
 namespace tess {
@@ -154,7 +154,7 @@ void TownLayer::townAI() {
         if (isWatched && ms % kSpreadPeriod == 1) spreadOut(*walker);
     }
     if (isActive())
-        spreadStreetLabels(
+        spreadLabels(
             allThat(inTownMoveCharacters_, [this](const _character& walker) { return walker.atLayer == this; }));
 }
 

@@ -1,4 +1,4 @@
-#include "screens/town/street_labels.h"
+#include "model/figure/labels_in_a_crowd.h"
 
 #include <algorithm>
 #include <optional>
@@ -12,8 +12,9 @@
 namespace tess {
 namespace {
 
-// Screen units between the labels of two figures, and between a label and the side of the screen.
-constexpr double kGap = 4, kEdge = 8;
+// Screen units between the labels of two figures, above and beside each other (side by side, two names would read
+// as one), and between a label and the side of the screen.
+constexpr double kGap = 4, kSpace = 12, kEdge = 8;
 // Of the way left to go, each frame; a lift this close to its goal takes it.
 constexpr double kEasing = 0.35, kSnap = 0.5;
 
@@ -65,9 +66,9 @@ std::optional<Tags> tagsOf(const _character& figure) {
 
 }  // namespace
 
-std::vector<double> liftsClearOf(const std::vector<Rect>& frontFirst, double gap) {
+std::vector<double> liftsClearOf(const std::vector<Rect>& frontFirst, double gap, const std::vector<Rect>& fixed) {
     std::vector<double> lifts;
-    std::vector<Rect> placed;
+    std::vector<Rect> placed = fixed;
     for (Rect place : frontFirst) {
         const double from = place.y;
         for (bool moved = true; moved;) {
@@ -84,7 +85,7 @@ std::vector<double> liftsClearOf(const std::vector<Rect>& frontFirst, double gap
     return lifts;
 }
 
-void spreadStreetLabels(const Figures& figures) {
+void spreadLabels(const Figures& figures, const std::vector<Rect>& keepClearOf) {
     std::vector<Tags> all;
     for (const auto& figure : figures) {
         if (auto tags = tagsOf(*figure)) {
@@ -102,9 +103,10 @@ void spreadStreetLabels(const Figures& figures) {
     for (const Tags& tags : all) {
         slides.push_back(slideOnScreen(tags));
         rects.push_back(tags.natural);
-        rects.back().x += slides.back();
+        rects.back().x += slides.back() - kSpace / 2;
+        rects.back().width += kSpace;
     }
-    const std::vector<double> lifts = liftsClearOf(rects, kGap);
+    const std::vector<double> lifts = liftsClearOf(rects, kGap, keepClearOf);
     for (size_t i = 0; i < all.size(); ++i)
         easeTo(*all[i].rig->labels, {slides[i] * all[i].unitsPerPixel.x, lifts[i] * all[i].unitsPerPixel.y});
 }
