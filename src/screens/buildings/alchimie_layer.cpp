@@ -54,7 +54,8 @@ AlchimieLayer::AlchimieLayer()
 
 void AlchimieLayer::animateFrontRoom() {
     Node& portrait = main_.at("Panel_character/Image_Portrait");
-    const double rest = 1400 / VisibleSize.width, breath = 1450 / VisibleSize.width;
+    // Sized against the design width, so that she keeps her size on a wide screen.
+    const double rest = 1400 / DesignWidth, breath = 1450 / DesignWidth;
     portrait.setScale(rest);
     portrait.run(act::forever(act::sequence({act::delay(0.5), act::scaleTo(3, breath), act::scaleTo(3, rest)})));
     main_.at("Image_messinfo").run(act::forever(act::sequence({act::moveBy(2, {0, 30}), act::moveBy(2, {0, -30})})));

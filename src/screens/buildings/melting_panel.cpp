@@ -36,7 +36,7 @@ void applyMelting(_user& user, const std::vector<MeltGoods>& melted, const ItemC
 }  // namespace
 
 MeltingPanel::MeltingPanel(AlchimieLayer& house, Node& panel) : root(panel), house_(house) {
-    root.at("Panel_character/Image_Portrait").setScale(1450 / VisibleSize.width);
+    root.at("Panel_character/Image_Portrait").setScale(1450 / DesignWidth);  // the same on every width
     root.at<Image>("Panel_fix/icon1").setPicture(createResource(kSmithTokenId)->getIcon());
     root.at<Image>("Panel_fix/icon2").setPicture(createResource(kAlchemistTokenId)->getIcon());
     for (int slot = 0; slot < kMeltingSlots; ++slot) {
