@@ -105,7 +105,9 @@ private:
     void refreshCommonShop() {
         auto& list = at<ListView>("ListView_Goods");
         const auto widthOf = [](int goods) { return goods * (kGoodsWidth + kGoodsGap) - kGoodsGap; };
-        const int perRow = NeedResolution() || list.width() < widthOf(4) ? 3 : 4;
+        // Four to a shelf, three on a narrow screen, and on a wide one as many as fill it.
+        const int fitting = static_cast<int>((list.width() + kGoodsGap) / (kGoodsWidth + kGoodsGap));
+        const int perRow = NeedResolution() ? 3 : std::max(3, fitting);
         list.removeAllItems();
         ListView* shelf = nullptr;
         for (int place = 1; const auto good = findCommonGood(place); ++place) {
