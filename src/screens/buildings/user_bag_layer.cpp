@@ -34,6 +34,8 @@ constexpr const char* kTabNames[] = {"Equip", "Props", "Material", "Story"};
 constexpr const char* kAttributeLabels[] = {"Text_Attack", "Text_Def",      "Text_Str",
                                             "Text_Agile",  "Text_AtkSpeed", "Text_Armor"};
 constexpr Colour kPlainName{255, 248, 229};
+// How far the selection mark reaches beyond a cell, which a row leaves room for.
+constexpr double kMarkReach = 12;
 
 std::string partOf(int tab, std::string_view pattern) {
     return fmt::format(fmt::runtime(pattern), kTabNames[tab - 1]);
@@ -134,7 +136,8 @@ void UserBagLayer::createTableViewWith(int tab, const std::vector<Ref<Item>>& it
         if (!row || row->itemCount() == columns) {
             row = &list.pushCopy(pattern);
             row->setItemMargin(space);
-            row->setSize({columns * (side + space) - space, side + 1.5 * space});
+            row->setPadding({.left = kMarkReach, .right = kMarkReach});
+            row->setSize({columns * (side + space) - space + 2 * kMarkReach, side + 1.5 * space});
         }
         const auto showDetail = [this, item] {
             PlayEffect("button");
