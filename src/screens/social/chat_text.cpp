@@ -74,7 +74,10 @@ double showTalk(Node& content, const ChatMessage& message, std::string_view text
         else
             paragraph.addText(piece.text, lettering());
     }
-    return std::max(0.0, paragraph.textSize().height - content.height());
+    // The row grows by the lines beyond its height, and so does the paragraph's box.
+    const double beyond = std::max(0.0, paragraph.textSize().height - content.height());
+    if (beyond > 0) paragraph.setBox({paragraph.box().width, paragraph.textSize().height});
+    return beyond;
 }
 
 void showColouredWords(Node& content, std::string_view markup) {
