@@ -24,6 +24,8 @@
 namespace tess {
 namespace {
 
+constexpr double kHintCheckSeconds = 0.1;
+
 // Seats count from 0 here, and from 1 in the layout.
 class EnergyRecoverLayer : public Node {
 public:
@@ -101,7 +103,17 @@ private:
             PlayEffect("button");
             assign(seat, hero->getPlayerHeroId());
         };
-        CreateHeroChooseLayer(root_, std::move(choice));
+        hideHintWhileOpen(CreateHeroChooseLayer(root_, std::move(choice)));
+    }
+
+    // The chooser tells how to close it, where the table's own hint would lie beneath.
+    void hideHintWhileOpen(Node& chooser) {
+        Node& hint = root_.at("Text_TapHint");
+        hint.setVisible(false);
+        hint.stopAllActions();
+        hint.run(
+            act::forever(act::sequence({act::delay(kHintCheckSeconds),
+                                        act::call([&hint, chooser = weak(&chooser)] { hint.setVisible(!chooser); })})));
     }
 
     void assign(int seat, int playerHeroId) {
