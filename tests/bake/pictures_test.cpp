@@ -89,6 +89,18 @@ TEST_F(PicturesTest, ABadDrawingNamesItsFileAndLine) {
     }
 }
 
+TEST_F(PicturesTest, ADistinctSheetHoldsNoTwoPicturesOfOneThing) {
+    const auto sheet = [](const std::string& path, const std::string& ids, const std::string& emblems) {
+        return "<sheet path=\"" + path + "\" size=\"10\" distinct=\"emblem\"><each id=\"" + ids + "\" emblem=\"" +
+               emblems + "\">\n<picture path=\"$id.png\"><use part=\"$emblem\"/></picture></each></sheet>";
+    };
+    EXPECT_EQ(
+        drawPictures(content, file(sheet("s.plist", "1 2", "dot moved") + sheet("t.plist", "3 4", "dot moved"))).size(),
+        4u);
+    EXPECT_THAT([&] { drawPictures(content, file(sheet("s.plist", "1 2", "dot dot"))); },
+                ThrowsMessage<BakeError>(HasSubstr("art/test.svg:3: 2.png has the emblem dot of 1.png")));
+}
+
 TEST_F(PicturesTest, SheetsAndLoosePicturesAreListedForTheGame) {
     const Source& source = file(R"(
         <sheet path="ui/s.plist" size="10"><picture path="a.png b.png" slice="2 3"><dot/></picture></sheet>

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "bake/pictures/library.h"
 #include "bake/pictures/shapes.h"
@@ -54,6 +56,7 @@ private:
         const std::string folder = takeAttribute(settings, "folder");
         for (const std::string& path : wordsOf(takeAttribute(settings, "path"))) picture.paths.push_back(folder + path);
         if (picture.paths.empty()) throw std::runtime_error("a picture needs a path");
+        keepDistinct(picture, settings);
         if (std::ranges::none_of(picture.paths, [&](const auto& path) { return path.find(filter_) != path.npos; }))
             return;
 
@@ -61,6 +64,20 @@ private:
         picture.slice = insetsOf(takeAttribute(settings, "slice"), view);
         picture.bitmap = art_.render(node, view, settings);
         pictures_.push_back(std::move(picture));
+    }
+
+    // A sheet with `distinct="name"` holds no two pictures that are drawn with the same value of that name, so that
+    // no two of its frames show the same thing.
+    void keepDistinct(const Picture& picture, Parameters& settings) {
+        const std::string name = takeAttribute(settings, "distinct");
+        if (name.empty()) return;
+        const auto value = settings.find(name);
+        if (value == settings.end()) throw std::runtime_error(fmt::format("the sheet asks for a distinct {}", name));
+        const auto [first, isNew] = drawnWith_.try_emplace({picture.sheet, value->second}, picture.paths.front());
+        if (!isNew) {
+            throw std::runtime_error(
+                fmt::format("{} has the {} {} of {}", picture.paths.front(), name, value->second, first->second));
+        }
     }
 
     static View takeView(Parameters& settings) {
@@ -88,6 +105,8 @@ private:
     std::string_view filter_;
     Chance chance_;
     std::vector<Picture> pictures_;
+    // The first picture drawn with each sheet and distinct value.
+    std::map<std::pair<std::string, std::string>, std::string> drawnWith_;
 };
 
 std::string insetFields(const Picture& picture) {
