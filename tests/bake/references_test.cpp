@@ -32,6 +32,33 @@ TEST(References, ARowThatPointsAtNothingIsNamed) {
     }
 }
 
+TEST(References, ADistinctColumnIsSharedOnlyByRowsThatAgree) {
+    Content content;
+    content.add("tables/Resources/a.rows",
+                "{id=1, icon=5, kind='x', parts={6, 6}}\n"
+                "{id=2, icon=5, kind='x'}\n"
+                "{id=3, icon=5, kind='y'}\n"
+                "{id=4, icon=6}");
+    const Step& step = *std::ranges::find(registeredSteps(), "references", &Step::name);
+
+    const struct {
+        const char* rule;
+        std::vector<const char*> errors;
+    } cases[] = {
+        {"Resources.icon -> distinct",
+         {"a.rows:2: Resources.icon is 5, but an earlier row holds it too", "a.rows:3: Resources.icon is 5"}},
+        {"Resources.icon -> distinct by kind", {"a.rows:3: Resources.icon is 5, but an earlier row holds it too"}},
+        {"Resources.parts -> distinct", {}},
+    };
+    for (const auto& [rule, errors] : cases) {
+        content.add("references/a.txt", rule);
+        Problems problems;
+        step.check(content, {}, problems);
+        ASSERT_EQ(problems.size(), errors.size()) << rule;
+        for (size_t i = 0; i < errors.size(); ++i) EXPECT_THAT(problems[i].what(), testing::HasSubstr(errors[i]));
+    }
+}
+
 TEST(References, IdsInATextThatHoldsATableAreFollowed) {
     Content content;
     content.add("tables/Resources/a.rows", "{id=1}\n{id=2}");

@@ -1,7 +1,9 @@
 // content/references/*.txt say what the columns of the tables point at; see docs/content/references.md.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "bake/pictures/pictures.h"
@@ -21,6 +23,9 @@ struct Cell {
     // A text that should have held a table, and did not.
     bool unreadable = false;
 };
+
+// "distinct by skill_name": rows that agree on that column, such as one skill at two levels, may share a value.
+constexpr std::string_view kDistinctBy = "distinct by ";
 
 // "[type=3]" keeps only the records whose field has that value.
 bool passes(const Value& record, std::string_view filter) {
@@ -103,7 +108,7 @@ private:
             }
             if (std::ranges::any_of(tests, [&](const Test& holds) { return holds(cell); })) continue;
             problems_.emplace_back(cell.row->source->path, cell.row->line,
-                                   fmt::format("{} is {}, but there is no {}", column, cell.text, lack(targets, cell)));
+                                   fmt::format("{} is {}, but {}", column, cell.text, lack(targets, cell)));
         }
         return true;
     }
@@ -115,6 +120,13 @@ private:
             return [=, this](const Cell& cell) { return pictures_.contains(filledIn(pattern, cell)); };
         if (target.starts_with("file "))
             return [=, this](const Cell& cell) { return baked_.has("res/" + filledIn(pattern, cell)); };
+        if (target == "distinct" || target.starts_with(kDistinctBy)) {
+            return [holders = firstHolders(column),
+                    by = target.substr(std::min(target.size(), kDistinctBy.size()))](const Cell& cell) {
+                const Row* first = holders.at(cell.text);
+                return first == cell.row || (!by.empty() && first->columns[by] == cell.row->columns[by]);
+            };
+        }
         if (target == "unbroken") {
             return [keys = textsOf(column)](const Cell& cell) {
                 return cell.text == "1" || keys.contains(std::to_string(Value(cell.text).integer() - 1));
@@ -126,8 +138,15 @@ private:
     }
 
     static std::string lack(const std::string& targets, const Cell& cell) {
-        if (targets == "unbroken") return "row with the number before it";
-        return targets.find('*') == targets.npos ? "such " + targets : filledIn(targets, cell);
+        if (targets == "unbroken") return "there is no row with the number before it";
+        if (targets.starts_with("distinct")) return "an earlier row holds it too";
+        return "there is no " + (targets.find('*') == targets.npos ? "such " + targets : filledIn(targets, cell));
+    }
+
+    static std::map<std::string, const Row*> firstHolders(const std::vector<Cell>& cells) {
+        std::map<std::string, const Row*> holders;
+        for (const Cell& cell : cells) holders.try_emplace(cell.text, cell.row);
+        return holders;
     }
 
     // "Resources.cost.rid"; nothing when it starts with no table.
