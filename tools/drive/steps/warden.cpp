@@ -10,7 +10,9 @@
 #include "model/player/lists.h"
 #include "model/player/user.h"
 #include "rules/rows/item_rows.h"
+#include "screens/battle/battle_field.h"
 #include "screens/battle/battle_layer.h"
+#include "screens/battle/loot.h"
 #include "screens/map/world_map_scene.h"
 
 namespace tess::drive {
@@ -24,14 +26,45 @@ Figures bySeniority() {
     return heroes;
 }
 
+// What lies on the battlefield, on the screen: a ground item by its resource id, or the boss.
+std::vector<Rect> onBattlefield(const Words& words) {
+    const auto battle = worldMap() ? worldMap()->battleLayer.lock() : nullptr;
+    if (!battle) return {};
+    std::vector<Rect> found;
+    const Node& field = battle->field->Map_Characters;
+    if (words.text(0) == "boss" && battle->boss) {
+        // With the shadow that it stands on.
+        constexpr double kShadow = 20;
+        const _character& boss = *battle->boss;
+        const Vec2 feet = field.toWorld(boss.getPosition()),
+                   head = field.toWorld(boss.getPosition() + Vec2{0, boss.getHeight()});
+        found.push_back({feet.x - boss.getWidth() / 2, feet.y - kShadow, boss.getWidth(), head.y - feet.y + kShadow});
+    }
+    for (const GroundItem& item : battle->loot->groundItems) {
+        if (words.text(0) == "item" && item.rid == words.integer(1) && item.itemNode && item.itemNode->showing())
+            found.push_back(item.itemNode->at("Image_Icon").worldBounds());
+    }
+    return found;
+}
+
 void followGuide(Playthrough& play, const Words& words) {
     constexpr double kLongestWait = 120;
     const Vec2 hole = await(play, "Panel_Guide/Panel_Touch", kLongestWait).worldBounds().centre();
+    std::vector<Rect> targets;
     const auto liesUnderHole = [&] {
-        return std::ranges::any_of(select(words.text(0)),
-                                   [&](Node* node) { return node->worldBounds().contains(hole); });
+        const bool onField = words.text(0) == "boss" || words.text(0) == "item";
+        targets = onField ? onBattlefield(words) : std::vector<Rect>{};
+        if (!onField) {
+            for (const Node* node : select(words.text(0))) targets.push_back(node->worldBounds());
+        }
+        return std::ranges::any_of(targets, [&](const Rect& target) { return target.contains(hole); });
     };
-    if (words.size() > 0 && !play.waitFor(kPatience, liesUnderHole)) throw Failure("the hole is not over it");
+    if (words.size() > 0 && !play.waitFor(kPatience, liesUnderHole)) {
+        const Rect first = targets.empty() ? Rect{} : targets.front();
+        throw Failure(
+            fmt::format("the hole at {:.0f},{:.0f} is not over it ({} found; the first at {:.0f},{:.0f} {:.0f}x{:.0f})",
+                        hole.x, hole.y, targets.size(), first.x, first.y, first.width, first.height));
+    }
     play.tap(hole);
 }
 
@@ -158,7 +191,8 @@ void printRoster(Playthrough&, const Words& words) {
 }
 
 const Steps steps({
-    {"guide", "[NODE]: waits for a guide, whose hole must lie over the node, and taps in the hole", followGuide},
+    {"guide", "[NODE | item ID | boss]: waits for a guide, whose hole must lie over that, and taps in the hole",
+     followGuide},
     {"fight", ": sits through a battle and its stories, which must be won, and prints how it went", watchFight},
     {"study", ": in the hero house, shares all books of experience out among the heroes", study},
     {"dress", ": in the hero house, puts the best equipment on everybody", dress},
