@@ -8,8 +8,10 @@
 #include "model/figure/character.h"
 #include "model/player/equipment.h"
 #include "model/player/lists.h"
+#include "model/player/resource.h"
 #include "model/player/user.h"
 #include "rules/rows/item_rows.h"
+#include "rules/rows/shop_row.h"
 #include "screens/battle/battle_field.h"
 #include "screens/battle/battle_layer.h"
 #include "screens/battle/loot.h"
@@ -180,6 +182,34 @@ void feed(Playthrough& play, const Words&) {
     }
 }
 
+// The common shop's good with the most experience for its gold, the thicker book of two that give as much.
+Ref<const ShopRow> bestBookOffer() {
+    Ref<const ShopRow> best;
+    double bestRate = 0;
+    for (int place = 1; const auto good = findCommonGood(place); ++place) {
+        const auto book = findRow<ResourceRow>(good->goodsId);
+        if (good->tradeForId != kGoldId || !book || book->giveHeroExp <= 0) continue;
+        const double rate = book->giveHeroExp * good->goodsNum / static_cast<double>(good->tradeForNum);
+        if (rate > bestRate || (rate == bestRate && good->tradeForNum > best->tradeForNum))
+            best = good, bestRate = rate;
+    }
+    return best;
+}
+
+void buyBooks(Playthrough& play, const Words& words) {
+    const auto offer = bestBookOffer();
+    if (!offer) throw Failure("the shop sells no books");
+    const int gold = User->getGold(),
+              units = std::min(ShopRow::kMostUnits, (gold - words.integer(0)) / offer->tradeForNum);
+    if (units < 1) return;
+    tapNode(play, fmt::format("ListView_Goods/{{{}}}", createResource(offer->goodsId)->getName()));
+    runSteps(play, fmt::format("type Node_Count/Text_Num {}\ntap GoodsBuyConfirmLayer/Button_Buy", units));
+    if (!play.waitFor(kPatience, [&] { return User->getGold() == gold - units * offer->tradeForNum; }))
+        throw Failure("the books were not bought");
+    std::cout << fmt::format("bought {} of {} for {} gold\n", units * offer->goodsNum,
+                             createResource(offer->goodsId)->getName(), units * offer->tradeForNum);
+}
+
 void printRoster(Playthrough&, const Words& words) {
     std::cout << fmt::format("{:<8} {:3.0f} min, level {}, {} gold:", words.rest(0), stage().seconds() / 60,
                              User->getLevel(), User->getResourceNum(1));
@@ -194,6 +224,8 @@ const Steps steps({
     {"guide", "[NODE | item ID | boss]: waits for a guide, whose hole must lie over that, and taps in the hole",
      followGuide},
     {"fight", ": sits through a battle and its stories, which must be won, and prints how it went", watchFight},
+    {"buybooks", "KEEP: in the shop, spends the gold above KEEP on the books that give the most experience for it",
+     buyBooks},
     {"study", ": in the hero house, shares all books of experience out among the heroes", study},
     {"dress", ": in the hero house, puts the best equipment on everybody", dress},
     {"feed", ": in the hero house, gives each tired hero something to eat", feed},
