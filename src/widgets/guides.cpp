@@ -86,6 +86,13 @@ void UnShowGuide() {
     overlay.setVisible(false);
 }
 
+std::optional<Rect> shownGuideHole() {
+    if (!Panel_System) return std::nullopt;
+    const Node& overlay = Panel_System->at("Panel_Guide");
+    if (!overlay.showing()) return std::nullopt;
+    return overlay.at("Panel_Touch").worldBounds();
+}
+
 Vec2 screenFraction(Vec2 point) {
     return {point.x / VisibleSize.width, point.y / VisibleSize.height};
 }

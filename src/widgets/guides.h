@@ -34,6 +34,8 @@ struct Guide {
 // Both do nothing without Panel_System.
 void CreateGuide(Guide guide);
 void UnShowGuide();
+// The rectangle of the screen that the guide up now wants tapped; nothing while none shows.
+std::optional<Rect> shownGuideHole();
 
 // A point of the screen as fractions of the visible size.
 Vec2 screenFraction(Vec2 point);

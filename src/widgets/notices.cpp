@@ -10,6 +10,7 @@
 #include "data/constants/screen.h"
 #include "engine/ui/text.h"
 #include "widgets/buttons.h"
+#include "widgets/guides.h"
 
 namespace tess {
 namespace {
@@ -100,6 +101,26 @@ void makeRoomFor(Node& newest, double restingY) {
     }
 }
 
+// The hole of a guide shows what is to be tapped, so a notice moves up or down out of it, whichever is the shorter way
+// that stays on the screen; it is looked at every tick, as notices rise and guides come and go.
+void keepClearOfGuide(Node& notice) {
+    constexpr double kGap = 12;
+    const auto hole = shownGuideHole();
+    if (!hole || !notice.parent()) return;
+    const Rect ground = notice.at("Image_Bg").worldBounds();
+    if (!ground.overlaps(*hole)) return;
+    const double up = hole->top() + kGap - ground.y, down = hole->y - kGap - ground.top();
+    const bool upFits = ground.top() + up <= VisibleSize.height, downFits = ground.y + down >= 0;
+    const double by = upFits && (!downFits || up <= -down) ? up : down;
+    Node& parent = *notice.parent();
+    const double before = notice.y();
+    notice.setPosition(parent.toLocal(parent.toWorld(notice.position()) + Vec2{0, by}));
+    // Where it comes to rest moves with it, so that the others still make room for it.
+    for (LiveNotice& live : liveNotices) {
+        if (live.notice.get() == &notice) live.restingY += notice.y() - before;
+    }
+}
+
 }  // namespace
 
 void ShowNoticeTip(Node* parent, Vec2 position, std::string_view text, const NoticeTiming& timing) {
@@ -127,6 +148,8 @@ void ShowNoticeTip(Node* parent, Vec2 position, std::string_view text, const Not
     } else {
         notice.run({act::delay(delay + kFadeSeconds + timing.riseTime + timing.hold), act::call(leave)});
     }
+    // After the rise in each tick.
+    notice.run(act::forever(act::call([&notice] { keepClearOfGuide(notice); })));
 }
 
 void ShowSystemInfo(std::string_view text) {

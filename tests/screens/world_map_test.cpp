@@ -10,10 +10,12 @@
 #include "screens/map/camera.h"
 #include "screens/map/fog.h"
 #include "screens/map/global_notices.h"
+#include "screens/map/launch.h"
 #include "screens/map/markers.h"
 #include "screens/map/world_map_scene.h"
 #include "server/happenings.h"
 #include "tests/support/faults.h"
+#include "widgets/guides.h"
 
 namespace tess {
 namespace {
@@ -62,6 +64,19 @@ TEST_F(WorldMapTest, TheCameraKeepsToWhatWasSeenAndToTheMap) {
     scene().fog->addSeePoint({100, 4000}, PointEyeshot);
     scene().camera->lockOn({100, 4000});
     EXPECT_EQ(scene().Panel_Map.position(), (Vec2{0, 1080 - MapMaxY}));
+}
+
+TEST_F(WorldMapTest, TheFirstStagesGuideWaitsUntilItsNewMarkerHasComeOutOfTheClouds) {
+    constexpr int kFirstStage = 1;
+    User->setGuideSetp(1);
+    scene().launch->addGate(kFirstStage);
+    steps("tap Button_Map\nwait 0.5");
+    EXPECT_FALSE(shownGuideHole());
+    EXPECT_FALSE(scene().markers->gateIconIsClear(kFirstStage));
+
+    steps("until Panel_Guide 4");
+    EXPECT_TRUE(scene().markers->gateIconIsClear(kFirstStage));
+    steps("guide Panel_Gate\nuntil {heroes who will fight}");
 }
 
 TEST_F(WorldMapTest, AnEventHasOneMarkerAndIsConfirmedOnce) {

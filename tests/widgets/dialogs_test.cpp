@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "tests/support/game_test.h"
 #include "widgets/confirm_box.h"
+#include "widgets/guides.h"
 #include "widgets/notices.h"
 
 namespace tess {
@@ -90,6 +91,25 @@ TEST_F(Notices, ThoseUpAtOnceMakeRoomForEachOther) {
     run(1);
     ASSERT_EQ(parent.children().size(), 2u);
     for (const auto& notice : parent.children()) EXPECT_NEAR(notice->y(), 400, 1);
+}
+
+TEST_F(Notices, KeepOutOfTheHoleOfAGuideThatShowsBeforeOrAfterThem) {
+    Node &before = root().add(), &after = root().add();
+    ShowNoticeTip(&before, VisibleSize.centre(), "You got Gold x200  Healing Draught x1", kUsualNotice);
+    run(0.2);
+    CreateGuide({.hole = {0.5, 0.55}});
+    const Rect hole = node("Panel_Guide/Panel_Touch").worldBounds();
+    ShowNoticeTip(&after, hole.centre(), "Tapped too soon", {.delay = 0});
+    for (const double seconds : {0.05, 0.3, 1.0}) {
+        run(seconds);
+        for (const Node* parent : {&before, &after}) {
+            const Rect ground = parent->children().at(0)->at("Image_Bg").worldBounds();
+            EXPECT_FALSE(ground.overlaps(hole)) << seconds;
+            EXPECT_GE(ground.y, 0);
+            EXPECT_LE(ground.top(), VisibleSize.height);
+        }
+    }
+    shot("notices_and_guide");
 }
 
 class Dialogs : public GameTest {

@@ -130,13 +130,16 @@ Ref<_character> PotHouseLayer::createConvertHero(int heroId) {
 }
 
 void PotHouseLayer::setHeroConversion() {
+    // Chinese lists names with its own enumeration comma.
+    const std::string_view comma = GameLanguageSet() == "cn" ? "、" : ", ";
     std::string names;
     ItemCount total;
     for (const auto& [id, duplicate] : alreadyHaveT_) {
         if (duplicate.res.empty()) continue;
         if (names.empty()) total.resourceId = duplicate.res.front().resourceId;
         total.num += duplicate.res.front().num;
-        names += (names.empty() ? "" : ",") + duplicate.name;
+        if (!names.empty()) names += comma;
+        names += duplicate.name;
         if (const auto slot = slotOf(id)) slotNode(*slot).at("Image_Info").setVisible(true);
     }
     Node& banner = root.at("Image_AutoTransBg");

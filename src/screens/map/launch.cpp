@@ -100,6 +100,7 @@ void burstFromClouds(Node& icon) {
     const Node& picture = icon.at("Image_Gate");
     for (const Vec2 way : kWays) {
         Sprite& puff = icon.add<Sprite>(dice().pick(clouds));
+        puff.setName(std::string(kCloudPuff));
         puff.setScale(0.5 + dice().between(1, 10) / 10.0);
         puff.setPosition(picture.bounds().centre());
         puff.run({act::moveBy(2, picture.size().at(way)), act::fadeOut(1), act::removeSelf()});

@@ -30,6 +30,7 @@ namespace tess {
 namespace {
 
 constexpr double kFadeInSeconds = 2;
+constexpr int kOpaque = 255;
 constexpr Colour kEnemyCastleName{255, 42, 0};
 constexpr int kPointerAnimation = 221;
 constexpr Vec2 kPointerOffset{0, -130};
@@ -95,6 +96,11 @@ Node& Markers::showGateIcon(const _gate& gate, bool isNew) {
 Node* Markers::gateIcon(int playerGateId) const {
     const auto found = gateIcons_.find(playerGateId);
     return found == gateIcons_.end() ? nullptr : found->second.get();
+}
+
+bool Markers::gateIconIsClear(int playerGateId) const {
+    const Node* icon = gateIcon(playerGateId);
+    return icon && icon->opacity() == kOpaque && !icon->child(kCloudPuff) && !scene_.fog->covers(icon->position());
 }
 
 void Markers::removeGateIcon(int playerGateId) {

@@ -11,6 +11,9 @@ class WorldMapScene;
 class _gate;
 class _reward;
 
+// The puffs of cloud that a new stage's icon bursts out of.
+inline constexpr std::string_view kCloudPuff = "cloudPuff";
+
 // What the player can act on on the map: stages, rewards lying about and pieces of information.
 class Markers : public Owner {
 public:
@@ -21,6 +24,8 @@ public:
     // Replaces any icon that the stage had.
     Node& showGateIcon(const _gate& gate, bool isNew = false);
     Node* gateIcon(int playerGateId) const;
+    // The icon has faded in, its puffs of cloud have gone and no cloud lies over it.
+    bool gateIconIsClear(int playerGateId) const;
     void removeGateIcon(int playerGateId);
     // Labels a world boss's icon as the player's own challenge or as a call for help.
     void setWorldBossIcon(const _gate& gate);

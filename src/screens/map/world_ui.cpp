@@ -2,6 +2,7 @@
 #include "core/app_base.h"
 #include "core/run_state.h"
 #include "core/sound.h"
+#include "core/timers.h"
 #include "data/constants/screen.h"
 #include "data/constants/town.h"
 #include "data/tables.h"
@@ -169,8 +170,15 @@ void WorldMapScene::offerMapGuide() {
 }
 
 void WorldMapScene::offerGateGuide() {
+    constexpr double kLookAgainSeconds = 0.25;
     const Node* icon = markers->gateIcon(kTutorialGate);
-    if (!guideIsDue(2) || !icon) return;
+    if (!guideIsDue(2) || !icon || shownGuideHole() || isInTown() || GameState != GAME_STATE_MAIN) return;
+    // A stage that has just been found comes out of the clouds, and the guide points at it once it can be seen.
+    if (!markers->gateIconIsClear(kTutorialGate)) {
+        startDelay(
+            *this, [this] { offerGateGuide(); }, kLookAgainSeconds);
+        return;
+    }
     const auto openStage = [this] {
         FinishGuide(2);
         showGate(kTutorialGate);

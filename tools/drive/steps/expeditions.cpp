@@ -1,9 +1,9 @@
 // The world map by its own coordinates, and what explorers meet on it.
+#include "drive/panning.h"
 #include "drive/steps.h"
 #include "model/expedition/path.h"
 #include "model/expedition/task.h"
 #include "model/player/user.h"
-#include "screens/map/camera.h"
 #include "screens/map/world_map_scene.h"
 #include "server/ring_finds.h"
 
@@ -12,12 +12,8 @@ namespace {
 
 constexpr double kLongestWalk = 300;
 
-Vec2 look(const Words& words) {
-    WorldMapScene* scene = worldMap();
-    if (!scene || scene->isInTown()) throw Failure("the map is not showing");
-    const Vec2 place = User->townPoint() + words.point(0);
-    scene->camera->lockOn(place);
-    return scene->Panel_Map.toWorld(place);
+Vec2 look(Playthrough& play, const Words& words) {
+    return panMapTo(play, User->townPoint() + words.point(0));
 }
 
 void meet(Playthrough& play, const Words& words) {
@@ -47,9 +43,10 @@ void meet(Playthrough& play, const Words& words) {
 }
 
 const Steps steps({
-    {"look", "DX DY: scrolls the map toward the place that far from the town",
-     [](Playthrough&, const Words& words) { look(words); }},
-    {"tapmap", "DX DY: the same, and taps there", [](Playthrough& play, const Words& words) { play.tap(look(words)); }},
+    {"look", "DX DY: drags the map until the place that far from the town is in view",
+     [](Playthrough& play, const Words& words) { look(play, words); }},
+    {"tapmap", "DX DY: the same, and taps there",
+     [](Playthrough& play, const Words& words) { play.tap(look(play, words)); }},
     {"meet", "find | win | loss | nest: the latest explorer walks into the next ring, and meets that", meet},
 });
 

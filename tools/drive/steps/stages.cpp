@@ -1,5 +1,7 @@
 // Touching a stage's marker, and what stands or lies on its field.
 #include "data/constants/screen.h"
+#include "drive/panning.h"
+#include "drive/screen.h"
 #include "drive/steps.h"
 #include "model/expedition/gate.h"
 #include "model/figure/character.h"
@@ -7,7 +9,6 @@
 #include "screens/battle/battle_field.h"
 #include "screens/battle/battle_layer.h"
 #include "screens/battle/loot.h"
-#include "screens/map/camera.h"
 #include "screens/map/markers.h"
 #include "screens/map/world_map_scene.h"
 
@@ -67,15 +68,17 @@ void gate(Playthrough& play, const Words& words) {
                                                : std::ranges::find(gates, words.integer(0), &_gate::getGateId);
     if (found == gates.end()) throw Failure("the player has no such stage");
     const int playerGateId = (*found)->getPlayerGateId();
-    worldMap()->camera->lockGate(playerGateId);
-    play.wait(1);
+    panMapTo(play, (*found)->position());
     const Node* icon = worldMap()->markers->gateIcon(playerGateId);
     if (!icon) throw Failure("the stage has no marker");
-    play.tap(icon->at("Panel_Gate").worldBounds().centre());
+    std::optional<Vec2> point;
+    if (!play.waitFor(kPatience, [&] { return (point = reach(icon->at("Panel_Gate"))).has_value(); }))
+        throw Failure("the stage's marker is covered");
+    play.tap(*point);
 }
 
 const Steps steps({
-    {"gate", "GATE | nest: on the map, looks at the marker of a Gates row and taps it", gate},
+    {"gate", "GATE | nest: on the map, drags the marker of a Gates row into view and taps it", gate},
     {"sight", "hero ID | soldier ID | item ID | mineral: waits until it shows on the battlefield", sight},
     {"touch", "hero ID | soldier ID | item ID | mineral: the same, and taps it", touch},
 });

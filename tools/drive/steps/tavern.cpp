@@ -15,11 +15,17 @@ void tapGuest(Playthrough& play, const Words& words) {
     constexpr double kWalkSeconds = 30;
     if (!worldMap() || !worldMap()->town->potHouseLayer->isVisible()) throw Failure("the tavern is not open");
     const PotHouseLayer& tavern = *worldMap()->town->potHouseLayer;
-    const Vec2 slot = tavern.root.at("Panel_Hero" + words.text(0)).position();
+    const bool anyNew = words.text(0) == "new";
+    const auto inSlot = [&](const _character& hero) {
+        return tavern.getPos(hero.getPlayerHeroId()) == tavern.root.at("Panel_Hero" + words.text(0)).position();
+    };
+    const auto isNew = [&](const _character& hero) {
+        return tavern.getPos(hero.getPlayerHeroId()) && !tavern.isDuplicate(hero);
+    };
     Ref<_character> guest;
     const auto hasArrived = [&] {
         guest = firstThat(User->heros, [&](const _character& hero) {
-            return hero.isWaitingToHire() && tavern.getPos(hero.getPlayerHeroId()) == slot;
+            return hero.isWaitingToHire() && (anyNew ? isNew(hero) : inSlot(hero));
         });
         return guest != nullptr;
     };
@@ -27,7 +33,10 @@ void tapGuest(Playthrough& play, const Words& words) {
     play.tap(guest->getPosition() + Vec2{0, guest->getHeight() / 2});
 }
 
-const Steps steps({{"guest", "SLOT: taps the hero who waits in that slot of the tavern, 1 to 6", tapGuest}});
+const Steps steps({{"guest",
+                    "SLOT | new: taps the hero who waits in that slot of the tavern, 1 to 6, or the first who is not "
+                    "with the player yet",
+                    tapGuest}});
 
 }  // namespace
 }  // namespace tess::drive

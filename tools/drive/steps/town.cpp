@@ -1,5 +1,6 @@
 // Finding one's way about the town.
 #include "data/constants/screen.h"
+#include "drive/panning.h"
 #include "drive/screen.h"
 #include "drive/steps.h"
 #include "model/figure/character.h"
@@ -23,21 +24,24 @@ _character& heroOf(int heroId) {
     return *hero;
 }
 
-// Scrolls to a rectangle of the town and taps it, as soon as some point of it is free and `leadsThere`.
+// Drags a rectangle of the town into view and taps it, as soon as some point of it is free and `leadsThere`.
 void tapInTown(Playthrough& play, const std::function<Rect()>& area, const std::function<bool(Vec2)>& leadsThere) {
     constexpr int kSteps = 12;
     Vec2 onScreen;
     const auto findPoint = [&] {
         const Rect box = area();
-        town().setTownPosition(VisibleSize.width / 2 - box.centre().x);
         for (int i = 0; i < kSteps * kSteps; ++i) {
             const Vec2 point{box.x + box.width * (i % kSteps + 0.5) / kSteps,
                              box.y + box.height * (i / kSteps + 0.5) / kSteps};
             onScreen = point + Vec2{town().moveX(), 0};
-            if (widgetAt(onScreen) == &town().townNode && leadsThere(point)) return true;
+            const bool seen = onScreen.x > 0 && onScreen.x < VisibleSize.width;
+            if (seen && widgetAt(onScreen) == &town().townNode && leadsThere(point)) return true;
         }
+        // Somebody who walks off may be followed.
+        panTownTo(play, area().centre().x);
         return false;
     };
+    panTownTo(play, area().centre().x);
     if (!play.waitFor(kPatience, findPoint)) throw Failure("something is in the way");
     play.tap(onScreen);
 }
@@ -89,10 +93,11 @@ void setEnergy(Playthrough& play, const Words& words) {
 }
 
 const Steps steps({
-    {"building", "NAME: scrolls to and taps herohouse, pothouse, room, townhouse, fountain, notice or mailbox",
+    {"building", "NAME: drags the street to and taps herohouse, pothouse, room, townhouse, fountain, notice or mailbox",
      tapBuilding},
-    {"npc", "INDEX: scrolls to and taps 39 shopkeeper, 49 waitress, 42 hunter, 40 boy, or a dummy, 38 or 58", tapNpc},
-    {"hero", "HERO: scrolls to and taps the hero of that Heros row", tapHero},
+    {"npc", "INDEX: drags the street to and taps 39 shopkeeper, 49 waitress, 42 hunter, 40 boy, or a dummy, 38 or 58",
+     tapNpc},
+    {"hero", "HERO: drags the street to and taps the hero of that Heros row", tapHero},
     {"herostate", "HERO LABEL [SECONDS]: waits until the hero's task state reads so", awaitHeroState},
     {"sendout", "HERO: the hero sets off to play",
      [](Playthrough&, const Words& words) { heroOf(words.integer(0)).goToPlay(); }},

@@ -8,9 +8,13 @@
 #include "model/figure/character.h"
 #include "model/player/equipment.h"
 #include "model/player/lists.h"
+#include "model/player/resource.h"
 #include "model/player/user.h"
 #include "rules/rows/item_rows.h"
+#include "rules/rows/shop_row.h"
+#include "screens/battle/battle_field.h"
 #include "screens/battle/battle_layer.h"
+#include "screens/battle/loot.h"
 #include "screens/map/world_map_scene.h"
 
 namespace tess::drive {
@@ -24,14 +28,45 @@ Figures bySeniority() {
     return heroes;
 }
 
+// What lies on the battlefield, on the screen: a ground item by its resource id, or the boss.
+std::vector<Rect> onBattlefield(const Words& words) {
+    const auto battle = worldMap() ? worldMap()->battleLayer.lock() : nullptr;
+    if (!battle) return {};
+    std::vector<Rect> found;
+    const Node& field = battle->field->Map_Characters;
+    if (words.text(0) == "boss" && battle->boss) {
+        // With the shadow that it stands on.
+        constexpr double kShadow = 20;
+        const _character& boss = *battle->boss;
+        const Vec2 feet = field.toWorld(boss.getPosition()),
+                   head = field.toWorld(boss.getPosition() + Vec2{0, boss.getHeight()});
+        found.push_back({feet.x - boss.getWidth() / 2, feet.y - kShadow, boss.getWidth(), head.y - feet.y + kShadow});
+    }
+    for (const GroundItem& item : battle->loot->groundItems) {
+        if (words.text(0) == "item" && item.rid == words.integer(1) && item.itemNode && item.itemNode->showing())
+            found.push_back(item.itemNode->at("Image_Icon").worldBounds());
+    }
+    return found;
+}
+
 void followGuide(Playthrough& play, const Words& words) {
     constexpr double kLongestWait = 120;
     const Vec2 hole = await(play, "Panel_Guide/Panel_Touch", kLongestWait).worldBounds().centre();
+    std::vector<Rect> targets;
     const auto liesUnderHole = [&] {
-        return std::ranges::any_of(select(words.text(0)),
-                                   [&](Node* node) { return node->worldBounds().contains(hole); });
+        const bool onField = words.text(0) == "boss" || words.text(0) == "item";
+        targets = onField ? onBattlefield(words) : std::vector<Rect>{};
+        if (!onField) {
+            for (const Node* node : select(words.text(0))) targets.push_back(node->worldBounds());
+        }
+        return std::ranges::any_of(targets, [&](const Rect& target) { return target.contains(hole); });
     };
-    if (words.size() > 0 && !play.waitFor(kPatience, liesUnderHole)) throw Failure("the hole is not over it");
+    if (words.size() > 0 && !play.waitFor(kPatience, liesUnderHole)) {
+        const Rect first = targets.empty() ? Rect{} : targets.front();
+        throw Failure(
+            fmt::format("the hole at {:.0f},{:.0f} is not over it ({} found; the first at {:.0f},{:.0f} {:.0f}x{:.0f})",
+                        hole.x, hole.y, targets.size(), first.x, first.y, first.width, first.height));
+    }
     play.tap(hole);
 }
 
@@ -147,6 +182,34 @@ void feed(Playthrough& play, const Words&) {
     }
 }
 
+// The common shop's good with the most experience for its gold, the thicker book of two that give as much.
+Ref<const ShopRow> bestBookOffer() {
+    Ref<const ShopRow> best;
+    double bestRate = 0;
+    for (int place = 1; const auto good = findCommonGood(place); ++place) {
+        const auto book = findRow<ResourceRow>(good->goodsId);
+        if (good->tradeForId != kGoldId || !book || book->giveHeroExp <= 0) continue;
+        const double rate = book->giveHeroExp * good->goodsNum / static_cast<double>(good->tradeForNum);
+        if (rate > bestRate || (rate == bestRate && good->tradeForNum > best->tradeForNum))
+            best = good, bestRate = rate;
+    }
+    return best;
+}
+
+void buyBooks(Playthrough& play, const Words& words) {
+    const auto offer = bestBookOffer();
+    if (!offer) throw Failure("the shop sells no books");
+    const int gold = User->getGold(),
+              units = std::min(ShopRow::kMostUnits, (gold - words.integer(0)) / offer->tradeForNum);
+    if (units < 1) return;
+    tapNode(play, fmt::format("ListView_Goods/{{{}}}", createResource(offer->goodsId)->getName()));
+    runSteps(play, fmt::format("type Node_Count/Text_Num {}\ntap GoodsBuyConfirmLayer/Button_Buy", units));
+    if (!play.waitFor(kPatience, [&] { return User->getGold() == gold - units * offer->tradeForNum; }))
+        throw Failure("the books were not bought");
+    std::cout << fmt::format("bought {} of {} for {} gold\n", units * offer->goodsNum,
+                             createResource(offer->goodsId)->getName(), units * offer->tradeForNum);
+}
+
 void printRoster(Playthrough&, const Words& words) {
     std::cout << fmt::format("{:<8} {:3.0f} min, level {}, {} gold:", words.rest(0), stage().seconds() / 60,
                              User->getLevel(), User->getResourceNum(1));
@@ -158,8 +221,11 @@ void printRoster(Playthrough&, const Words& words) {
 }
 
 const Steps steps({
-    {"guide", "[NODE]: waits for a guide, whose hole must lie over the node, and taps in the hole", followGuide},
+    {"guide", "[NODE | item ID | boss]: waits for a guide, whose hole must lie over that, and taps in the hole",
+     followGuide},
     {"fight", ": sits through a battle and its stories, which must be won, and prints how it went", watchFight},
+    {"buybooks", "KEEP: in the shop, spends the gold above KEEP on the books that give the most experience for it",
+     buyBooks},
     {"study", ": in the hero house, shares all books of experience out among the heroes", study},
     {"dress", ": in the hero house, puts the best equipment on everybody", dress},
     {"feed", ": in the hero house, gives each tired hero something to eat", feed},
