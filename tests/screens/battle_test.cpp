@@ -123,6 +123,7 @@ TEST_F(BattleTest, TheDeathOfAnEscortLosesAtOnce) {
 
 TEST_F(BattleTest, APauseHoldsEverythingAndRemembersTheFirstState) {
     steps("tap Button_Pause");
+    EXPECT_FALSE(battle().hud->Button_Pause.enabled());
     const double pausedAt = battle().time.dt;
     battle().pauseGame();
     play.wait(2);
@@ -130,6 +131,7 @@ TEST_F(BattleTest, APauseHoldsEverythingAndRemembersTheFirstState) {
     steps("tap Button_return");
     EXPECT_TRUE(battle().isBattling());
     EXPECT_FALSE(stage().paused());
+    EXPECT_TRUE(battle().hud->Button_Pause.enabled());
 }
 
 TEST_F(BattleTest, ASlowMotionSparesItsCasterAndEndsWithTheBattleAtTheLatest) {

@@ -75,11 +75,16 @@ void BattleLayer::wireHud() {
         if (guideIsDue(kPauseGuide)) return;
         PlayEffect("button");
         showPauseGame();
+        hud->Button_Pause.setEnabled(false);
     });
-    onClick(hud->Node_pause, "Button_return", [this] { showContinueGame(); });
+    onClick(hud->Node_pause, "Button_return", [this] {
+        showContinueGame();
+        hud->Button_Pause.setEnabled(true);
+    });
     onClick(hud->Node_pause, "Button_leave", [this] {
         continueGame();
         sendEndBattle(true);
+        hud->Button_Pause.setEnabled(true);
     });
 }
 
