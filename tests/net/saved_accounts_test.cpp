@@ -40,5 +40,28 @@ TEST_F(SavedAccounts, ADisplayNameEndsOnAWholeCharacter) {
     EXPECT_EQ((SavedAccount{"u", "一二三四五六七"}.displayName()), "一二三四五");
 }
 
+TEST_F(SavedAccounts, TheRememberedServerIsChosenEvenWhenItIsNotListed) {
+    const auto server = [](int state, std::string host, std::string dir) {
+        return GameServer::from(
+            Value::record({{"server_id", state}, {"host", host}, {"port", 8080}, {"dir", dir}, {"state", state}}));
+    };
+    UserInfo.gameServerList = {server(1, "north", "realm\\play game "), server(0, "south", "shut")};
+    EXPECT_THAT(UserInfo.gameServerList, testing::ElementsAre(testing::Field(&GameServer::listed, true),
+                                                              testing::Field(&GameServer::listed, false)));
+    const struct {
+        int stored, chosen;
+        std::string url;
+    } cases[] = {{0, 1, "http://north:8080/realm/playgame"},
+                 {2, 2, "http://south:8080/shut"},
+                 {9, 1, "http://north:8080/realm/playgame"}};
+    for (const auto& [stored, chosen, url] : cases) {
+        store().setInt("cur_serverIndex", stored);
+        UserInfo.chooseServer(UserInfo.rememberedServer());
+        EXPECT_EQ(UserInfo.cur_serverIndex, chosen) << stored;
+        EXPECT_EQ(GameServerUrl, url) << stored;
+        EXPECT_EQ(store().getInt("cur_serverIndex"), chosen) << stored;
+    }
+}
+
 }  // namespace
 }  // namespace tess

@@ -6,6 +6,7 @@
 #include "data/constants/town.h"
 #include "drive/steps.h"
 #include "engine/io/platform.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "model/figure/character.h"
 #include "model/player/equipment.h"
@@ -38,6 +39,22 @@ TEST_F(Profile, ANewLevelIsAnnouncedAndRetitlesTheTopBar) {
     EXPECT_NE(User->getTitle(), oldTitle);
     shot("level_up");
     steps("fits\ncount Panel_LevelUp 1\ntap 50% 50%\ncount Panel_LevelUp 0");
+}
+
+TEST_F(Profile, ALevelUpComparesTheLevelBelowWithTheNewOne) {
+    ASSERT_EQ(User->getLevel(), 25);
+    // Three levels at once, into the next grade of metallurgy.
+    User->addExp(GetAllLevelExp(LEVELTYPE_TEAM, 27) + 1 - User->getExp());
+    ASSERT_EQ(User->getLevel(), 28);
+    const auto text = [](std::string_view name) { return Panel_System->at<Text>(name).text(); };
+    EXPECT_EQ(Panel_System->at<Image>("Image_LvLast").pictureName(), "lvImg/9.png");
+    EXPECT_EQ(Panel_System->at<Image>("Image_LvNow").pictureName(), "lvImg/10.png");
+    EXPECT_EQ(text("Text_LvLast"), "Copper Warden III");
+    EXPECT_EQ(text("Text_LvNow"), "Silver Warden I");
+    EXPECT_EQ(text("Text_MaxHeroesFrom"), "25");
+    EXPECT_EQ(text("Text_MaxHeroesTo"), "26");
+    EXPECT_EQ(text("Text_MaxExporeNumFrom"), "3");
+    EXPECT_EQ(text("Text_MaxExporeNumTo"), "3");
 }
 
 TEST_F(Profile, ACardShowsWhatTheServerKnowsOrLeavesNothingBehind) {
