@@ -2,10 +2,12 @@
 
 #include "core/events.h"
 #include "core/run_state.h"
+#include "data/texts.h"
 #include "drive/steps.h"
 #include "engine/io/platform.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/loading_bar.h"
+#include "engine/ui/text.h"
 #include "model/figure/character.h"
 #include "model/player/resource.h"
 #include "model/player/user.h"
@@ -16,6 +18,7 @@
 #include "screens/town/meal_seats.h"
 #include "screens/town/town_layer.h"
 #include "server/player/player.h"
+#include "widgets/floating_label.h"
 
 namespace tess {
 namespace {
@@ -118,6 +121,41 @@ TEST_F(TownLifeTest, HelpMovesBothThermometersAndStopsAtTheTop) {
     EXPECT_EQ(column.percent(), 95);
     play.wait(0.3);
     EXPECT_EQ(column.percent(), 100);
+}
+
+TEST_F(TownLifeTest, TheThermometerStepsWholeDegreesAndNamesItsBand) {
+    struct Case {
+        double before, after, column;
+        const char* band;
+        std::string change;
+    };
+    const Case cases[] = {{.before = 30, .after = 35, .column = 35, .band = "Txt_zhongdeng", .change = "+5"},
+                          {.before = 30, .after = 32.5, .column = 32, .band = "Txt_zhongdeng", .change = "+2.5"},
+                          {.before = 40, .after = 37, .column = 37, .band = "Txt_zhongdeng", .change = "-3"},
+                          {.before = 23.9, .after = 23.9, .column = 23.9, .band = "Txt_di", .change = "+0"},
+                          {.before = 24, .after = 24, .column = 24, .band = "Txt_zhongdeng", .change = "+0"},
+                          {.before = 50, .after = 48.9, .column = 49, .band = "Txt_zhongdeng", .change = "-1.1"},
+                          {.before = 49, .after = 49, .column = 49, .band = "Txt_gao", .change = "+0"},
+                          {.before = 88.9, .after = 88.9, .column = 88.9, .band = "Txt_gao", .change = "+0"},
+                          {.before = 89, .after = 89, .column = 89, .band = "Txt_jigao", .change = "+0"}};
+    steps("building room\ntap Button_item");
+    AlchimieLayer& house = *worldMap()->alchimieLayer;
+    auto& column = house.at<LoadingBar>("wenduBar_1");
+    for (const Case& test : cases) {
+        User->setTemperature(test.after);
+        house.showTemperatureView(test.before);
+        play.wait(0.3);
+        EXPECT_DOUBLE_EQ(column.percent(), test.column) << test.before << " to " << test.after;
+        EXPECT_EQ(house.at<Text>("webdu_type").text(), L(test.band)) << test.after;
+        const auto& label = dynamic_cast<const Text&>(*column.children().back());
+        EXPECT_EQ(label.text(), L("Txt_tempAddText") + test.change) << test.before << " to " << test.after;
+        EXPECT_EQ(label.textColour(), test.change[0] == '-' ? kLossColour : kGainColour);
+    }
+    for (const auto& [temperature, gauge] : {std::pair{0.0, 16.0}, {50.0, 58.0}, {100.0, 100.0}}) {
+        User->setTemperature(temperature);
+        house.showTemperatureView();
+        EXPECT_DOUBLE_EQ(house.at<LoadingBar>("Image_temperature/LoadingBar").percent(), gauge) << temperature;
+    }
 }
 
 TEST_F(TownLifeTest, ACallThatWasNotSentIsNotReportedAsSent) {
