@@ -1,3 +1,4 @@
+#include "data/constants/screen.h"
 #include "engine/ui/text.h"
 #include "model/combat/brain.h"
 #include "model/figure/avatar_manager.h"
@@ -229,6 +230,39 @@ TEST_F(Speech, TheBubbleGoesByBytesButNeverCutsItsText) {
     for (const char* text : {"Wow!", "Where does fog keep what it takes? Nobody knows."}) {
         hero.showSayContent(text);
         EXPECT_FALSE(static_cast<Text&>(*hero.root->sayframe->children().front()).overflows()) << text;
+    }
+}
+
+// Wherever its speaker stands on the screen, or just beside it, a bubble lies wholly on it and its tail leans his way;
+// a speaker far off takes his bubble with him.
+TEST_F(Speech, ABubbleKeepsOnTheScreenWithItsTailTowardTheSpeaker) {
+    const double wide = VisibleSize.width;
+    struct Case {
+        Vec2 feet;
+        bool onScreen;
+    };
+    const Case cases[] = {{{900, 300}, true},       {{15, 300}, true},  {{-60, 300}, true},  {{wide - 10, 300}, true},
+                          {{wide + 50, 300}, true}, {{900, 960}, true}, {{-700, 300}, false}};
+    for (const Case& c : cases) {
+        _character& hero = place(kRowan, c.feet);
+        hero.showSayContent("Where does fog keep what it takes? Nobody knows.");
+        run(0.5);
+        const SpeechBubble& bubble = *hero.root->sayframe;
+        const Rect box = bubble.worldBounds();
+        const double speaker = hero.root->toWorld({0, 0}).x;
+        if (!c.onScreen) {
+            EXPECT_LT(box.right(), 0);
+            continue;
+        }
+        EXPECT_GE(box.x, 0) << c.feet.x;
+        EXPECT_LE(box.right(), wide) << c.feet.x;
+        EXPECT_LE(box.top(), VisibleSize.height) << c.feet.y;
+        const double tail = bubble.children().back()->worldBounds().centre().x;
+        EXPECT_LE(std::abs(tail - speaker), std::abs(box.centre().x - speaker) + 1) << c.feet.x;
+        EXPECT_TRUE(box.x < tail && tail < box.right()) << c.feet.x;
+        if (c.feet == Vec2{900, 300}) {
+            EXPECT_NEAR(tail, speaker, 1);
+        }
     }
 }
 

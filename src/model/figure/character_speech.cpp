@@ -94,7 +94,7 @@ void _character::showSayContent(const std::string& text, const SayOptions& optio
 
     onShowSaying();
     if (!root->sayframe) {
-        root->sayframe = make<SpeechBubble>(options.think, bubbleBase(*this));
+        root->sayframe = make<SpeechBubble>(options.think, bubbleBase(*this), *root);
         root->labels->addChild(root->sayframe, kBubbleZ);
     }
     SpeechBubble& bubble = *root->sayframe;

@@ -1,5 +1,7 @@
 #include "model/figure/speech_bubble.h"
 
+#include <algorithm>
+
 #include "data/constants/screen.h"
 #include "engine/ui/text.h"
 
@@ -12,11 +14,22 @@ constexpr double kWidest = 600, kWidestText = 550, kLeastMargins = 34;
 constexpr double kBytesPerLine = 48, kBytesOfWidest = 46;
 constexpr double kSecondsPerLetter = 0.08;
 constexpr Colour kThought{0, 0, 255}, kUntyped{244, 219, 189};
+// Screen units between a bubble and the side of the screen, and how far beyond a side its speaker may stand and still
+// have the whole bubble on the screen; further off, the bubble follows him.
+constexpr double kEdge = 8, kSpeakerBeyondEdge = 120;
+// In the bubble's own units: the tail keeps this far from either end, clear of the rounded corners.
+constexpr double kTailFromEnd = 48;
+
+// How far a span of the screen has to move to lie between `low` and `high`.
+double slideBetween(double from, double to, double low, double high) {
+    return std::max(0.0, low - from) - std::max(0.0, to - high);
+}
 
 }  // namespace
 
-SpeechBubble::SpeechBubble(bool think, double base)
+SpeechBubble::SpeechBubble(bool think, double base, const Node& speaker)
     : Sprite(think ? "talk/thinkframe.png" : "talk/sayframe.png"),
+      speaker_(&speaker),
       saylabel_(make<Text>(
           "", TextStyle{.size = kFontSize, .colour = think ? kThought : kBlack, .font = LABEL_TTFCONFIG_CHAT.file})) {
     setPosition(think ? -60 : 0, base);
@@ -26,9 +39,42 @@ SpeechBubble::SpeechBubble(bool think, double base)
     saylabel_->setAlign(HAlign::Centre);
     saylabel_->setLineHeight(kLineHeight);
     addChild(saylabel_);
+    setAnimated(true);
     if (think) return;
     sayframe_corner_ = make<Sprite>("talk/sayframe_corner.png");
     addChild(sayframe_corner_);
+}
+
+void SpeechBubble::animate(double /*seconds*/) {
+    if (showing() && opacity() > 0) keepOnScreen();
+}
+
+// By its anchor, which nothing else moves, so that the actions that pop it up and fade it keep their own way.
+void SpeechBubble::keepOnScreen() {
+    const Node* speaker = speaker_.get();
+    const Transform toScreen = worldTransform();
+    const double across = toScreen(Vec2{1, 0}).x - toScreen(Vec2{0, 0}).x;
+    const double up = toScreen(Vec2{0, 1}).y - toScreen(Vec2{0, 0}).y;
+    if (!speaker || across <= 0 || up <= 0 || width() <= 0) return;
+
+    const Vec2 resting = toScreen(Vec2{anchor().x * width(), anchor().y * height()});
+    const double halfWide = across * width() / 2, halfHigh = up * height() / 2;
+    const double speakerX = speaker->toWorld({0, 0}).x;
+    const double standIn = std::clamp(speakerX, -kSpeakerBeyondEdge, VisibleSize.width + kSpeakerBeyondEdge) - speakerX;
+    const double left = resting.x - halfWide + standIn, bottom = resting.y - halfHigh;
+    const double slideX = slideBetween(left, left + 2 * halfWide, kEdge, VisibleSize.width - kEdge);
+    const double slideY = slideBetween(bottom, bottom + 2 * halfHigh, kEdge, VisibleSize.height - kEdge);
+    setAnchor({0.5 - slideX / across / width(), 0.5 - slideY / up / height()});
+    pointTailAt(speakerX);
+}
+
+void SpeechBubble::pointTailAt(double speakerX) {
+    if (!sayframe_corner_) return;
+    const double wanted = toLocal({speakerX, 0}).x, middle = width() / 2;
+    const double x = width() < 2 * kTailFromEnd ? middle : std::clamp(wanted, kTailFromEnd, width() - kTailFromEnd);
+    sayframe_corner_->setX(x);
+    // It curls to the left unless the speaker stands to the right.
+    sayframe_corner_->setFlipped(x > middle + 1);
 }
 
 const std::string& SpeechBubble::text() const {
@@ -61,6 +107,7 @@ void SpeechBubble::fit(size_t bytes) {
     saylabel_->setBox({textWidth, kLineHeight * lines});
     saylabel_->setPosition(width / 2, kLineHeight / 2 * lines + 18);
     if (sayframe_corner_) sayframe_corner_->setPosition(width / 2, -14);
+    setAnchor({0.5, 0.5});
 }
 
 bool SpeechBubble::type(std::function<void()> onTyped) {
@@ -85,6 +132,7 @@ void SpeechBubble::finishTyping() {
 
 void SpeechBubble::putAway(double base) {
     stopAllActions();
+    setAnchor({0.5, 0.5});
     setPosition(0, base);
     setOpacity(0);
     setVisible(false);

@@ -6,11 +6,12 @@ namespace tess {
 
 class Text;
 
-// The bubble over a figure's head, for speech or for thought.
+// The bubble over a figure's head, for speech or for thought. While its speaker stands on the screen, or just beside
+// it, the bubble keeps wholly on the screen and turns its tail toward the speaker.
 class SpeechBubble : public Sprite {
 public:
-    // It rests at `base` above the figure's feet.
-    SpeechBubble(bool think, double base);
+    // It rests at `base` above the feet of `speaker`, whose origin they are.
+    SpeechBubble(bool think, double base, const Node& speaker);
 
     const std::string& text() const;
     // Stops all that it was doing and shows this, sized to fit.
@@ -21,8 +22,15 @@ public:
     // At once.
     void putAway(double base);
 
+protected:
+    void animate(double seconds) override;
+
 private:
     void fit(size_t bytes);
+    void keepOnScreen();
+    void pointTailAt(double speakerX);
+
+    Weak<const Node> speaker_;
 
     Ref<Text> saylabel_;
     Ref<Sprite> sayframe_corner_;  // the tail; a thought has none

@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "model/figure/character.h"
+#include "model/figure/labels_in_a_crowd.h"
 #include "model/player/lists.h"
 #include "model/player/user.h"
 #include "model/town/crowds.h"
@@ -169,6 +170,7 @@ void PotHouseLayer::potHouseAI() {
         mover->doAI(ms_);
         if (ms_ % kSpreadPeriod == 1 && mover->atLayer == this) spreadOut(*mover);
     }
+    spreadLabels(allThat(inPothouseMoveCharacters_, [this](const _character& guest) { return guest.atLayer == this; }));
 }
 
 void PotHouseLayer::spreadOut(_character& mover) {
