@@ -23,7 +23,8 @@ namespace {
 
 constexpr auto kChatName = "storyChatLayer";
 constexpr double kSecondsPerLetter = 0.08, kUsualHoldSeconds = 3, kPortraitScale = 0.8;
-constexpr Colour kListening{122, 122, 122};
+// Whoever listens is shaded, lightly enough that faces keep their colours.
+constexpr Colour kListening{186, 186, 194};
 constexpr int kAnswerButtons = 3;
 constexpr double kAnswerMargins = 54;
 
@@ -47,7 +48,7 @@ int portraitTag(const _character& speaker) {
     return speaker.isMonster() ? kSoldierTags + speaker.getSoldierId() : speaker.getHeroId();
 }
 
-// Each looks toward the middle, and whoever listens is in shadow.
+// Each looks toward the middle, and whoever listens is in the shade.
 void showPortrait(Node& mask, const _character& speaker, bool onLeft) {
     const auto side = onLeft ? "left" : "right";
     mask.removeChild(side);
