@@ -5,6 +5,7 @@
 #include "drive/steps.h"
 #include "model/combat/brain.h"
 #include "model/figure/character.h"
+#include "model/player/lists.h"
 #include "model/player/user.h"
 #include "model/story/story_hero_node.h"
 #include "screens/battle/battle_layer.h"
@@ -32,7 +33,12 @@ TEST_F(StoryModeTest, ATownStoryLeavesTheTownAsItWasAndItsChoiceIsSentOnce) {
     play.wait(1.2);
     const Figures townsfolk = worldMap()->town->npcs;
     const double affection = User->getHeroByHeroId(1)->progress.loyalvalues;
-    steps("story 101\nreadstory 2\nwait 1");
+    steps("story 101\nwait 1");
+    // Nobody strolls across the street while the cast plays on it.
+    const auto strollers = allThat(townsfolk, &_character::isResidentMoveNpc);
+    ASSERT_FALSE(strollers.empty());
+    for (const auto& npc : strollers) EXPECT_FALSE(npc->isShowing()) << npc->getName();
+    steps("readstory 2\nwait 1");
     EXPECT_EQ(worldMap()->town->npcs, townsfolk);
     for (const auto& npc : townsfolk) EXPECT_TRUE(npc->isShowing()) << npc->getName();
     EXPECT_EQ(User->getHeroByHeroId(1)->progress.loyalvalues, affection + 5);

@@ -96,7 +96,11 @@ void TownStories::clearStreet() {
         hero->unShowBullets();
         hero->setVisible(false);
     }
-    for (const auto& traveller : allThat(town_.npcs, &_character::isTraveler)) stepAside(traveller);
+    // Those who pass by or stroll would cross in front of the cast.
+    for (const auto& walker : allThat(town_.npcs, [](const _character& npc) {
+             return npc.isTraveler() || (npc.isResidentMoveNpc() && !npc.isStoryUit());
+         }))
+        stepAside(walker);
 }
 
 void TownStories::stepAside(const Ref<_character>& npc) {

@@ -41,7 +41,7 @@ private:
     TownLayer& town_;
     // The story's own figures.
     Figures cast_;
-    // Townsfolk who are out of sight meanwhile: travellers, and those whom one of the cast plays.
+    // Townsfolk who are out of sight meanwhile: those who pass by or stroll, and those whom one of the cast plays.
     Figures absent_;
 };
 
