@@ -17,7 +17,9 @@ namespace {
 
 constexpr int kChestAnimation = 517;
 constexpr int kCellsInRow = 5, kMostCells = 10;
-constexpr double kCellStep = 210;
+// From the middle of the screen: the upper row keeps below the notices that hang under the top bar, the lower one
+// above the opened chest.
+constexpr double kCellStep = 210, kRowStep = 185, kUpperRowY = 170;
 constexpr double kSecondsUntilItOpens = 3, kSecondsBetweenCells = 0.2, kMoveSeconds = 0.1;
 constexpr double kChestSinks = 180, kMapChestScale = 0.2;
 
@@ -39,8 +41,7 @@ Cells cellsOf(const Drop& reward) {
 // From the middle of the screen.
 Vec2 placeOfCell(int index, int count) {
     const int row = index / kCellsInRow, inRow = std::min(count - row * kCellsInRow, kCellsInRow);
-    const double y = count <= kCellsInRow ? 205 : 310 - row * kCellStep;
-    return {kCellStep * (index % kCellsInRow - (inRow - 1) / 2.0), y};
+    return {kCellStep * (index % kCellsInRow - (inRow - 1) / 2.0), kUpperRowY - row * kRowStep};
 }
 
 // One chest on Panel_Get, from its rattling until the player has closed it. Its origin is the panel's middle.

@@ -51,9 +51,9 @@ TEST_F(Rewards, AChestCreditsOnceAndIgnoresTapsWhileItOpens) {
     const auto places = shownCells();
     ASSERT_EQ(places.size(), 8u);
     EXPECT_NEAR(places[0].x, -420, 0.01);
-    EXPECT_NEAR(places[0].y, 310, 0.01);
+    EXPECT_NEAR(places[0].y, 170, 0.01);
     EXPECT_NEAR(places[7].x, 210, 0.01);
-    EXPECT_NEAR(places[7].y, 100, 0.01);
+    EXPECT_NEAR(places[7].y, -15, 0.01);
 
     tap(kBeside);
     tap(kBeside);
