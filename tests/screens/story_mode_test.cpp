@@ -2,9 +2,13 @@
 
 #include "app/in_process_network.h"
 #include "core/run_state.h"
+#include "data/constants/battle.h"
+#include "data/constants/screen.h"
 #include "drive/steps.h"
+#include "engine/ui/text.h"
 #include "model/combat/brain.h"
 #include "model/figure/character.h"
+#include "model/figure/rig.h"
 #include "model/player/lists.h"
 #include "model/player/user.h"
 #include "model/story/story_hero_node.h"
@@ -86,6 +90,25 @@ TEST_F(StoryModeTest, AnEscortWhoFallsInTheStartStoryEndsStoryModeToo) {
     EXPECT_EQ(GameState, GAME_STATE_BATTLE);
     EXPECT_GE(Panel_System->at("Panel_MaskTop").y(), Panel_System->height());
     EXPECT_TRUE(reports().empty());
+}
+
+// The talk box stands at the foot of the screen, and rises to its head while it would hide the faces of heroes who
+// stand low on the field.
+TEST_F(StoryModeTest, TheTalkBoxKeepsClearOfTheHeroesFaces) {
+    const auto box = [] { return Panel_System->at("storyChatLayer/Image_Bg").worldBounds(); };
+    steps("storybattle 3\nuntil storyChatLayer{Who dares}");
+    EXPECT_LT(box().centre().y, VisibleSize.height / 2);
+
+    steps("readstory\nuntil Button_Pause\nsweep\nuntil storyChatLayer{My shiny}");
+    const auto battle = worldMap()->battleLayer.lock();
+    double x = 300;
+    for (const auto& hero : battle->team1) hero->setPosition({x += 160, BATTLE_MOVE_MINY});
+    steps("tapuntil 50% 50% \"storyChatLayer{What voice}\"\nwait 0.5");
+    EXPECT_GT(box().centre().y, VisibleSize.height / 2);
+    for (const auto& hero : battle->team1) {
+        if (!hero->root->nameLabel->showing()) continue;
+        EXPECT_FALSE(box().overlaps(hero->root->nameLabel->worldBounds())) << hero->getName();
+    }
 }
 
 TEST_F(StoryModeTest, AWorldBossBattleCanOpenWithAStory) {

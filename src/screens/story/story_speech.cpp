@@ -3,11 +3,13 @@
 #include "core/node_tree.h"
 #include "core/run_state.h"
 #include "core/sound.h"
+#include "data/constants/screen.h"
 #include "data/numbers.h"
 #include "data/texts.h"
 #include "engine/draw/sprite.h"
 #include "engine/ui/button.h"
 #include "model/figure/character.h"
+#include "model/figure/rig.h"
 #include "model/player/user.h"
 #include "panels/figure_heads.h"
 #include "screens/story/letter_reveal.h"
@@ -62,6 +64,42 @@ void showPortrait(Node& mask, const _character& speaker, bool onLeft) {
     portrait->setAnchor({0.5, 0});
     portrait->setScale(mirrored ? -kPortraitScale : kPortraitScale, kPortraitScale);
     mask.addChild(portrait, 0, portraitTag(speaker)).setNormalisedPosition({onLeft ? 0.17 : 0.83, 0});
+}
+
+// --- Where the box stands ---
+
+// The upper halves of the figures on the screen, from their waists to the tops of their names.
+std::vector<Rect> facesOn(const Node& field) {
+    const Rect screen{0, 0, VisibleSize.width, VisibleSize.height};
+    std::vector<Rect> faces;
+    for (const auto& child : field.children()) {
+        const auto* rig = dynamic_cast<const FigureRig*>(child.get());
+        if (!rig || !rig->showing() || !rig->nameLabel || !rig->nameLabel->showing()) continue;
+        const Rect name = rig->nameLabel->worldBounds();
+        const double waist = (rig->toWorld({0, 0}).y + name.y) / 2;
+        const Rect face{name.x, waist, name.width, name.top() - waist};
+        if (face.overlaps(screen)) faces.push_back(face);
+    }
+    return faces;
+}
+
+// The box stands at the foot of the panel, or at its head when it would hide fewer faces there; it moves only for
+// fewer, so that it does not jump about between lines. Its name plates sit on the edge toward the middle.
+void placeBox(Node& chat, const Node* field) {
+    constexpr double kBeyondEdge = 8;
+    auto& box = chat.at("Image_Bg");
+    const double foot = -kBeyondEdge, head = chat.height() - box.height() + kBeyondEdge;
+    if (field) {
+        const auto hidden = [&, faces = facesOn(*field)](double y) {
+            const Rect there = chat.worldTransform().bounds({box.x(), y, box.width(), box.height()});
+            return std::ranges::count_if(faces, [&](const Rect& face) { return face.overlaps(there); });
+        };
+        const double other = box.y() == foot ? head : foot;
+        if (hidden(other) < hidden(box.y())) box.setY(other);
+    }
+    const double plateY = box.y() == foot ? box.height() : 0;
+    for (const auto name : {"Image_NameBg", "Text_Name", "Image_NameBgRight", "Text_NameRight"})
+        box.at(name).setY(plateY);
 }
 
 // --- What is said ---
@@ -139,11 +177,13 @@ private:
     bool showingSayLetters_ = false;
 };
 
-void showCharChat(const _storyAct& act, Line line) {
+// `field` holds the figures that the box had better not hide.
+void showCharChat(const _storyAct& act, Line line, const Node* field = nullptr) {
     Node* chat = storyPanel().child(kChatName);
     if (!chat) chat = CreateLayerInPlot(storyPanel(), RES.StoryChatLayer, kChatName);
     if (!chat) return;
     chat->setVisible(true);
+    placeBox(*chat, field);
     auto& mask = chat->at<Widget>("Panel_Mask");
     showName(*chat, act, line.speaker.get());
     if (line.speaker) {
@@ -177,7 +217,7 @@ void choose(const _storyAct& act, _character& hero, double value, std::function<
 }  // namespace
 
 void speakInChat(StoryStageLayer& stage, _storyAct& act, const Ref<_character>& speaker) {
-    showCharChat(act, {act.getContent(), speaker, endOfLine(stage, act)});
+    showCharChat(act, {act.getContent(), speaker, endOfLine(stage, act)}, stage.host().getCharacterLayer());
 }
 
 void UnShowCharSayLayer() {
