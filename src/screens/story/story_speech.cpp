@@ -25,8 +25,7 @@ namespace {
 
 constexpr auto kChatName = "storyChatLayer";
 constexpr double kSecondsPerLetter = 0.08, kUsualHoldSeconds = 3, kPortraitScale = 0.8;
-// Whoever listens is shaded, lightly enough that faces keep their colours.
-constexpr Colour kListening{186, 186, 194};
+constexpr Colour kListening{122, 122, 122};
 constexpr int kAnswerButtons = 3;
 constexpr double kAnswerMargins = 54;
 
@@ -50,7 +49,7 @@ int portraitTag(const _character& speaker) {
     return speaker.isMonster() ? kSoldierTags + speaker.getSoldierId() : speaker.getHeroId();
 }
 
-// Each looks toward the middle, and whoever listens is in the shade.
+// Each looks toward the middle, and whoever listens is in shadow.
 void showPortrait(Node& mask, const _character& speaker, bool onLeft) {
     const auto side = onLeft ? "left" : "right";
     mask.removeChild(side);
