@@ -57,6 +57,11 @@ TEST_F(TaskTest, AnAttackWaitsForAllItsHeroes) {
     EXPECT_EQ(task->state, _TASK_STATE_READYTOATTACK);
     EXPECT_TRUE(hero(1).isWaitingBattle());
     EXPECT_EQ(task->getAttackPathsTypeStr(), "2|2");
+
+    // One who has gone alone has arrived as soon as the task starts, and it is under way all the same.
+    const auto alone = User->addTask({.playerTaskId = 10, .taskType = _TASK_TYPE_ATTACK, .heroPaths = "3*2*0*"}, true);
+    EXPECT_TRUE(alone->isDoing());
+    EXPECT_TRUE(hero(3).isWaitingBattle());
 }
 
 TEST_F(TaskTest, TheRunPostsEachPointAndTakesTheTimeThatWasReckoned) {

@@ -118,6 +118,19 @@ TEST_F(ExpeditionsTest, NewsThatABossIsGoneRemovesOnlyABossFromTheMap) {
     }
 }
 
+TEST_F(ExpeditionsTest, ATaskAsksWhatLiesAheadOneRingAtATime) {
+    const auto task = createTask(_TASK_TYPE_EXPLORE, User->townPoint(), User->townPoint() + Vec2{400, 0});
+    const int playerHeroId = hero().getPlayerHeroId();
+    steps("forget\nrefuse Tasks/updateExplore busy");
+    task->updateExplore(playerHeroId);
+    EXPECT_TRUE(task->isPause());
+    task->updateExplore(playerHeroId);
+    steps("sent Tasks/updateExplore 1\nwait 0.5");
+    EXPECT_FALSE(task->isPause());
+    task->updateExplore(playerHeroId);
+    steps("sent Tasks/updateExplore 2\nwait 0.5");
+}
+
 TEST_F(ExpeditionsTest, ResultsComeOneAfterAnotherWhoeverTheyName) {
     worldMap()->settingPanel().addChild(createLayerExploreReward(
         {{.pheroId = 77, .tx = User->townx + 301, .ty = User->towny, .maxDisLv = 3, .nowDisLv = 2},

@@ -79,6 +79,25 @@ TEST_F(WorldMapTest, TheFirstStagesGuideWaitsUntilItsNewMarkerHasComeOutOfTheClo
     steps("guide Panel_Gate\nuntil {heroes who will fight}");
 }
 
+TEST_F(WorldMapTest, ANewStageBurstsFromCloudsThatDriftToTheCornersAndMostlyAway) {
+    constexpr int kFirstStage = 1;
+    scene().launch->addGate(kFirstStage);
+    const Node& icon = *scene().markers->gateIcon(kFirstStage);
+    const Node& picture = icon.at("Image_Gate");
+    play.wait(2.05);
+
+    std::vector<Vec2> drifts;
+    for (const auto& child : icon.children()) {
+        if (child->name() == kCloudPuff) drifts.push_back(child->position() - picture.bounds().centre());
+    }
+    const Vec2 size = picture.size().at({1, 1});
+    const Vec2 corners[] = {{-size.x, -size.y}, {-size.x, size.y}, size, {size.x, -size.y}, size, size, size, size};
+    ASSERT_EQ(drifts.size(), std::size(corners));
+    for (size_t i = 0; i < drifts.size(); ++i) EXPECT_LT(drifts[i].distanceTo(corners[i]), 0.01) << "puff " << i + 1;
+    play.wait(1.1);
+    EXPECT_FALSE(icon.child(kCloudPuff));
+}
+
 TEST_F(WorldMapTest, AnEventHasOneMarkerAndIsConfirmedOnce) {
     const Vec2 place = User->townPoint() + Vec2{-120, 120};
     Ref<_event> unlisted =

@@ -95,7 +95,8 @@ std::optional<std::string> reasonNotToAttack(const _gate& gate, const std::vecto
 }
 
 void burstFromClouds(Node& icon) {
-    constexpr Vec2 kWays[] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    // One to each corner, and the last four after the third, each by the picture's size.
+    constexpr Vec2 kWays[] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}};
     const std::array<std::string_view, 4> clouds{IMGS.cloud1, IMGS.cloud2, IMGS.cloud3, IMGS.cloud4};
     const Node& picture = icon.at("Image_Gate");
     for (const Vec2 way : kWays) {
