@@ -359,6 +359,8 @@ public:
     };
     // A free-standing rig of this figure.
     Model createArmature() const;
+    // Starts reading its own rig, for a figure that is to come later.
+    void prefetchArmature() const;
     Node* getRootNode() const;
     Skeleton* getArmature() const;
     AvatarManager* getAvatarManager() const;

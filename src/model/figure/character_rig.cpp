@@ -18,15 +18,22 @@ constexpr double kSkillSpeed = 2;
 constexpr double kFullStride = 4;
 constexpr double kSecondsBetweenSounds = 0.5;
 
-Ref<Skeleton> heroSkeleton(int id) {
-    return g_Heros.create(fmt::format("armatures/heros/{0}/Hero_{0}", id));
+std::string heroRig(int id) {
+    return fmt::format("armatures/heros/{0}/Hero_{0}", id);
+}
+
+// The cache and the files of a rig of the figure's own, if it has one.
+std::optional<std::pair<SkeletonCache*, std::string>> ownRig(const _character& figure) {
+    if (figure.look.useHeroId > 0) return std::pair{&g_Heros, heroRig(figure.look.useHeroId)};
+    if (figure.identity.characterType == Character_StoryHero) return std::pair{&g_Heros, heroRig(figure.getHeroId())};
+    const int id = figure.getSoldierArmatureId();
+    if (id > 0) return std::pair{&g_Soldiers, fmt::format("armatures/soldiers/{0}/{0}", id)};
+    return std::nullopt;
 }
 
 Ref<Skeleton> ownSkeleton(const _character& figure) {
-    if (figure.look.useHeroId > 0) return heroSkeleton(figure.look.useHeroId);
-    if (figure.identity.characterType == Character_StoryHero) return heroSkeleton(figure.getHeroId());
-    const int id = figure.getSoldierArmatureId();
-    return id > 0 ? g_Soldiers.create(fmt::format("armatures/soldiers/{0}/{0}", id)) : nullptr;
+    const auto rig = ownRig(figure);
+    return rig ? rig->first->create(rig->second) : nullptr;
 }
 
 bool hasSpineRig(const _character& figure) {
@@ -102,6 +109,11 @@ void _character::loadArmature() {
 _character::Model _character::createArmature() const {
     if (!hasSpineRig(*this)) return {plainSkeleton(look)};
     return look.isUseAvatar && look.avatarId > 0 ? dressedAvatar(*this) : Model{ownSkeleton(*this)};
+}
+
+void _character::prefetchArmature() const {
+    if (!hasSpineRig(*this) || (look.isUseAvatar && look.avatarId > 0)) return;
+    if (const auto rig = ownRig(*this)) rig->first->prefetch(rig->second);
 }
 
 Node* _character::getRootNode() const {
