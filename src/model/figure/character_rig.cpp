@@ -1,6 +1,7 @@
 // A figure's nodes: building them, turning them and playing animations on them.
 #include "base/log.h"
 #include "core/sound.h"
+#include "data/tables.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/text.h"
 #include "model/combat/skill.h"
@@ -9,6 +10,7 @@
 #include "model/figure/rig.h"
 #include "model/figure/skeleton_cache.h"
 #include "rules/animation_names.h"
+#include "rules/rows/figure_rows.h"
 
 namespace tess {
 namespace {
@@ -89,6 +91,13 @@ double skillSpeed(const _character& figure) {
 
 }  // namespace
 
+void prefetchSoldierRig(int soldierId) {
+    const auto row = findRow<SoldierRow>("soldierId", soldierId);
+    if (!row || row->armatureType != _ArmatureType_Spine || row->isUseAvatar) return;
+    if (row->useHeroId > 0) return g_Heros.prefetch(heroRig(row->useHeroId));
+    if (row->armatureId > 0) g_Soldiers.prefetch(fmt::format("armatures/soldiers/{0}/{0}", row->armatureId));
+}
+
 // --- Building ---
 
 void _character::initRoot() {
@@ -109,11 +118,6 @@ void _character::loadArmature() {
 _character::Model _character::createArmature() const {
     if (!hasSpineRig(*this)) return {plainSkeleton(look)};
     return look.isUseAvatar && look.avatarId > 0 ? dressedAvatar(*this) : Model{ownSkeleton(*this)};
-}
-
-void _character::prefetchArmature() const {
-    if (!hasSpineRig(*this) || (look.isUseAvatar && look.avatarId > 0)) return;
-    if (const auto rig = ownRig(*this)) rig->first->prefetch(rig->second);
 }
 
 Node* _character::getRootNode() const {

@@ -24,6 +24,7 @@ Ref<Skeleton> SkeletonCache::create(const std::string& files) {
             loaded_[files] = read.mapped().get();
         } catch (const std::runtime_error& error) {
             logFaultOnce("{}", error.what());
+            return nullptr;
         }
     }
     if (const auto known = loaded_.find(files); known != loaded_.end()) return make<Skeleton>(known->second);

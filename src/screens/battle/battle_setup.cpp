@@ -125,11 +125,8 @@ void BattleLayer::init() {
 }
 
 void BattleLayer::prefetchRigs() const {
-    for (const StageUnit& unit : gate.monsters) {
-        if (unit.id <= 0) continue;
-        make<_character>(FigureRecipe{.heroId = unit.isHero ? unit.id : 0, .soldierId = unit.isHero ? 0 : unit.id})
-            ->prefetchArmature();
-    }
+    for (const StageUnit& unit : gate.monsters)
+        if (unit.id > 0 && !unit.isHero) prefetchSoldierRig(unit.id);
 }
 
 Ref<_gate> BattleLayer::readStage() {
