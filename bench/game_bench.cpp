@@ -1,6 +1,7 @@
 // The finished game as it is played: its three main views, opening screens, and a long sitting.
 #include <malloc.h>
 
+#include "app/in_process_network.h"
 #include "base/log.h"
 #include "drive/screen.h"
 #include "drive/steps.h"
@@ -26,9 +27,11 @@ struct QuietGame {
         }
         ~Quiet() { setLogSink({}); }
     } quiet;
-    drive::Playthrough play{{.save = "veteran"}};
+    drive::Playthrough play;
 
-    explicit QuietGame(const std::string& steps) { drive::runSteps(play, "wait 2\n" + steps); }
+    explicit QuietGame(const std::string& steps, const char* save = "veteran") : play({.save = save}) {
+        drive::runSteps(play, "wait 2\n" + steps);
+    }
 };
 
 void Frame(benchmark::State& state, const char* steps) {
@@ -46,27 +49,52 @@ FRAMES(town, "");
 FRAMES(map, "tap Button_Map");
 FRAMES(battle, "battle 9");
 
-// "worst_ms" is the slowest frame from the lifting of the finger until the screen stands, the server's work included.
-void Opening(benchmark::State& state, const char* button) {
-    QuietGame game("");
-    const Vec2 point = drive::await(game.play, button).worldBounds().centre();
-    stage().touches().begin(point);
+// Every screen that a player can open, by the steps that lead to it and those that open it. "worst_ms" is the
+// slowest frame from the first touch until the screen has stood for a second, the server's work included.
+void Opening(benchmark::State& state, const char* save, const char* way, const char* opening) {
+    QuietGame game(way, save);
     FrameTimes frames(state);
-    for (auto _ : state) {
-        frames.time([&] {
-            stage().touches().end(point);
-            game.play.tick();
-        });
-    }
+    game.play.wrapTicks([&](const std::function<void()>& tick) { frames.time(tick); });
+    for (auto _ : state) drive::runSteps(game.play, std::string(opening) + "\nwait 1");
+    game.play.wrapTicks({});
 }
-#define OPENING(name, button) \
-    BENCHMARK_CAPTURE(Opening, name, button)->Iterations(90)->UseManualTime()->Unit(benchmark::kMillisecond)
-OPENING(map, "Button_Map");
-OPENING(bag, "Button_Bag");
-OPENING(teams, "Button_team");
-OPENING(chat, "Button_chat");
-OPENING(storyBook, "Button_StoryGame");
-OPENING(playerInfo, "Panel_title/Panel_Head");
+#define OPENING(name, save, way, opening) \
+    BENCHMARK_CAPTURE(Opening, name, save, way, opening)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)
+// The town's buildings and people
+OPENING(heroHouse, "veteran", "", "building herohouse");
+OPENING(tavern, "veteran", "", "building pothouse");
+OPENING(alchemy, "artisan", "", "building room");
+OPENING(well, "artisan", "", "building fountain");
+OPENING(noticeBoard, "artisan", "", "building notice");
+OPENING(guildHall, "guildmaster", "", "building townhouse");
+OPENING(mailbox, "newcomer", "", "building mailbox");
+OPENING(shop, "veteran", "", "npc 39");
+OPENING(exchange, "artisan", "", "npc 40");
+OPENING(outings, "artisan", "", "npc 42");
+OPENING(meal, "artisan", "", "npc 49");
+OPENING(heroMenu, "veteran", "", "hero 1");
+// The town's buttons
+OPENING(map, "veteran", "", "tap Button_Map");
+OPENING(bag, "veteran", "", "tap Button_Bag");
+OPENING(teams, "veteran", "", "tap Button_team");
+OPENING(chat, "newcomer", "", "tap Button_chat");
+OPENING(guildChat, "newcomer", "tap Button_chat", "tap Button_union");
+OPENING(playerInfo, "veteran", "", "tap Panel_title/Panel_Head");
+OPENING(settings, "veteran", "tap Panel_title/Panel_Head", "tap infoLayer/Button_2");
+OPENING(titles, "artisan", "tap Panel_title/Panel_Head", "tap infoLayer/Button_3");
+// The story book
+OPENING(storyBook, "veteran", "", "tap Button_StoryGame");
+OPENING(heroPage, "veteran", "tap Button_StoryGame", "tap ListView_1/Panel_node{Rowan}");
+OPENING(notebook, "veteran", "tap Button_StoryGame\ntap ListView_1/Panel_node{Rowan}", "tap Button_shouzhang");
+OPENING(heroTasks, "veteran", "tap Button_StoryGame\ntap ListView_1/Panel_node{Corvin}", "tap Button_gonglve");
+// The map's panels
+OPENING(stage, "pathfinder", "tap Button_Map", "gate 2");
+OPENING(nest, "veteran", "tap Button_Map", "gate 101");
+OPENING(rival, "veteran", "tap Button_Map", "gate 201");
+OPENING(partyChoice, "veteran", "tap Button_Map\ngate 101", "tap Button_Team");
+// The battle's panels, and the end of a battle
+OPENING(battle, "pathfinder", "tap Button_Map\ngate 2", "tap Button_Go");
+OPENING(battleResult, "veteran", "battle 9", "sweep\nwait 3");
 
 // An hour of random play without pictures, the server included.
 void AnHourOfPlay(benchmark::State& state) {
@@ -75,6 +103,8 @@ void AnHourOfPlay(benchmark::State& state) {
     int quarter = 0;
     for (auto _ : state) {
         drive::runSteps(game.play, fmt::format("monkey {}", kQuarter));
+        // What scripts remember of the requests is no part of the game.
+        game.play.http().forgetSent();
         state.counters[fmt::format("heap{}_MB", 15 * ++quarter)] = heapMegabytes();
     }
     state.counters["timesRealTime"] = {kQuarter, benchmark::Counter::kIsIterationInvariantRate};

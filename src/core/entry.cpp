@@ -7,6 +7,7 @@
 #include "core/sound.h"
 #include "data/constants/screen.h"
 #include "data/numbers.h"
+#include "data/tables.h"
 #include "data/texts.h"
 #include "engine/io/platform.h"
 #include "engine/layout/layout.h"
@@ -58,6 +59,8 @@ void startCoreServices() {
     stage().steadyScheduler().every(services, 0, [](double seconds) {
         platform().poll();
         audio().advance(seconds);
+        // Nothing that a tick uses of them outlasts it.
+        releaseReplacedTables();
     });
 }
 

@@ -94,7 +94,7 @@ struct TableStore::State {
     ByName<double> SystemConfig;
     std::unordered_map<std::type_index, Built> built;
     std::set<std::string> missedWhileBuilding;
-    // Kept so that no reference to something built ever dangles.
+    // Kept until releaseReplacedTables, so that no reference to something built dangles.
     std::vector<std::shared_ptr<const void>> retired;
 
     void retireBuilt() {
@@ -179,6 +179,10 @@ std::optional<Value> LoadDBFile(std::string_view table, bool readAnew) {
 void dropTableFile(std::string_view table) {
     current().fileCache.erase(std::string(table));
     fileChanged(table);
+}
+
+void releaseReplacedTables() {
+    current().retired.clear();
 }
 
 void emptyALLDB() {

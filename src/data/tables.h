@@ -48,6 +48,10 @@ std::string tableFilePath(std::string_view table);
 void dropTableFile(std::string_view table);
 void emptyALLDB();
 
+// Lets go of what was built from tables that have since been emptied or reloaded. Call it only where no reference
+// that cachedFromTables or allRows gave out can still be held, such as between ticks.
+void releaseReplacedTables();
+
 // What `build` makes of the tables, made once and kept under its type until they are emptied or the language changes.
 template <class Built>
 const Built& cachedFromTables(Built (*build)());

@@ -93,6 +93,23 @@ TEST_F(TableFiles, AReloadBringsNewRowsButSparesThoseHeldAndParametersRead) {
     EXPECT_EQ(GetSystemPar("none"), std::nullopt);
 }
 
+TEST_F(TableFiles, ReplacedRowsStayUntilReleasedAndThenOnlyIfHeld) {
+    write("Skills", "return {{id=1,name='kept'},{id=2,name='dropped'}}");
+    const Ref<const NamedRow> held = findRow<NamedRow>(1);
+    const std::weak_ptr<const NamedRow> unheld = findRow<NamedRow>(2);
+    const auto& replaced = allRows<NamedRow>();
+
+    emptyALLDB();
+    EXPECT_EQ(findRow<NamedRow>(2)->name, "dropped");
+    EXPECT_EQ(replaced.size(), 2u);
+    EXPECT_FALSE(unheld.expired());
+
+    releaseReplacedTables();
+    EXPECT_TRUE(unheld.expired());
+    EXPECT_EQ(held->name, "kept");
+    EXPECT_EQ(findRow<NamedRow>(2)->name, "dropped");
+}
+
 TEST(Tables, ShownTextsFollowTheLanguageOfTheirOwnThread) {
     TestTables tables({{"Skills", "{id=1,name={en='Spark',cn='火花'},steps={{say={en='Go',cn='走'}}}}"}});
     EXPECT_EQ(findRow<NamedRow>(1)->name, "火花");

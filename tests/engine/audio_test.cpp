@@ -76,6 +76,31 @@ TEST_P(AudioTest, AFinishCallbackMayStopAndStartSounds) {
     EXPECT_EQ(audio->voices().size(), 1u);
 }
 
+TEST_P(AudioTest, BeyondTheBudgetTheLongestUnheardGoUnlessTheyPlay) {
+    for (int n = 1; n <= 6; ++n) std::ofstream(folder.path() / fmt::format("chime{}.mp3", n)) << mp3(50);
+    const auto openWithBudget = [&](size_t keptBytes) {
+        audio.reset();
+        audio = GetParam() ? openSoundCard(keptBytes) : std::make_unique<Audio>(keptBytes);
+    };
+    audio->play("tune.mp3", {.loop = true});
+    const size_t tune = audio->keptBytes();
+    audio->play("chime1.mp3", {});
+    const size_t chime = audio->keptBytes() - tune, budget = tune + chime * 3 / 2;
+
+    openWithBudget(budget);
+    const AudioId tuneId = audio->play("tune.mp3", {.loop = true});
+    for (int n = 1; n <= 6; ++n) {
+        audio->play(fmt::format("chime{}.mp3", n), {.onFinished = count});
+        EXPECT_LE(audio->keptBytes(), budget);
+        audio->advance(2);
+    }
+    audio->play("chime1.mp3", {.onFinished = count});
+    audio->advance(2);
+    EXPECT_EQ(finished, 7);
+    ASSERT_EQ(audio->voices().size(), 1u);
+    EXPECT_EQ(audio->voices()[0].id, tuneId);
+}
+
 TEST_P(AudioTest, ABadFileIsNamedAndNeverFinishes) {
     for (const char* file : {"absent.mp3", "broken.mp3"}) {
         EXPECT_FALSE(audio->play(file, {.onFinished = count}));

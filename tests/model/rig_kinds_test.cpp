@@ -17,7 +17,6 @@ protected:
             {soldierId=2, name="Toad", armatureType=_ArmatureType_Engine, maleAvatarId=8, famaleAvatarId=8})");
     }
 
-private:
     // One bone, which every animation turns for a second.
     void writeRig(const std::string& name) {
         const std::filesystem::path stem = assets_.path() / name;
@@ -32,6 +31,27 @@ private:
 
     TemporaryFolder assets_;
 };
+
+TEST_F(RigKinds, ASoldierRigReadAheadIsWhatItsFiguresWear) {
+    tables.put("Soldiers", "{soldierId=3, name='Wolf', armatureId=5}, {soldierId=4, name='Boar', armatureId=6}");
+    const auto write = [&](int id, std::string_view json) {
+        const std::filesystem::path stem = assets_.path() / fmt::format("armatures/soldiers/{0}/{0}", id);
+        std::filesystem::create_directories(stem.parent_path());
+        std::ofstream(stem.string() + ".atlas") << "page.png\nsize: 8, 8\n";
+        std::ofstream(stem.string() + ".json") << json;
+    };
+    write(5, R"({"bones": [{"name": "root"}], "animations": {"IDLE": {}}})");
+    write(6, R"({"bones": [)");
+    prefetchSoldierRig(3);
+    prefetchSoldierRig(4);
+    std::filesystem::remove_all(assets_.path() / "armatures/soldiers");
+
+    const _character& wolf = place({.soldierId = 3});
+    ASSERT_TRUE(wolf.getArmature());
+    EXPECT_EQ(place({.soldierId = 3}).getArmature()->data(), wolf.getArmature()->data());
+    EXPECT_FALSE(place({.soldierId = 4}).getArmature());
+    expectFault("armatures/soldiers/6/6.json");
+}
 
 TEST_F(RigKinds, AFigurePlaysActionsByTheirOwnNamesAtItsOwnPace) {
     for (const auto& [soldierId, parry] : {std::pair{1, "hurt"}, {2, "GUARD"}}) {

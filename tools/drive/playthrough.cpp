@@ -126,7 +126,10 @@ void Playthrough::tick() {
         std::this_thread::sleep_until(nextTick_);
     }
     ++ticks_;
-    stage_->tick();
+    if (wrapTicks_)
+        wrapTicks_([this] { stage_->tick(); });
+    else
+        stage_->tick();
     checkFaults();
 }
 

@@ -61,6 +61,8 @@ public:
     // --- Time ---
 
     void tick();
+    // Every tick of the game goes through this, to be timed for instance.
+    void wrapTicks(std::function<void(const std::function<void()>& tick)> wrapper) { wrapTicks_ = std::move(wrapper); }
     void wait(double seconds);
     // Ticks until the condition holds; false if it still does not after that long.
     bool waitFor(double seconds, const std::function<bool()>& condition);
@@ -99,6 +101,7 @@ private:
     int starts_ = 0;
     std::chrono::steady_clock::time_point nextTick_ = std::chrono::steady_clock::now();
     std::vector<std::string> allowedFaults_;
+    std::function<void(const std::function<void()>&)> wrapTicks_;
     std::string preparedUuid_;
     std::unique_ptr<server::Server> server_;
     std::shared_ptr<InProcessHttp> http_;

@@ -21,7 +21,10 @@ auto find(Voices& voices, AudioId id) {
 
 const Audio::Clip* Audio::load(std::string_view file) {
     const std::string key(assetKey(file));
-    if (const auto known = clips_.find(key); known != clips_.end()) return &known->second;
+    if (const auto known = clips_.find(key); known != clips_.end()) {
+        known->second.lastWanted = ++wants_;
+        return &known->second;
+    }
 
     auto bytes = files().read(file);
     const auto seconds = bytes ? mp3Length(*bytes) : std::nullopt;
@@ -29,9 +32,34 @@ const Audio::Clip* Audio::load(std::string_view file) {
         logFaultOnce("{} sound {}", bytes ? "unreadable" : "missing", file);
         return nullptr;
     }
-    const Clip& clip = clips_[key] = {key, std::move(*bytes), *seconds};
+    const Clip& clip = clips_[key] = {key, std::move(*bytes), *seconds, ++wants_};
     prepareOutput(clip);
+    keepToBudget(clip);
     return &clip;
+}
+
+size_t Audio::keptBytes() const {
+    size_t bytes = 0;
+    for (const auto& [file, clip] : clips_) bytes += clip.bytes.size() + outputBytes(clip);
+    return bytes;
+}
+
+void Audio::keepToBudget(const Clip& wanted) {
+    for (size_t kept = keptBytes(); kept > keptBytes_;) {
+        const auto unheard = [&](const auto& entry) {
+            const Clip& clip = entry.second;
+            return &clip != &wanted && std::none_of(voices_.begin(), voices_.end(),
+                                                    [&](const Voice& voice) { return voice.file == clip.file; });
+        };
+        auto oldest = clips_.end();
+        for (auto entry = clips_.begin(); entry != clips_.end(); ++entry)
+            if (unheard(*entry) && (oldest == clips_.end() || entry->second.lastWanted < oldest->second.lastWanted))
+                oldest = entry;
+        if (oldest == clips_.end()) return;
+        kept -= oldest->second.bytes.size() + outputBytes(oldest->second);
+        forgetOutput(oldest->second);
+        clips_.erase(oldest);
+    }
 }
 
 AudioId Audio::play(std::string_view file, Options options) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,6 +35,11 @@ public:
         double secondsLeft = 0;
     };
 
+    // Sounds read and decoded are kept up to this many bytes; beyond it, those that went unheard longest and are not
+    // playing are let go, to be read again when next wanted.
+    static constexpr size_t kKeptBytes = 24 << 20;
+
+    explicit Audio(size_t keptBytes = kKeptBytes) : keptBytes_(keptBytes) {}
     virtual ~Audio() = default;
 
     // A file that is missing or no mp3 is logged once by name, and is then simply not heard.
@@ -48,30 +54,39 @@ public:
 
     // What is playing, oldest first.
     const std::vector<Voice>& voices() const { return voices_; }
+    // What the kept sounds take, as read and as decoded.
+    size_t keptBytes() const;
 
 protected:
     struct Clip {
         std::string file;
         std::string bytes;
         double seconds = 0;
+        uint64_t lastWanted = 0;
     };
 
-    // What a subclass does to be heard. Clips stay where they are for the life of this object.
+    // What a subclass does to be heard. A clip stays where it is until forgetOutput, which never comes while it plays.
     virtual void prepareOutput(const Clip&) {}
+    virtual void forgetOutput(const Clip&) {}
+    // What the subclass holds for the clip.
+    virtual size_t outputBytes(const Clip&) const { return 0; }
     virtual void startOutput(const Voice&, const Clip&) {}
     virtual void setOutputVolume(AudioId, double) {}
     virtual void stopOutput(AudioId) {}
 
 private:
     const Clip* load(std::string_view file);
+    void keepToBudget(const Clip& wanted);
 
     std::map<std::string, Clip, std::less<>> clips_;
     std::vector<Voice> voices_;
     int lastId_ = 0;
+    uint64_t wants_ = 0;
+    size_t keptBytes_;
 };
 
 // Audio that is heard, or the silent kind when there is no sound card.
-std::unique_ptr<Audio> openSoundCard();
+std::unique_ptr<Audio> openSoundCard(size_t keptBytes = Audio::kKeptBytes);
 
 // How long an MPEG layer III stream plays, in seconds; nothing when the bytes hold no whole frame.
 std::optional<double> mp3Length(std::string_view bytes);

@@ -23,7 +23,7 @@ int mixerVolume(double volume) {
 // SDL_mixer has many channels for decoded sounds and a single stream.
 class SoundCard : public Audio {
 public:
-    SoundCard() { Mix_AllocateChannels(kChannelCount); }
+    explicit SoundCard(size_t keptBytes) : Audio(keptBytes) { Mix_AllocateChannels(kChannelCount); }
     ~SoundCard() override {
         Mix_HaltChannel(-1);
         stream_.reset();
@@ -38,6 +38,13 @@ private:
 
     void prepareOutput(const Clip& clip) override {
         if (clip.seconds <= kStreamedSeconds) decode(clip);
+    }
+
+    void forgetOutput(const Clip& clip) override { decoded_.erase(&clip); }
+
+    size_t outputBytes(const Clip& clip) const override {
+        const auto chunk = decoded_.find(&clip);
+        return chunk != decoded_.end() && chunk->second ? chunk->second->alen : 0;
     }
 
     void startOutput(const Voice& voice, const Clip& clip) override {
@@ -103,13 +110,13 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Audio> openSoundCard() {
+std::unique_ptr<Audio> openSoundCard(size_t keptBytes) {
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (started && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0)
-        return std::make_unique<SoundCard>();
+        return std::make_unique<SoundCard>(keptBytes);
     logInfo("playing without sound: {}", SDL_GetError());
     if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return std::make_unique<Audio>();
+    return std::make_unique<Audio>(keptBytes);
 }
 
 }  // namespace tess

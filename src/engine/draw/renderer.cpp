@@ -1,6 +1,10 @@
 #include "engine/draw/renderer.h"
 
 #include <GLES2/gl2.h>
+#include <SDL_image.h>
+
+#include <atomic>
+#include <thread>
 
 #include "base/log.h"
 #include "engine/draw/shader.h"
@@ -129,6 +133,8 @@ Renderer::Renderer()
     describe(kUnit, 1, GL_FLOAT, offsetof(Vertex, unit));
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Set up once here, so that threads that decode find the decoders ready.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
 // Its GL objects go with the context.
@@ -170,6 +176,7 @@ void Renderer::render(const DrawList& list, Rect viewport, double seconds) {
     glViewport(std::lround(viewport.x), std::lround(viewport.y), std::lround(viewport.width),
                std::lround(viewport.height));
 
+    decodeFirstDrawn(list);
     const Shader* inUse = nullptr;
     int newestStencil = 0;
     for (const auto& batch : std::span(list.batches_).first(list.used_)) {
@@ -192,7 +199,31 @@ void Renderer::render(const DrawList& list, Rect viewport, double seconds) {
                      GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     }
+    decoded_.clear();
     keepToBudget();
+}
+
+void Renderer::decodeFirstDrawn(const DrawList& list) {
+    std::vector<const Texture*> files;
+    for (const auto& batch : std::span(list.batches_).first(list.used_)) {
+        for (const Texture* texture : std::span(batch.textures).first(batch.textureCount)) {
+            if (texture->upload_.renderer != serial_ && !texture->path_.empty()) files.push_back(texture);
+        }
+    }
+    std::ranges::sort(files);
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    if (files.size() < 2) return;
+    std::vector<Bitmap> bitmaps(files.size());
+    std::atomic<size_t> next = 0;
+    const auto decodeNext = [&] {
+        for (size_t n; (n = next++) < files.size();) bitmaps[n] = files[n]->decode();
+    };
+    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, files.size());
+    std::vector<std::jthread> helpers(threads - 1);
+    for (std::jthread& helper : helpers) helper = std::jthread(decodeNext);
+    decodeNext();
+    helpers.clear();
+    for (size_t n = 0; n < files.size(); ++n) decoded_.emplace(files[n], std::move(bitmaps[n]));
 }
 
 void Renderer::applyStencil(const DrawList::Stencil& stencil, bool fresh) {
@@ -260,8 +291,11 @@ void Renderer::bind(const Texture& texture) {
     if (fresh) {
         upload.renderer = serial_;
         residents().bytes += bytesOf(texture);
-        const Bitmap decoded = texture.path_.empty() ? Bitmap{} : texture.decode();
-        const Bitmap& bitmap = texture.path_.empty() ? texture.bitmap_ : decoded;
+        const auto early = decoded_.find(&texture);
+        const Bitmap decoded = texture.path_.empty() || early != decoded_.end() ? Bitmap{} : texture.decode();
+        const Bitmap& bitmap = texture.path_.empty()     ? texture.bitmap_
+                               : early != decoded_.end() ? early->second
+                                                         : decoded;
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      bitmap.rgba.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "engine/draw/draw_list.h"
 
@@ -34,6 +35,8 @@ private:
 
     const Program& program(const Shader& shader);
     void keepToBudget();
+    // Decodes side by side the files that this list draws for the first time.
+    void decodeFirstDrawn(const DrawList& list);
     void bind(const Texture& texture);
     void use(const Shader& shader, Size screen, double seconds);
     void applyStencil(const DrawList::Stencil& stencil, bool fresh);
@@ -41,6 +44,7 @@ private:
     unsigned serial_, vertexBuffer_ = 0, indexBuffer_ = 0;
     Ref<Shader> plain_, mixer_, stencilWriter_;
     std::map<std::string, Program> programs_;
+    std::unordered_map<const Texture*, Bitmap> decoded_;
 };
 
 }  // namespace tess

@@ -109,21 +109,22 @@ Bitmap& Texture::edit(int firstRow, int rowCount) {
 }
 
 Bitmap Texture::decode() const {
-    const Surface loaded(IMG_Load(path_.c_str()), SDL_FreeSurface);
-    const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                          SDL_FreeSurface);
-    if (!surface) {
+    Surface loaded(IMG_Load(path_.c_str()), SDL_FreeSurface);
+    // Colours from a palette, with or without a transparent one, are spelt out first.
+    if (loaded && SDL_ISPIXELFORMAT_INDEXED(loaded->format->format))
+        loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    Bitmap bitmap{loaded ? loaded->w : 0, loaded ? loaded->h : 0, {}};
+    bitmap.rgba.resize(static_cast<size_t>(bitmap.width) * bitmap.height * 4);
+    if (!loaded || SDL_ConvertPixels(bitmap.width, bitmap.height, loaded->format->format, loaded->pixels, loaded->pitch,
+                                     SDL_PIXELFORMAT_RGBA32, bitmap.rgba.data(), bitmap.width * 4) != 0) {
         logFaultOnce("{} cannot be decoded: {}", path_.string(), SDL_GetError());
         return {1, 1, {0, 0, 0, 0}};
     }
-    Bitmap bitmap{surface->w, surface->h, std::vector<uint8_t>(static_cast<size_t>(surface->w) * surface->h * 4)};
-    uint8_t* out = bitmap.rgba.data();
-    for (int y = 0; y < bitmap.height; ++y) {
-        const uint8_t* in = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < bitmap.width; ++x, in += 4, out += 4) {
-            for (int channel = 0; channel < 3; ++channel) out[channel] = (in[channel] * in[3] + 127) / 255;
-            out[3] = in[3];
-        }
+    if (!SDL_ISPIXELFORMAT_ALPHA(loaded->format->format)) return bitmap;
+    for (uint8_t* pixel = bitmap.rgba.data(); pixel != bitmap.rgba.data() + bitmap.rgba.size(); pixel += 4) {
+        const int alpha = pixel[3];
+        if (alpha == 255) continue;
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + 127) / 255;
     }
     return bitmap;
 }

@@ -23,6 +23,8 @@ struct HeroRecord;
 Ref<_character> createCharacter(const FigureRecipe& recipe);
 // A figure that can stand on a layer: createPlayerCharacter({.teamType = _TEAM_RIGHT, .soldierId = 29}).
 Ref<_character> createPlayerCharacter(const FigureRecipe& recipe);
+// Starts reading the rig of a soldier who is to come later, if it has one of its own.
+void prefetchSoldierRig(int soldierId);
 
 // Anybody who stands, walks or fights: heroes, monsters, summons and townsfolk. The player owns the heroes and a layer
 // the others. What fills screens from a figure is in panels/.

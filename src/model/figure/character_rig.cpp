@@ -1,6 +1,7 @@
 // A figure's nodes: building them, turning them and playing animations on them.
 #include "base/log.h"
 #include "core/sound.h"
+#include "data/tables.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/text.h"
 #include "model/combat/skill.h"
@@ -9,6 +10,7 @@
 #include "model/figure/rig.h"
 #include "model/figure/skeleton_cache.h"
 #include "rules/animation_names.h"
+#include "rules/rows/figure_rows.h"
 
 namespace tess {
 namespace {
@@ -18,15 +20,22 @@ constexpr double kSkillSpeed = 2;
 constexpr double kFullStride = 4;
 constexpr double kSecondsBetweenSounds = 0.5;
 
-Ref<Skeleton> heroSkeleton(int id) {
-    return g_Heros.create(fmt::format("armatures/heros/{0}/Hero_{0}", id));
+std::string heroRig(int id) {
+    return fmt::format("armatures/heros/{0}/Hero_{0}", id);
+}
+
+// The cache and the files of a rig of the figure's own, if it has one.
+std::optional<std::pair<SkeletonCache*, std::string>> ownRig(const _character& figure) {
+    if (figure.look.useHeroId > 0) return std::pair{&g_Heros, heroRig(figure.look.useHeroId)};
+    if (figure.identity.characterType == Character_StoryHero) return std::pair{&g_Heros, heroRig(figure.getHeroId())};
+    const int id = figure.getSoldierArmatureId();
+    if (id > 0) return std::pair{&g_Soldiers, fmt::format("armatures/soldiers/{0}/{0}", id)};
+    return std::nullopt;
 }
 
 Ref<Skeleton> ownSkeleton(const _character& figure) {
-    if (figure.look.useHeroId > 0) return heroSkeleton(figure.look.useHeroId);
-    if (figure.identity.characterType == Character_StoryHero) return heroSkeleton(figure.getHeroId());
-    const int id = figure.getSoldierArmatureId();
-    return id > 0 ? g_Soldiers.create(fmt::format("armatures/soldiers/{0}/{0}", id)) : nullptr;
+    const auto rig = ownRig(figure);
+    return rig ? rig->first->create(rig->second) : nullptr;
 }
 
 bool hasSpineRig(const _character& figure) {
@@ -81,6 +90,13 @@ double skillSpeed(const _character& figure) {
 }
 
 }  // namespace
+
+void prefetchSoldierRig(int soldierId) {
+    const auto row = findRow<SoldierRow>("soldierId", soldierId);
+    if (!row || row->armatureType != _ArmatureType_Spine || row->isUseAvatar) return;
+    if (row->useHeroId > 0) return g_Heros.prefetch(heroRig(row->useHeroId));
+    if (row->armatureId > 0) g_Soldiers.prefetch(fmt::format("armatures/soldiers/{0}/{0}", row->armatureId));
+}
 
 // --- Building ---
 

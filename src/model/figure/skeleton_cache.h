@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <string>
 
@@ -15,10 +16,13 @@ class SkeletonCache {
 public:
     // `files` is the path of the pair without ".json" and ".atlas". Null, and a fault, when they do not load.
     Ref<Skeleton> create(const std::string& files);
-    void clear() { loaded_.clear(); }
+    // Starts reading the pair on another thread, so that the first create of it waits little or not at all.
+    void prefetch(const std::string& files);
+    void clear();
 
 private:
     std::map<std::string, Ref<const SkeletonData>> loaded_;
+    std::map<std::string, std::future<Ref<const SkeletonData>>> reading_;
 };
 
 // The shared avatar, heroes, soldiers, effects and the marks of buffs. They last for the run.

@@ -189,6 +189,8 @@ protected:
 
     // Copies the stage, names it on the HUD and bounds the walking band by it. Null when the player has no such stage.
     Ref<_gate> readStage();
+    // The rigs of the waves are read meanwhile, not in the middle of the fight.
+    void prefetchRigs() const;
     // Sets the game's state and its music.
     void enterBattleMode();
     // Adds the frame's time; true when a step of the clock is due.

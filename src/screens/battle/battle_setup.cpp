@@ -7,6 +7,7 @@
 #include "data/texts.h"
 #include "engine/ui/text.h"
 #include "model/expedition/gate.h"
+#include "model/figure/character.h"
 #include "model/player/user.h"
 #include "screens/battle/battle_controls.h"
 #include "screens/battle/battle_ending.h"
@@ -104,6 +105,7 @@ void BattleLayer::init() {
     if (systemPar("IsOpenTestPanel") == 1) addDistanceLabels(field->Map_Characters);
 
     if (const auto source = readStage()) {
+        prefetchRigs();
         field->far = source->far.value_or(BattleSceneNormalFar);
         field->loadSheets(source->sceneId);
         field->getBgImgs(source->bgimgs);
@@ -120,6 +122,11 @@ void BattleLayer::init() {
     // Two tiles of each strip fill the screen.
     field->addBgImgs();
     field->addBgImgs();
+}
+
+void BattleLayer::prefetchRigs() const {
+    for (const StageUnit& unit : gate.monsters)
+        if (unit.id > 0 && !unit.isHero) prefetchSoldierRig(unit.id);
 }
 
 Ref<_gate> BattleLayer::readStage() {
