@@ -57,7 +57,7 @@ bool _character::canAct() const {
 }
 
 bool _character::canStopAct() const {
-    return isAlive() && !isCasting(*this) && statesAllow(*this, &State::stateCanStop);
+    return !isDeathing() && !isCasting(*this) && statesAllow(*this, &State::stateCanStop);
 }
 
 bool _character::canChangeDirectAngle() const {

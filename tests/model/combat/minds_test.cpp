@@ -130,5 +130,46 @@ TEST_F(Minds, AStaggerBreaksOffARunWhichThenGoesOn) {
     EXPECT_NEAR(hero.getPositionX(), 1000, NEAR_DISTANCE);
 }
 
+TEST_F(Minds, AnIdleFigureActsOnASightingAtOnceButSightsNeitherTheHatedNorTheConfused) {
+    tables.put("States", "{id=1, effectTimes=500, sType=_PUZZLE_STATE, canAct=true, canBeSeen=true}");
+    _character &hero = left(1), &foe = right(1), &dazed = right(1, {1000, 300});
+    dazed.addState(1, foe);
+    run(0.5);
+    ASSERT_FALSE(hero.isBusy());
+
+    hero.checkAlert(arena->team2);
+    EXPECT_EQ(hero.getCurrentTarget(), &foe) << "1 < 40, so the sighting interrupts nothing and is taken up";
+    EXPECT_FALSE(hero.inHate(dazed));
+    ASSERT_TRUE(hero.brain->findMind(_MIND_ATTACK, foe));
+    EXPECT_EQ(hero.brain->findMind(_MIND_ATTACK, foe)->priority, PRIORITY_FIND_ADD_HATE);
+    hero.checkAlert(arena->team2);
+    EXPECT_EQ(hero.brain->findMind(_MIND_ATTACK, foe)->priority, PRIORITY_FIND_ADD_HATE);
+}
+
+TEST_F(Minds, AHurtHealerCountsItselfAndASecondScanKeepsTheFirstUrgency) {
+    _character& healer = left(2);
+    healer.setCurHpPercent(50);
+    healer.checkHeal(arena->team1);
+    ASSERT_TRUE(healer.brain->findMind(_MIND_HEAL, healer));
+    EXPECT_DOUBLE_EQ(healer.brain->findMind(_MIND_HEAL, healer)->priority, 310);
+    healer.setCurHpPercent(10);
+    healer.checkHeal(arena->team1);
+    EXPECT_DOUBLE_EQ(healer.brain->findMind(_MIND_HEAL, healer)->priority, 310);
+}
+
+TEST_F(Minds, ForcedRunsAndHealOrdersGoAtTheHighestPriorityWhateverIsAsked) {
+    _character &runner = left(1), &healer = left(2, {700, 300}), &patient = left(1, {750, 300});
+    runner.commandToMoveTo({1200, 300}, {.force = true, .priority = 10});
+    ASSERT_TRUE(runner.brain->cur_act);
+    EXPECT_EQ(runner.brain->cur_act->priority, PRIORITY_MAX);
+    EXPECT_TRUE(runner.isRunning());
+
+    patient.setCurHpPercent(50);
+    healer.commandToHeal(patient);
+    ASSERT_TRUE(healer.brain->cur_act);
+    EXPECT_EQ(healer.brain->cur_act->target, &patient);
+    EXPECT_EQ(healer.brain->cur_act->priority, PRIORITY_MAX);
+}
+
 }  // namespace
 }  // namespace tess
