@@ -97,5 +97,44 @@ TEST_F(Movement, OneWhoDiesWhileTeleportingStaysDead) {
     EXPECT_TRUE(runUntil([&] { return monster.isDeathEnd(); }));
 }
 
+TEST_F(Movement, TheCornerOfTheFieldIsNoPlaceAndAnOffScreenAimComesAStepInside) {
+    BATTLE_MOVE_MINY = BATTLE_CANATTACK_MINY = 0;
+    const _character& hero = left(1);
+    const struct {
+        Vec2 point;
+        bool walkable, attackable;
+    } places[] = {
+        {{0, 0}, false, true},
+        {{0, 100}, true, true},
+        {{BATTLE_MOVE_MAXX, BATTLE_MOVE_MAXY}, true, true},
+        {{BATTLE_MOVE_MAXX + 1, 100}, false, true},
+        {{BATTLE_CANATTACK_MINX - 1, 100}, false, false},
+    };
+    for (const auto& one : places) {
+        EXPECT_EQ(hero.isPointInBattleArea(one.point), one.walkable) << one.point.x << ", " << one.point.y;
+        EXPECT_EQ(hero.isPointInBattleAttackArea(one.point), one.attackable) << one.point.x << ", " << one.point.y;
+    }
+    EXPECT_EQ(hero.getBattlePositionInScreen({-100, 300}), (Vec2{BATTLE_MOVE_MINX + LONG_NEAR_DISTANCE, 300}));
+    EXPECT_EQ(hero.getBattlePositionInScreen({BATTLE_MOVE_MAXX + 100, 900}),
+              (Vec2{BATTLE_MOVE_MAXX - LONG_NEAR_DISTANCE, BATTLE_MOVE_MAXY}));
+    EXPECT_EQ(hero.getBattlePositionInScreen({500, 300}), (Vec2{500, 300}));
+}
+
+TEST_F(Movement, ARunnerThatMeetsTheEdgeStopsThereAndOnlyARunnerStops) {
+    _character &runner = right(1), &waiter = right(1);
+    runner.setUnitBossFlag();
+    waiter.setUnitBossFlag();
+    runner.commandToMoveTo({BATTLE_MOVE_MAXX + 500, 300}, {.force = true, .runType = ACT_RUNTYPE_CROSS});
+    ASSERT_TRUE(runner.isRunning());
+    const auto leg = runner.brain->cur_act;
+    for (_character* figure : {&runner, &waiter}) {
+        figure->setPosition({BATTLE_MOVE_MAXX - 2, 300});
+        EXPECT_TRUE(figure->movePosition(5, 0));
+        EXPECT_EQ(figure->getPositionX(), BATTLE_MOVE_MAXX);
+    }
+    EXPECT_NE(runner.brain->cur_act, leg) << "the leg ends there, and what it does next is taken up";
+    EXPECT_TRUE(waiter.isWaiting());
+}
+
 }  // namespace
 }  // namespace tess
