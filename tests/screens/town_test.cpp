@@ -254,5 +254,27 @@ TEST_F(TownTest, AStoryThatCannotBeResumedIsForgotten) {
     EXPECT_EQ(store().getInt("PlayingStoryId"), 0);
 }
 
+TEST_F(TownTest, AHeroAtTheBoardTakesTheTaskOrSaysWhyNotAndStandsIdle) {
+    _character& watcher = hero(1);
+    const auto said = [&] { return watcher.speech.lastWord; };
+
+    town().setCurrentTask(nullptr);
+    watcher.watchTask();
+    EXPECT_TRUE(watcher.isNoneTask());
+    EXPECT_EQ(said(), watcher.getWord("canNotFindTask").text);
+
+    const auto posted = exploration();
+    town().setCurrentTask(posted);
+    watcher.progress.energy = posted->getNeedEnergy() - 1;
+    watcher.watchTask();
+    EXPECT_TRUE(watcher.isNoneTask());
+    EXPECT_EQ(said(), watcher.getWord("notEnoughEnergy").text);
+    EXPECT_TRUE(watcher.hasMind()) << "it walks off to wait at its next think";
+
+    watcher.progress.energy = posted->getNeedEnergy();
+    watcher.watchTask();
+    EXPECT_FALSE(watcher.isNoneTask() || watcher.isWatchingTask());
+}
+
 }  // namespace
 }  // namespace tess
