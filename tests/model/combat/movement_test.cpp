@@ -136,5 +136,27 @@ TEST_F(Movement, ARunnerThatMeetsTheEdgeStopsThereAndOnlyARunnerStops) {
     EXPECT_TRUE(waiter.isWaiting());
 }
 
+TEST_F(Movement, ItTurnsTowardAPointButOnlyAsideTurnsItsFaceAndTheRootedDoNotTurn) {
+    const struct {
+        Vec2 point;
+        bool rooted;
+        double heading;
+        bool facesRight;
+    } cases[] = {
+        {{500, 300}, false, 180, false},
+        {{1100, 300}, false, 0, true},
+        {{800, 400}, false, 90, true},
+        {{500, 300}, true, 90, true},
+    };
+    _character& hero = left(1);
+    hero.turnFaceTo(false);
+    for (const auto& one : cases) {  // in turn, each from where the last left it
+        hero.body.canMove = !one.rooted;
+        hero.redirectAngle(one.point);
+        EXPECT_DOUBLE_EQ(hero.motion.directAngle, one.heading) << one.point.x << ", " << one.point.y;
+        EXPECT_EQ(hero.isFaceToRight(), one.facesRight) << one.point.x << ", " << one.point.y;
+    }
+}
+
 }  // namespace
 }  // namespace tess
