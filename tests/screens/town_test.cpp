@@ -11,6 +11,7 @@
 #include "drive/steps.h"
 #include "engine/io/platform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget.h"
 #include "model/expedition/task.h"
 #include "model/figure/character.h"
 #include "model/figure/labels_in_a_crowd.h"
@@ -248,6 +249,33 @@ TEST_F(TownTest, ClosingTheGatheringForgetsItsCallbackAndAStuckHeroDoesNotHoldUp
     play.wait(4);
     EXPECT_EQ(starts, 1);
     EXPECT_FALSE(confirmed);
+}
+
+TEST_F(TownTest, EachVolunteerIsListedOnceGoWaitsForTheGoldAndOnlyTheExplorerLeaves) {
+    const auto& go = Panel_System->at<Widget>("HeroChargeNode/Button_Go");
+    const auto task = exploration();
+    const int gold = User->getGold();
+    steps("setitem 1 0");
+    town().setHeroCharge(task);
+    town().heroChargeStart();
+    ASSERT_TRUE(play.waitFor(60, [&] { return task->getReadyHeros().size() >= 3; }));
+    play.wait(0.6);
+    town().showHeroCharge();
+    const Figures joined(task->getReadyHeros());
+    steps(fmt::format("count Node_HeroCharge {}", joined.size()));
+    EXPECT_FALSE(go.enabled() || go.bright());
+
+    steps(fmt::format("setitem 1 {}", gold));
+    town().showHeroCharge();
+    EXPECT_TRUE(go.enabled());
+    steps(fmt::format("tap Node_HeroCharge{{{}}}\ntap HeroChargeNode/Button_Go", joined[1]->getName()));
+    EXPECT_THAT(task->getReadyHeros(), testing::ElementsAre(joined[1]));
+    for (const auto& other : {joined[0], joined[2]}) EXPECT_TRUE(other->isNoneTask()) << other->getName();
+}
+
+TEST_F(TownTest, AGateThatThePlayerDoesNotKnowLeavesOnlyTheKindOfTask) {
+    town().setHeroCharge(createTask(_TASK_TYPE_ATTACK, User->townPoint(), User->townPoint() + Vec2{300, 0}, 5));
+    EXPECT_EQ(Panel_System->at<Text>("HeroChargeNode/Text_location").text(), L("Txt_Task_Type_Attack"));
 }
 
 TEST_F(TownTest, AHeroAsksOnceAtATimeAndAnAnswerWithoutServerTimeCountsAsNone) {
