@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "app/in_process_network.h"
 #include "core/run_state.h"
 #include "data/constants/battle.h"
 #include "data/constants/screen.h"
 #include "drive/steps.h"
+#include "engine/io/platform.h"
 #include "engine/ui/text.h"
 #include "model/combat/brain.h"
 #include "model/figure/character.h"
@@ -54,6 +57,25 @@ TEST_F(StoryModeTest, ATownStoryLeavesTheTownAsItWasAndItsChoiceIsSentOnce) {
     ASSERT_EQ(reports().size(), 2u);
     EXPECT_EQ(reports()[0]["addLoyalvalues"], Value(5));
     EXPECT_FALSE(reports()[1].has("addLoyalvalues"));
+}
+
+TEST_F(StoryModeTest, AStoryInTownCreditsItsDropAndClearsAwayOnlyTheIconsItLeft) {
+    play.wait(1.2);
+    const int gold = User->getGold();
+    steps("story 101\nwait 1");
+    EXPECT_EQ(store().getInt("PlayingStoryId"), 101);
+    Node& road = *worldMap()->town->getCharacterLayer();
+    const std::set<std::string> planted{"res12", "eqp3", "ani45", "res", "resab", "ani4x"};
+    for (const std::string& name : planted) road.addChild(make<Node>()).setName(name);
+    steps("readstory 2\nwait 1");
+    EXPECT_EQ(User->getGold(), gold + 200);
+    EXPECT_EQ(store().getInt("PlayingStoryId"), 0);
+    std::vector<std::string> left;
+    for (const auto& child : road.children()) {
+        if (planted.contains(child->name())) left.push_back(child->name());
+    }
+    EXPECT_THAT(left, testing::UnorderedElementsAre("res", "resab", "ani4x"));
+    steps("holdings");
 }
 
 TEST_F(StoryModeTest, AStartStoryBringsThePlayersHeroAndGivesItBackUnchanged) {

@@ -2,18 +2,22 @@
 
 #include <set>
 
+#include "app/in_process_network.h"
 #include "core/clock.h"
 #include "core/events.h"
 #include "data/constants/town.h"
+#include "data/json.h"
 #include "drive/screen.h"
 #include "drive/steps.h"
 #include "engine/io/platform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget.h"
 #include "model/expedition/task.h"
 #include "model/figure/character.h"
 #include "model/figure/labels_in_a_crowd.h"
 #include "model/figure/rig.h"
 #include "model/player/user.h"
+#include "model/town/hero_requests.h"
 #include "screens/map/world_map_scene.h"
 #include "screens/town/town_layer.h"
 #include "screens/town/town_scenery.h"
@@ -245,6 +249,68 @@ TEST_F(TownTest, ClosingTheGatheringForgetsItsCallbackAndAStuckHeroDoesNotHoldUp
     play.wait(4);
     EXPECT_EQ(starts, 1);
     EXPECT_FALSE(confirmed);
+}
+
+TEST_F(TownTest, EachVolunteerIsListedOnceGoWaitsForTheGoldAndOnlyTheExplorerLeaves) {
+    const auto& go = Panel_System->at<Widget>("HeroChargeNode/Button_Go");
+    const auto task = exploration();
+    const int gold = User->getGold();
+    steps("setitem 1 0");
+    town().setHeroCharge(task);
+    town().heroChargeStart();
+    ASSERT_TRUE(play.waitFor(60, [&] { return task->getReadyHeros().size() >= 3; }));
+    play.wait(0.6);
+    town().showHeroCharge();
+    const Figures joined(task->getReadyHeros());
+    steps(fmt::format("count Node_HeroCharge {}", joined.size()));
+    EXPECT_FALSE(go.enabled() || go.bright());
+
+    steps(fmt::format("setitem 1 {}", gold));
+    town().showHeroCharge();
+    EXPECT_TRUE(go.enabled());
+    steps(fmt::format("tap Node_HeroCharge{{{}}}\ntap HeroChargeNode/Button_Go", joined[1]->getName()));
+    EXPECT_THAT(task->getReadyHeros(), testing::ElementsAre(joined[1]));
+    for (const auto& other : {joined[0], joined[2]}) EXPECT_TRUE(other->isNoneTask()) << other->getName();
+}
+
+TEST_F(TownTest, AGateThatThePlayerDoesNotKnowLeavesOnlyTheKindOfTask) {
+    town().setHeroCharge(createTask(_TASK_TYPE_ATTACK, User->townPoint(), User->townPoint() + Vec2{300, 0}, 5));
+    EXPECT_EQ(Panel_System->at<Text>("HeroChargeNode/Text_location").text(), L("Txt_Task_Type_Attack"));
+}
+
+TEST_F(TownTest, AHeroAsksOnceAtATimeAndAnAnswerWithoutServerTimeCountsAsNone) {
+    steps("delay 1");
+    hero(1).goToRest();
+    for (int arrivals = 0; arrivals < 2; ++arrivals) sendServerHeroSleep(hero(1));
+    EXPECT_EQ(play.http().timesSent("Heros/heroAct"), 1);
+
+    _character& guest = hero(2);
+    guest.setTaskState(_HERO_TASK_GOING_TO_POTHOUSE);
+    play.http().answerNext("Player/heroEnterPotHouse", {.status = 200, .body = R"({"code":"success"})"});
+    sendServerHeroEnterPotHouse(guest);
+    ASSERT_TRUE(becomes(guest, _HERO_TASK_OUT));
+    EXPECT_FALSE(guest.isSaying());
+}
+
+TEST_F(TownTest, APauseWithNothingPocketedShowsNothingAndWithoutAnActivityTheHeroStaysPut) {
+    Node& pop = Panel_System->at("Panel_Pop");
+    for (const std::string drops : {"", "{{resourceId=1, num=0}}"}) {
+        _character& hero = this->hero(1);
+        hero.setTaskState(_HERO_TASK_GOTO_WATCH_TASK);
+        const Vec2 standing = hero.getPosition();
+        const size_t popups = pop.children().size();
+        play.http().alterNext("Heros/heroPauseTask", [drops](HttpResponse& response) {
+            Value reply = *parseJson(response.body);
+            reply.set("drops", drops);
+            response.body = toJson(reply);
+        });
+        hero.sendServerHeroPauseTask(std::nullopt);
+        ASSERT_TRUE(becomes(hero, _HERO_TASK_NONE)) << drops;
+        EXPECT_EQ(hero.getPosition(), standing) << drops;
+        EXPECT_EQ(pop.children().size(), popups) << drops;
+        play.wait(1.5);
+        EXPECT_THAT(hero.getBattleShowLayer()->children(), testing::IsEmpty()) << drops;
+    }
 }
 
 TEST_F(TownTest, AStoryThatCannotBeResumedIsForgotten) {
