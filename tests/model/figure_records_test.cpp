@@ -1,4 +1,5 @@
 #include "model/combat/skill.h"
+#include "model/expedition/task.h"
 #include "model/figure/templates.h"
 #include "rules/records/hero_record.h"
 #include "tests/support/figure_test.h"
@@ -137,6 +138,53 @@ TEST_F(HeroDuties, ASleeperIsRestoredOutOfSight) {
     EXPECT_TRUE(sleeper.isHiding());
     EXPECT_EQ(sleeper.getPosition(), (Vec2{850, 475}));
     EXPECT_EQ(sleeper.duty.taskFinishTime, now + 100);
+}
+
+TEST_F(HeroDuties, TrainingAndPlayingHeroesMayBeCalledAwayButNotThoseAlreadyOut) {
+    struct Case {
+        HeroTaskState state;
+        bool choosable, unhired;
+    };
+    const Case cases[] = {{_HERO_TASK_NONE, true, false},
+                          {_HERO_TASK_TRAINING, true, false},
+                          {_HERO_TASK_GOTO_TRAIN, true, false},
+                          {_HERO_TASK_PLAYING, true, false},
+                          {_HERO_TASK_WAITING_TO_HIRE, true, true},
+                          {_HERO_TASK_GOTO_OUT, true, true},
+                          {_HERO_TASK_OUT, false, true},
+                          {_HERO_TASK_EXPLORING, false, false},
+                          {_HERO_TASK_BATTLE, false, false},
+                          {_HERO_TASK_INJURED, false, false}};
+    for (const Case& c : cases) {
+        hero->duty.taskState = c.state;
+        EXPECT_EQ(hero->canChooseForBattle(), c.choosable) << c.state;
+        EXPECT_EQ(hero->canChooseForExplore(), c.choosable) << c.state;
+        EXPECT_EQ(hero->isUnHired(), c.unhired) << c.state;
+    }
+}
+
+TEST_F(HeroDuties, TheChargeSendsTheRestedToTheBoardAndLeavesSleepersAlone) {
+    const auto task = createTask(_TASK_TYPE_EXPLORE, User->townPoint(), User->townPoint() + Vec2{400, 0});
+    _character& tired = place({.heroId = 1});
+    tired.progress.energy = 5;
+    tables.put("HeroSays",
+               fmt::format(R"({{code="notEnoughEnergy", wordTypeId={}, wordids={{9001}}}})", tired.getWordTypeId()));
+    tables.put("SayWords", R"({id=9001, en="Too tired to go."})");
+    tired.goToHeroCharge(task.get());
+    run(0.1);
+    EXPECT_EQ(tired.getSayingWords(), "Too tired to go.");
+    EXPECT_EQ(tired.duty.taskState, _HERO_TASK_NONE);
+
+    _character& sleeper = place({.heroId = 1});
+    sleeper.progress.energy = 50;
+    sleeper.duty.taskState = _HERO_TASK_RESTING;
+    sleeper.goToHeroCharge(task.get());
+    EXPECT_EQ(sleeper.duty.taskState, _HERO_TASK_RESTING);
+
+    _character& idle = place({.heroId = 1});
+    idle.progress.energy = 6;
+    idle.goToHeroCharge(task.get());
+    EXPECT_EQ(idle.duty.taskState, _HERO_TASK_GOTO_WATCH_TASK);
 }
 
 using Vitals = FigureTest;
