@@ -117,7 +117,7 @@ private:
         name.setText(item ? item->getName() : "");
         root_.at<Text>("Text_des").setText(item ? item->getDes() : "");
         if (!item) return;
-        setUI(item, icon.addChild(createItemCell(icon.width())));
+        setUI(item, icon.addChild(createItemCell(icon.width())), {.selectable = true});
         dressName(*item, name);
     }
 };

@@ -98,6 +98,12 @@ TEST_F(Choosers, OnlySpareUnlockedThingsCanBeMelted) {
     EXPECT_THAT(itemRows(), ElementsAre(ElementsAre(301, 301)));
     tap("Button_e");
     EXPECT_THAT(itemRows(), ElementsAre(ElementsAre(2)));
+    // The chosen item's own picture takes the mark and shows its tips.
+    Node& picture = *node("Image_icon").children().front();
+    tap(picture);
+    EXPECT_THAT(posted, Contains(Posted{EVENT_SHOW_EQUIP_TIPS, 2}));
+    EXPECT_EQ(User->getSelectItemNode(), &picture);
+    EXPECT_EQ(User->getSelectItem()->getId(), 2);
     tap("Button_choice");
     EXPECT_THAT(chosen, ElementsAre(std::pair(2, 1)));
     EXPECT_FALSE(showing("ItemChooser"));
