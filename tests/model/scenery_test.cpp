@@ -6,6 +6,11 @@
 namespace tess {
 namespace {
 
+bool sameShown(const Sprite& sprite, std::string_view frame) {
+    const Picture wanted = pictures().get(frame);
+    return sprite.picture().texture == wanted.texture && sprite.picture().area == wanted.area;
+}
+
 class Effects : public UserTest {
 protected:
     Effects() {
@@ -72,6 +77,41 @@ TEST_F(Effects, AnObjectsRowWinsOverItsPlacement) {
     object->setPosition({5, 300});
     object->resetZorder();
     EXPECT_EQ(object->root->zOrder(), 780);
+}
+
+// Frames come from the object's own folder, however its first frame is found.
+TEST_F(Effects, AnObjectOfFramesPlaysThemOnceOrForever) {
+    const auto shows = [](const _object& object, std::string_view frame) {
+        return sameShown(static_cast<Sprite&>(*object.root), frame);
+    };
+    const auto once = createObject(412), looping = createObject(412), still = createObject(111);
+    for (const auto& object : {once, looping, still}) object->showObject(root());
+    once->showSpriteFrameObject(false, [this] { ++ends; });
+    looping->showSpriteFrameObject(true);
+    still->showSpriteFrameObject(true);
+    EXPECT_FALSE(still->root->hasActions());
+
+    run(0.3);
+    EXPECT_EQ(ends, 0);
+    run(0.5);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(shows(*once, "objs/412/brazier4.png"));
+    EXPECT_TRUE(looping->root->hasActions());
+}
+
+TEST_F(Effects, PartOfARunOfFramesRepeatsWithinItsBounds) {
+    Animation& chest = show(1, {.noAutoPlay = true});
+    const auto shows = [&](std::string_view frame) {
+        return sameShown(static_cast<Sprite&>(*chest.getAnimation()), frame);
+    };
+    EXPECT_TRUE(shows("animations/level_up/1.png"));
+    chest.partPlay(3, 99, 2, 0.2);
+    run(0.1);
+    EXPECT_TRUE(shows("animations/level_up/3.png"));
+    run(2.4);
+    EXPECT_TRUE(shows("animations/level_up/8.png"));
+    EXPECT_FALSE(chest.getAnimation()->hasActions());
+    EXPECT_EQ(ends, 0);
 }
 
 }  // namespace
