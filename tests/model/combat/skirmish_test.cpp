@@ -1,3 +1,5 @@
+#include "model/combat/bullet.h"
+#include "model/combat/field.h"
 #include "model/combat/skill.h"
 #include "tests/support/fight_test.h"
 
@@ -12,7 +14,7 @@ struct SkirmishTest : FightTest {
     static constexpr int kNear = 1, kEverywhere = 2, kDizzy = 1;
 
     SkirmishTest() {
-        soldiers({"soldierId=1"});
+        soldiers({"soldierId=1", "soldierId=2, attackType=_ATTACKTYPE_MULTI_ATTACK"});
         tables.put("Skills", R"({id=1, skillRange=300, bulletStartType=_BULLET_STARTPOINT_AT_TARGET},
                                 {id=2, effect_area_type_id=11})");
         tables.put("States", "{id=1, sType=6, effectTimes=500, canBeAttacked=true, canBeSeen=true}");
@@ -87,6 +89,32 @@ TEST_F(SkirmishTest, OnlyTheFallenCanBeRevived) {
     EXPECT_THAT(arena->hasRelifeTargetInSkillRange(healer, cast), ElementsAre(Pointer(&mate)));
     arena->relife(mate);
     EXPECT_TRUE(mate.isAlive() && mate.isFullHp());
+}
+
+TEST_F(SkirmishTest, AFallStopsTheBlowsAimedAtItButNotASweep) {
+    _character &striker = left(1, {400, 300}), &sweeper = left(2, {400, 360}), &monster = right(1, {1200, 300});
+    const auto aimsAt = [&](const _character& figure) {
+        const auto& act = figure.brain->cur_act;
+        return act && act->id == ACT_ATTACK && act->target == &monster;
+    };
+    striker.commandToAttack(monster, PRIORITY_LITTLE, true);
+    sweeper.commandToAttack(monster, PRIORITY_LITTLE, true);
+    ASSERT_TRUE(aimsAt(striker) && aimsAt(sweeper));
+    arena->characterDeath(monster);
+    EXPECT_FALSE(aimsAt(striker));
+    EXPECT_TRUE(aimsAt(sweeper));
+}
+
+TEST_F(SkirmishTest, ClearingEffectsEndsEveryBulletOfBothSides) {
+    tables.put("Bullets", "{id=1, life=9, width=40, speed=0}");
+    _character &hero = left(1), &monster = right(1);
+    for (_character* from : {&hero, &hero, &hero, &monster}) {
+        launch(*from, createBullet(1, *from, {.target = from == &hero ? &monster : &hero}), from->getPosition());
+    }
+    ASSERT_EQ(hero.arts.shootbullets.size(), 3u);
+    arena->cleanAllEffects();
+    EXPECT_THAT(hero.arts.shootbullets, IsEmpty());
+    EXPECT_THAT(monster.arts.shootbullets, IsEmpty());
 }
 
 TEST_F(SkirmishTest, ACrowdPartsButAPasserKeepsItsWay) {
