@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "app/in_process_network.h"
+#include "data/constants/screen.h"
 #include "data/literal.h"
 #include "drive/steps.h"
 #include "model/expedition/gate.h"
@@ -60,6 +61,8 @@ TEST_F(ContestTest, DefendersKeepTheirPostsAndWavesComeByTheClock) {
         EXPECT_TRUE(hero->isNearStartPosition() && !hero->isFaceToRight()) << hero->getName();
     EXPECT_GE(BULLET_REMOVE_MAXX, 2600) << "shots at the posts must not vanish on a narrow screen";
     EXPECT_EQ(battle().getBloodLevel() + battle().getBlastLevel(), 0);
+    EXPECT_EQ(battle().getMiddlePosition(), (Vec2{2600 - VisibleSize.width / 2, VisibleSize.height / 2}))
+        << "full-screen skills start at the middle of the fixed field's visible end";
 
     EXPECT_FALSE(battle().getLiveMonster());
     battle().time.dt = BATTLE_TIME / 2.0;
