@@ -8,7 +8,7 @@
 #include "model/figure/character_orders.h"
 #include "model/figure/character_state.h"
 #include "model/figure/stat_readings.h"
-#include "model/figure/task_states.h"
+#include "model/town/task_states.h"
 
 namespace tess {
 
