@@ -7,6 +7,7 @@
 #include "engine/scene/scheduler.h"
 #include "model/figure/character_orders.h"
 #include "model/figure/character_state.h"
+#include "model/figure/role_readings.h"
 #include "model/figure/stat_readings.h"
 #include "model/town/task_states.h"
 
@@ -29,8 +30,9 @@ Ref<_character> createPlayerCharacter(const FigureRecipe& recipe);
 void prefetchSoldierRig(int soldierId);
 
 // Anybody who stands, walks or fights: heroes, monsters, summons and townsfolk. The player owns the heroes and a layer
-// the others. What fills screens from a figure is in panels/.
-class _character : public Owner, public FigureStatReadings, public FigureTaskStates {
+// the others. Its side, attributes and task state, with their bare readings, are the three bases; what fills screens
+// from a figure is in panels/.
+class _character : public Owner, public FigureRoleReadings, public FigureStatReadings, public FigureTaskStates {
 public:
     explicit _character(const FigureRecipe& recipe);
     ~_character() override;
@@ -38,7 +40,6 @@ public:
     _character& operator=(const _character&) = delete;
 
     FigureIdentity identity;
-    FigureRole role;
     FigureLook look;
     FigureBody body;
     FigureMotion motion;
@@ -119,33 +120,14 @@ public:
     const std::string& getFeelingtalk1() const { return likes().feelingtalk1; }
     const std::string& getFeelingtalk2() const { return likes().feelingtalk2; }
 
-    // --- Team and unit ---
-    TeamType getTeamType() const { return role.teamType; }
-    int getTeamIndex() const { return role.teamIndex; }
-    void setTeamIndex(int index) { role.teamIndex = index; }
+    // --- Team and unit: the bare readings are FigureRoleReadings' ---
     void setTeam(std::optional<TeamType> teamType, std::optional<int> teamIndex = {});
-    bool isPlayerTeam() const { return role.teamType == _TEAM_LEFT; }
-    bool isEnemyTeam() const { return role.teamType == _TEAM_RIGHT; }
-    bool isOtherTeam() const { return role.teamType == _TEAM_TYPE_OTHER_NPC; }
-    bool isResidentMoveNpc() const { return role.teamType == _TEAM_TYPE_RESIDENT_MOVE_NPC; }
-    bool isTraveler() const { return role.teamType == _TEAM_TYPE_TRAVELING_NPC; }
-    bool isPlayerHero() const { return isPlayerTeam() && role.teamIndex > 0 && isCommonUit(); }
     // These also colour its name.
     void setUnitCommenFlag();
     void setUnitSummonFlag(_character& master);
     void setUnitFriendFlag();
     void setUnitPasserFlag();
     void setUnitTeamFlag();
-    void setUnitBossFlag() { role.unitType = Unit_Boss; }
-    void setUnitStoryFlag() { role.unitType = Unit_Story; }
-    bool isCommonUit() const { return role.unitType == Unit_Commen; }
-    bool isFriendUit() const { return role.unitType == Unit_Friend; }
-    bool isPasserUnit() const { return role.unitType == Unit_Passer; }
-    bool isTeamUit() const { return role.unitType == Unit_Team; }
-    bool isBossUnit() const { return role.unitType == Unit_Boss; }
-    bool isStoryUit() const { return role.unitType == Unit_Story; }
-    void setDieFailedFlag(bool flag) { role.dieFailedFlag = flag; }
-    bool getDieFailedFlag() const { return role.dieFailedFlag; }
 
     // --- Level, energy and affection ---
     int getLevel() const;
