@@ -38,10 +38,6 @@ void Files::addSearchPathBack(const fs::path& folder) {
     searchPaths_.push_back(withoutTrailingSlash(folder));
 }
 
-void Files::clearSearchPaths() {
-    searchPaths_.clear();
-}
-
 std::optional<fs::path> Files::resolve(std::string_view name) const {
     if (name.empty() || !staysInside(name)) return std::nullopt;
     for (const fs::path& folder : searchPaths_) {

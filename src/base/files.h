@@ -20,7 +20,6 @@ public:
     // Later look-ups try a front path before, and a back path after, those added so far.
     void addSearchPathFront(const std::filesystem::path& folder);
     void addSearchPathBack(const std::filesystem::path& folder);
-    void clearSearchPaths();
 
     // The file that a name stands for. "res/x" is looked for as "x" in the search paths that end in "res",
     // "src/x" likewise, so that a copy in an earlier path shadows both spellings.

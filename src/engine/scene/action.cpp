@@ -271,14 +271,6 @@ Action scaleTo(double seconds, double scaleX, double scaleY) {
     return gradual(seconds, [=](Node& node) { return rescale(node, {scaleX, scaleY}); });
 }
 
-Action scaleBy(double seconds, double factor) {
-    return gradual(seconds, [=](Node& node) { return rescale(node, Vec2{node.scaleX(), node.scaleY()} * factor); });
-}
-
-Action rotateTo(double seconds, double degrees) {
-    return gradual(seconds, [=](Node& node) { return turn(node, std::remainder(degrees - node.rotation(), 360)); });
-}
-
 Action rotateBy(double seconds, double degrees) {
     return gradual(seconds, [=](Node& node) { return turn(node, degrees); });
 }

@@ -74,9 +74,6 @@ Action jumpTo(double seconds, Vec2 position, double height, int jumps);
 Action jumpBy(double seconds, Vec2 offset, double height, int jumps);
 Action scaleTo(double seconds, double scale);
 Action scaleTo(double seconds, double scaleX, double scaleY);
-Action scaleBy(double seconds, double factor);
-// The shorter way round.
-Action rotateTo(double seconds, double degrees);
 Action rotateBy(double seconds, double degrees);
 Action fadeTo(double seconds, double opacity);
 Action fadeIn(double seconds);

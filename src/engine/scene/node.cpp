@@ -399,8 +399,4 @@ Ref<TouchListener> Node::listenToTouches(TouchListener listener) {
     return touchListeners_.emplace_back(make<TouchListener>(std::move(listener)));
 }
 
-void Node::stopListeningToTouches() {
-    for (const auto& listener : std::exchange(touchListeners_, {})) listener->paused = true;
-}
-
 }  // namespace tess

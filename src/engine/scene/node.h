@@ -189,7 +189,6 @@ public:
     bool onStage() const { return onStage_; }
     // The listener ends with this node; keep the result to pause it or change it.
     Ref<TouchListener> listenToTouches(TouchListener listener);
-    void stopListeningToTouches();
 
     // Draws this node and all below it; `inherited` holds the parent's transform and what colour it passes on.
     void drawTree(DrawList& list, const Paint& inherited);

@@ -29,10 +29,6 @@ void Text::restyle(T TextStyle::*field, T value) {
     if (std::exchange(style_.*field, value) != value) refresh();
 }
 
-void Text::setFontSize(double size) {
-    restyle(&TextStyle::size, size);
-}
-
 void Text::setFont(std::string path) {
     restyle(&TextStyle::font, std::move(path));
 }
@@ -44,22 +40,6 @@ void Text::setTextColour(Colour colour) {
 void Text::setOutline(Colour colour, double width) {
     restyle(&TextStyle::outlineColour, colour);
     restyle(&TextStyle::outline, width);
-}
-
-void Text::setGlow(std::optional<Colour> colour) {
-    restyle(&TextStyle::glow, colour);
-}
-
-void Text::setShadow(std::optional<Colour> colour) {
-    restyle(&TextStyle::shadow, colour);
-}
-
-void Text::setBold(bool bold) {
-    restyle(&TextStyle::bold, bold);
-}
-
-void Text::setItalic(bool italic) {
-    restyle(&TextStyle::italic, italic);
 }
 
 }  // namespace tess

@@ -17,17 +17,12 @@ public:
     const TextStyle& style() const { return style_; }
     void setStyle(TextStyle style);
     double fontSize() const { return style_.size; }
-    void setFontSize(double size);
     void setFont(std::string path);
     // The colour of the letters; Node::setColour tints letters and outline alike.
     Colour textColour() const { return style_.colour; }
     void setTextColour(Colour colour);
     // A width of 0 is none.
     void setOutline(Colour colour, double width);
-    void setGlow(std::optional<Colour> colour);
-    void setShadow(std::optional<Colour> colour);
-    void setBold(bool bold);
-    void setItalic(bool italic);
 
     std::string shownText() const override { return text_; }
 

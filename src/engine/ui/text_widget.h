@@ -16,8 +16,6 @@ public:
     void setWrapWidth(double width) { setBox({width, 0}); }
     void fixSize(Size size) override { setBox(size); }
     void setAlign(HAlign across, VAlign down = VAlign::Centre);
-    HAlign hAlign() const { return frame_.across; }
-    VAlign vAlign() const { return frame_.down; }
     // 0 is natural.
     void setLineHeight(double height);
     // Smaller letters, down to half, rather than text beyond the box or a word cut in two.
