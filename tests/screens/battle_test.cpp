@@ -152,6 +152,16 @@ TEST_F(BattleTest, ASlowMotionSparesItsCasterAndEndsWithTheBattleAtTheLatest) {
     EXPECT_EQ(hero(1).motion.pace, 1);
 }
 
+TEST_F(BattleTest, OnlyAHerosCastShowsAPortrait) {
+    noWaves();
+    const Node& portrait = battle().root->at("Image_HeroImg");
+    battle().slowEveryOneButSelf(hero(1), 1, "");
+    play.tick();
+    EXPECT_TRUE(portrait.visible());
+    battle().slowEveryOneButSelf(*battle().gateMonster, 1, "");
+    EXPECT_FALSE(portrait.visible());
+}
+
 TEST_F(BattleTest, ABattleTornDownInSlowMotionOrAPauseLeavesTheGameRunning) {
     battle().slowEveryOneButSelf(hero(1), 5, "");
     battle().pauseGame();

@@ -203,7 +203,8 @@ void BattleHud::showCombo() {
 void BattleHud::showPortrait(const _character& caster, double holdSeconds, std::function<void()> onDone) {
     auto& portrait = Panel_UI.at<Image>("Image_HeroImg");
     portrait.after(2 * kPortraitSlideSeconds + holdSeconds, std::move(onDone));
-    if (caster.getHeroId() <= 0) return;
+    // Only a hero has a portrait; a monster's cast takes down the portrait of an earlier one.
+    if (caster.getHeroId() <= 0) return portrait.setVisible(false);
 
     const auto [width, height] = VisibleSize;
     portrait.setPicture(caster.getImg());
