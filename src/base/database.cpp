@@ -31,6 +31,18 @@ SqlValue columnOf(sqlite3_stmt* statement, int column) {
     }
 }
 
+// A file URI that keeps SQLite from touching the journal, or anything else on the disk.
+std::string untouchedUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const char letter : std::filesystem::absolute(file).string()) {
+        if (letter == '%' || letter == '?' || letter == '#')
+            uri += fmt::format("%{:02X}", letter);
+        else
+            uri += letter;
+    }
+    return uri + "?immutable=1";
+}
+
 }  // namespace
 
 int64_t SqlValue::whole() const {
@@ -49,12 +61,18 @@ std::string SqlValue::text() const {
     return text ? *text : "";
 }
 
-Database::Database(const std::filesystem::path& file) {
-    if (!file.empty()) createOwnerOnly(file);
-    const bool opened = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &connection_) == SQLITE_OK &&
-                        sqlite3_busy_timeout(connection_, kBusyMilliseconds) == SQLITE_OK &&
-                        sqlite3_exec(connection_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr,
-                                     nullptr, nullptr) == SQLITE_OK;
+Database::Database(const std::filesystem::path& file, Access access) {
+    bool opened = false;
+    if (access == Access::ReadOnly) {
+        opened = sqlite3_open_v2(untouchedUri(file).c_str(), &connection_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                 nullptr) == SQLITE_OK;
+    } else {
+        if (!file.empty()) createOwnerOnly(file);
+        opened = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &connection_) == SQLITE_OK &&
+                 sqlite3_busy_timeout(connection_, kBusyMilliseconds) == SQLITE_OK &&
+                 sqlite3_exec(connection_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr,
+                              nullptr) == SQLITE_OK;
+    }
     if (opened) return;
     const DatabaseError error(fmt::format("cannot open {}: {}", file.string(), sqlite3_errmsg(connection_)));
     sqlite3_close(connection_);

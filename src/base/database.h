@@ -48,8 +48,11 @@ using SqlRow = std::vector<SqlValue>;
 // bound to the next argument, so no value ever becomes part of the SQL. Failures throw DatabaseError.
 class Database {
 public:
-    // Makes the file and its folder when they are missing. Without a path it lives in memory.
-    explicit Database(const std::filesystem::path& file = {});
+    enum class Access { Write, ReadOnly };
+
+    // Makes the file and its folder when they are missing. Without a path it lives in memory. Read only, it needs
+    // no room on the disk and writes nothing, and sees what was last moved from the journal into the file.
+    explicit Database(const std::filesystem::path& file = {}, Access access = Access::Write);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

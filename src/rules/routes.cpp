@@ -98,7 +98,7 @@ JourneyTimes timeWayPoints(std::span<const Vec2> points, Vec2 centre, double sec
     for (size_t k = 0; k < points.size(); ++k) {
         const int ring = GetMapDistanceLevel(getMapDistance(centre, points[k]));
         if (k + 1 < points.size()) times.seconds += getMapDistance(points[k], points[k + 1]) / speedIn(ring);
-        if (ring > 1) times.rings.try_emplace(ring, times.seconds, points[k]);
+        if (ring > 1) times.rings.try_emplace(ring, RingEntry{times.seconds, points[k]});
     }
     return times;
 }

@@ -5,6 +5,7 @@
 
 #include "base/locations.h"
 #include "tests/support/faults.h"
+#include "tests/support/full_disk.h"
 
 namespace tess {
 namespace {
@@ -45,6 +46,51 @@ TEST(KeyValueStore, ADamagedFileIsNamedAndTheRunGoesOn) {
     store.setInt("volume", 3);
     store.flush();
     EXPECT_EQ(store.getInt("volume"), 3);
+}
+
+// The disk fills during play: the changes wait in memory, one line says so, and nothing is lost once there is room.
+TEST(KeyValueStore, OnAFullDiskChangesWaitUntilThereIsRoom) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "store.db";
+    const std::string large(200'000, 'k');
+    {
+        KeyValueStore store(file);
+        store.setString("account", "ann");
+        store.setString("gone", "soon");
+        store.flush();
+        {
+            const FullDisk full(fs::file_size(file.string() + "-wal"));
+            store.setString("large", large);
+            store.remove("gone");
+            for (int frame = 0; frame < 5; ++frame) store.flush();
+            store.setString("volume", "3");
+            store.flush();
+            EXPECT_EQ(store.getString("large"), large);
+        }
+        EXPECT_THAT(takeFaults(), testing::ElementsAre(testing::HasSubstr("store.db")));
+        store.flush();
+    }
+    const KeyValueStore store(file);
+    EXPECT_EQ(store.getString("account"), "ann");
+    EXPECT_EQ(store.getString("large"), large);
+    EXPECT_EQ(store.getInt("volume"), 3);
+    EXPECT_FALSE(store.has("gone"));
+}
+
+// Started on a full disk, the player is still who they were, though nothing of this run is kept.
+TEST(KeyValueStore, OnAFullDiskAtTheStartWhatWasSavedIsRead) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "store.db";
+    KeyValueStore(file).setString("account", "ann");
+    {
+        const FullDisk full(0);
+        KeyValueStore store(file);
+        EXPECT_EQ(store.getString("account"), "ann");
+        store.setString("account", "bob");
+        store.flush();
+    }
+    expectFault("store.db");
+    EXPECT_EQ(KeyValueStore(file).getString("account"), "ann");
 }
 
 }  // namespace

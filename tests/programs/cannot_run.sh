@@ -18,7 +18,9 @@ for _ in $(seq 300); do grep -q Listening "$work/log" && break; sleep 0.1; done
 address=$(grep -o '127.0.0.1:[0-9]*' "$work/log")
 
 refused "in use" "$bin/tessaril-server" --listen "$address" --data "$work/second"
+refused "another copy" "$bin/tessaril-server" --listen 127.0.0.1:0 --data "$work/first/server"
 refused "another copy" "$bin/tessaril" --data "$work/first"
 refused "display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$work" "$bin/tessaril" --data "$work/third"
 refused "needs its key" "$bin/tessaril" --data "$work/third" --server "$address"
 refused "cannot run" bash -c "trap '' XFSZ; ulimit -f 0; exec '$bin/tessaril-server' --listen 127.0.0.1:0 --data '$work/full'"
+refused "cannot run" bash -c "trap '' XFSZ; ulimit -f 0; exec '$bin/tessaril' --data '$work/full'"

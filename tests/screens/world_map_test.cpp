@@ -98,6 +98,17 @@ TEST_F(WorldMapTest, ANewStageBurstsFromCloudsThatDriftToTheCornersAndMostlyAway
     EXPECT_FALSE(icon.child(kCloudPuff));
 }
 
+// The map was left looking far from the first stage, and the tutorial's progress has been lost since.
+TEST_F(WorldMapTest, TheFirstStagesGuideBringsItsMarkerOntoTheScreen) {
+    const Vec2 afar = User->townPoint() + Vec2{1800, 1200};
+    scene().fog->reveal(afar, PointEyeshot);
+    steps("tap Button_Map\nwait 1");
+    scene().camera->lockOn(afar);
+    steps("tap Button_back\nwait 1");
+    User->setGuideSetp(1);
+    steps("tap Button_Map\nuntil Panel_Guide\ntap Panel_Guide/Panel_Touch\nuntil {heroes who will fight}");
+}
+
 TEST_F(WorldMapTest, AnEventHasOneMarkerAndIsConfirmedOnce) {
     const Vec2 place = User->townPoint() + Vec2{-120, 120};
     Ref<_event> unlisted =

@@ -1,4 +1,3 @@
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +7,7 @@
 #include "base/log.h"
 #include "server/handlers.h"
 #include "server/player/player.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/test_server.h"
 
 namespace tess::server {
@@ -24,24 +24,6 @@ void earn(Call& call) {
 }
 
 const Handlers kHandlers("Test", {{"earn", earn}});
-
-// While it lives no file can grow beyond a size.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t size) {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit full{size, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, onTooLarge_);
-    }
-
-private:
-    rlimit usual_;
-    void (*onTooLarge_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class Durability : public ServerTest {
 protected:

@@ -8,7 +8,7 @@
 
 namespace tess {
 
-KeyValueStore::KeyValueStore(const std::filesystem::path& file) {
+KeyValueStore::KeyValueStore(const std::filesystem::path& file) : path_(file) {
     if (file.empty()) return;
     try {
         file_ = std::make_unique<Database>(file);
@@ -17,6 +17,18 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& file) {
     } catch (const DatabaseError& error) {
         logFault("Nothing will be remembered in {}: {}", file.string(), error.what());
         file_.reset();
+        readWhatIsLeft();
+    }
+}
+
+// On a full disk the file may still be read, so that the player stays who they were.
+void KeyValueStore::readWhatIsLeft() {
+    values_.clear();
+    try {
+        Database untouched(path_, Database::Access::ReadOnly);
+        for (const SqlRow& row : untouched.rows("SELECT key, value FROM store")) values_[row[0].text()] = row[1].text();
+    } catch (const DatabaseError&) {
+        values_.clear();
     }
 }
 
@@ -57,8 +69,10 @@ void KeyValueStore::flush() {
                 file_->run("DELETE FROM store WHERE key = ?", key);
         }
         transaction.commit();
+        if (std::exchange(failing_, false)) logInfo("What waited is saved in {}", path_.string());
     } catch (const DatabaseError& error) {
-        logFaultOnce("The key-value store cannot be written: {}", error.what());
+        if (!std::exchange(failing_, true))
+            logFault("Changes wait to be saved in {}, which cannot be written: {}", path_.string(), error.what());
         changed_ = changed;
     }
 }

@@ -14,7 +14,8 @@ class Database;
 // Small values that the device keeps between runs, in a file that only its owner can read.
 class KeyValueStore {
 public:
-    // Without a file, or with one that cannot be used (which is logged), values last for this run only.
+    // Without a file, or with one that cannot be written (which is logged), values last for this run only; those
+    // that such a file holds can still be read.
     explicit KeyValueStore(const std::filesystem::path& file = {});
     ~KeyValueStore();
 
@@ -26,11 +27,16 @@ public:
     void setString(std::string_view key, std::string_view value);
     void remove(std::string_view key);
 
-    // Writes all changes since the last flush, or after a kill none of them. Also happens once a frame.
+    // Writes all changes since the last flush, or after a kill none of them. Also happens once a frame. While the
+    // disk is full the changes wait, and the first failure is logged.
     void flush();
 
 private:
+    void readWhatIsLeft();
+
+    std::filesystem::path path_;
     std::unique_ptr<Database> file_;
+    bool failing_ = false;
     std::map<std::string, std::string, std::less<>> values_;
     std::set<std::string> changed_;
 };

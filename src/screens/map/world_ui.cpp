@@ -183,7 +183,12 @@ void WorldMapScene::offerGateGuide() {
         FinishGuide(2);
         showGate(kTutorialGate);
     };
-    const Vec2 hole = screenFraction(icon->parent()->toWorld(icon->position()));
+    const auto holeAtIcon = [icon] { return screenFraction(icon->parent()->toWorld(icon->position())); };
+    const auto onScreen = [](Vec2 share) { return share.x >= 0 && share.x <= 1 && share.y >= 0 && share.y <= 1; };
+    // A hole beyond the screen's edge could never be tapped, and the guide lets nothing else be.
+    if (!onScreen(holeAtIcon())) camera->lockGate(kTutorialGate);
+    const Vec2 hole = holeAtIcon();
+    if (!onScreen(hole)) return;
     CreateGuide({.onTap = guard(openStage),
                  .hole = hole,
                  .arrowRotation = 180,

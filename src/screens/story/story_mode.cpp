@@ -41,15 +41,21 @@ const bool resets = resetWithRunState([] {
     StoryHeroNodePanelShow = 0;
 });
 
-void serverRecieveFinishStory(_user& player, const Value& data, int storyId) {
+// Whether an event came with it.
+bool serverRecieveFinishStory(_user& player, const Value& data, int storyId) {
     player.addFinishedStorys(storyId);
+    bool eventCame = false;
     if (const auto gate = data["pgDB"].has("playerGateId") ? player.addGate(data["pgDB"]) : nullptr) {
         SendEventDispatcher(EVENT_GET_NEW_GATE, gate->getPlayerGateId());
     }
     for (const Value& record : data["peDB"].items()) {
-        if (const auto event = player.addEvent(record)) SendEventDispatcher(EVENT_PUT_EVENT, event->getPlayerEventId());
+        if (const auto event = player.addEvent(record)) {
+            SendEventDispatcher(EVENT_PUT_EVENT, event->getPlayerEventId());
+            eventCame = true;
+        }
     }
     if (data["drop"].has("dropResources")) ShowRewards(fromValue<Drop>(data["drop"]));
+    return eventCame;
 }
 
 // A hero's story is finished through the story book instead.
@@ -61,7 +67,11 @@ void sendServerFinishStory(int storyId) {
         User->clearLoyalFromStory();
     }
     SendServerMsg(request, [storyId, user = User](const Reply& reply) {
-        if (reply.succeeded() && user == User) serverRecieveFinishStory(*user, reply.data(), storyId);
+        if (user != User) return;
+        const bool eventCame = reply.succeeded() && serverRecieveFinishStory(*user, reply.data(), storyId);
+        // The story's end shut out every touch but the first guide's, which only the new event's notice brings.
+        const auto scene = NowRunScene.lock();
+        if (!eventCame && scene && guideIsDue(0)) scene->hideTouchMask();
     });
 }
 

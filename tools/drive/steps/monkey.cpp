@@ -19,11 +19,19 @@ bool leadsOut(const Node& node) {
     return std::ranges::any_of(words, [&](const char* word) { return name.find(word) != name.npos; });
 }
 
+// On the update screen, with no question showing.
+bool updating() {
+    return stage().scene()->name() == "UpdateScene" && select("Button_Ok").empty() && select("Button_sure").empty();
+}
+
 class Monkey {
 public:
     explicit Monkey(Playthrough& play) : play_(play), random_(play.options().seed * 7919 + stage().ticks()) {}
 
     void fiddle() {
+        // Most players let an update run to its end, rather than pressing Repair and starting it again.
+        constexpr int kImpatientOneIn = 20;
+        if (updating() && random_.between(1, kImpatientOneIn) > 1) return play_.wait(0.5);
         const char* const phrases[] = {"",   "1",           "12",   "Ann Lee",     "1.5",
                                        "-3", "99999999999", "勇者", "a|*b#c\"d\\", "%s%n"};
         const int roll = random_.between(1, 100);

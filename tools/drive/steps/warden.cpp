@@ -211,6 +211,7 @@ void buyBooks(Playthrough& play, const Words& words) {
 }
 
 void printRoster(Playthrough&, const Words& words) {
+    if (!User) throw Failure("nobody is logged in");
     std::cout << fmt::format("{:<8} {:3.0f} min, level {}, {} gold:", words.rest(0), stage().seconds() / 60,
                              User->getLevel(), User->getResourceNum(1));
     for (const auto& hero : bySeniority()) {
