@@ -24,4 +24,4 @@ for seed in "$@"; do
         echo "include $root/bench/soak/fresh_login.steps" >> "$script"
         echo "$script"
     done
-done | xargs -P 4 -I{} sh -c 'name=$(basename {} .play); if '"$drive"' --data "'"$work"'/$name" {} > "'"$work"'/$name.log" 2>&1; then echo "passed $name"; else echo "FAILED $name:"; tail -20 "'"$work"'/$name.log"; fi'
+done | xargs -P 4 -I{} sh -c 'name=$(basename {} .play); if '"$drive"' --data "'"$work"'/$name" {} > "'"$work"'/$name.log" 2>&1; then echo "passed $name"; else echo "FAILED $name:"; tail -20 "'"$work"'/$name.log"; exit 1; fi'
