@@ -5,13 +5,16 @@
 #include "drive/screen.h"
 #include "drive/steps.h"
 #include "model/expedition/event.h"
+#include "model/expedition/task.h"
 #include "model/player/equipment.h"
 #include "model/player/user.h"
 #include "screens/map/camera.h"
+#include "screens/map/flag.h"
 #include "screens/map/fog.h"
 #include "screens/map/global_notices.h"
 #include "screens/map/launch.h"
 #include "screens/map/markers.h"
+#include "screens/map/trails.h"
 #include "screens/map/world_map_scene.h"
 #include "server/happenings.h"
 #include "tests/support/faults.h"
@@ -141,6 +144,34 @@ TEST_F(WorldMapTest, TheIconOfARewardThatIsGoneLeavesTheMap) {
     scene().markers->sendServerRefreshRewards();
     play.wait(0.2);
     EXPECT_FALSE(scene().markers->rewardIcon(77));
+}
+
+TEST_F(WorldMapTest, AFlagStandsOnlyWhereAJourneyMayGoAndRunsOutAfterFiveSeconds) {
+    scene().closeTown();
+    const Vec2 town = User->townPoint();
+    const Vec2 away = (Vec2{3072, 2048} - town).normalised();
+    struct Case {
+        Vec2 point;
+        bool planted, told;
+    };
+    // Only a ring beyond the farthest that a newcomer's title allows is explained.
+    const Case cases[] = {{.point = town + away * 249, .planted = false, .told = false},
+                          {.point = town + away * 251, .planted = true, .told = false},
+                          {.point = town + away * 1000, .planted = false, .told = true}};
+    Node& flag = scene().Panel_Map.at("Panel_Flag");
+    const Node& notices = *mapNoticePanel();
+    for (const Case& c : cases) {
+        const size_t before = notices.children().size();
+        scene().flag->readyToPutFlag(c.point);
+        EXPECT_EQ(flag.visible(), c.planted) << c.point.x << "," << c.point.y;
+        EXPECT_EQ(notices.children().size() > before, c.told) << c.point.x << "," << c.point.y;
+    }
+    scene().flag->readyToPutFlag(town + away * 251);
+    play.wait(4.8);
+    EXPECT_TRUE(flag.visible());
+    play.wait(0.5);
+    EXPECT_FALSE(flag.visible());
+    EXPECT_FALSE(scene().trails->point(Trails::kPreview, 1));
 }
 
 TEST_F(WorldMapTest, AnnouncementsCrossOneAtATimeAndLaterOnesAreDropped) {
