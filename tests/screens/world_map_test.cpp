@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "app/in_process_network.h"
 #include "core/events.h"
 #include "data/constants/items.h"
@@ -9,6 +11,7 @@
 #include "model/player/equipment.h"
 #include "model/player/user.h"
 #include "screens/map/camera.h"
+#include "screens/map/expeditions.h"
 #include "screens/map/flag.h"
 #include "screens/map/fog.h"
 #include "screens/map/global_notices.h"
@@ -22,6 +25,9 @@
 
 namespace tess {
 namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
 
 struct WorldMapTest : testing::Test {
     drive::Playthrough play{{.save = "newcomer"}};
@@ -172,6 +178,33 @@ TEST_F(WorldMapTest, AFlagStandsOnlyWhereAJourneyMayGoAndRunsOutAfterFiveSeconds
     play.wait(0.5);
     EXPECT_FALSE(flag.visible());
     EXPECT_FALSE(scene().trails->point(Trails::kPreview, 1));
+}
+
+TEST_F(WorldMapTest, AHeroTakesWhatLiesWithinReachAndInformationOnlyNearTheEnd) {
+    scene().closeTown();
+    const Vec2 town = User->townPoint();
+    scene().flag->readyToPutFlag(town + (Vec2{3072, 2048} - town).normalised() * 600);
+    const Vec2 point = scene().trails->point(Trails::kPreview, 5)->position();
+    // Height counts √3 times: 30 to the side is within 40, 30 above is not.
+    User->addReward({.playerRewardId = 901, .rewardType = RewardTypeMap, .x = point.x + 30, .y = point.y, .num = 1});
+    User->addReward({.playerRewardId = 902, .rewardType = RewardTypeMap, .x = point.x, .y = point.y + 30, .num = 1});
+    User->addReward({.playerRewardId = 903, .rewardType = RewardTypeInformation, .x = point.x + 10, .y = point.y});
+    SendEventDispatcher(EVENT_REFRESH_REWARDS);
+    const auto found = [this] {
+        std::map<int, bool> taken;
+        for (const auto& icon : scene().markers->mapResourceNodes) {
+            if (icon.playerRewardId > 900) taken[icon.playerRewardId] = icon.hasBeenFound;
+        }
+        return taken;
+    };
+    scene().expeditions->getPoint(Trails::kPreview, 5);
+    EXPECT_THAT(found(), ElementsAre(Pair(901, true), Pair(902, false), Pair(903, false)));
+    scene().expeditions->getPoint(Trails::kPreview, 5, true);
+    EXPECT_THAT(found(), ElementsAre(Pair(901, true), Pair(902, false), Pair(903, true)));
+    // The server knows no traveller there: what was taken stays, and is not asked for again.
+    play.wait(0.5);
+    EXPECT_TRUE(scene().markers->rewardIcon(901) && scene().markers->rewardIcon(903));
+    EXPECT_THAT(found(), ElementsAre(Pair(901, true), Pair(902, false), Pair(903, true)));
 }
 
 TEST_F(WorldMapTest, AnnouncementsCrossOneAtATimeAndLaterOnesAreDropped) {
