@@ -7,6 +7,7 @@
 #include "drive/screen.h"
 #include "drive/steps.h"
 #include "model/expedition/event.h"
+#include "model/expedition/path.h"
 #include "model/expedition/task.h"
 #include "model/player/equipment.h"
 #include "model/player/user.h"
@@ -178,6 +179,23 @@ TEST_F(WorldMapTest, AFlagStandsOnlyWhereAJourneyMayGoAndRunsOutAfterFiveSeconds
     play.wait(0.5);
     EXPECT_FALSE(flag.visible());
     EXPECT_FALSE(scene().trails->point(Trails::kPreview, 1));
+}
+
+TEST_F(WorldMapTest, AHighlightWalksThePreviewToTheFlagAndStartsAgain) {
+    scene().closeTown();
+    const Vec2 town = User->townPoint();
+    scene().flag->readyToPutFlag(town + (Vec2{3072, 2048} - town).normalised() * 300);
+    const int marks = static_cast<int>(scene().flag->tempPath->getAllPoints().size());
+    std::vector<int> walked;
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        play.tick();
+        for (int index = 1; index <= marks; ++index) {
+            if (scene().trails->point(Trails::kPreview, index)->scaleX() != 2) continue;
+            if (walked.empty() || walked.back() != index) walked.push_back(index);
+        }
+    }
+    ASSERT_GT(std::ssize(walked), marks + 1);
+    for (size_t step = 1; step < walked.size(); ++step) EXPECT_EQ(walked[step], walked[step - 1] % marks + 1) << step;
 }
 
 TEST_F(WorldMapTest, AHeroTakesWhatLiesWithinReachAndInformationOnlyNearTheEnd) {
