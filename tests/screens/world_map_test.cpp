@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "app/in_process_network.h"
 #include "core/events.h"
 #include "data/constants/items.h"
@@ -5,13 +7,18 @@
 #include "drive/screen.h"
 #include "drive/steps.h"
 #include "model/expedition/event.h"
+#include "model/expedition/path.h"
+#include "model/expedition/task.h"
 #include "model/player/equipment.h"
 #include "model/player/user.h"
 #include "screens/map/camera.h"
+#include "screens/map/expeditions.h"
+#include "screens/map/flag.h"
 #include "screens/map/fog.h"
 #include "screens/map/global_notices.h"
 #include "screens/map/launch.h"
 #include "screens/map/markers.h"
+#include "screens/map/trails.h"
 #include "screens/map/world_map_scene.h"
 #include "server/happenings.h"
 #include "tests/support/faults.h"
@@ -19,6 +26,9 @@
 
 namespace tess {
 namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
 
 struct WorldMapTest : testing::Test {
     drive::Playthrough play{{.save = "newcomer"}};
@@ -141,6 +151,78 @@ TEST_F(WorldMapTest, TheIconOfARewardThatIsGoneLeavesTheMap) {
     scene().markers->sendServerRefreshRewards();
     play.wait(0.2);
     EXPECT_FALSE(scene().markers->rewardIcon(77));
+}
+
+TEST_F(WorldMapTest, AFlagStandsOnlyWhereAJourneyMayGoAndRunsOutAfterFiveSeconds) {
+    scene().closeTown();
+    const Vec2 town = User->townPoint();
+    const Vec2 away = (Vec2{3072, 2048} - town).normalised();
+    struct Case {
+        Vec2 point;
+        bool planted, told;
+    };
+    // Only a ring beyond the farthest that a newcomer's title allows is explained.
+    const Case cases[] = {{.point = town + away * 249, .planted = false, .told = false},
+                          {.point = town + away * 251, .planted = true, .told = false},
+                          {.point = town + away * 1000, .planted = false, .told = true}};
+    Node& flag = scene().Panel_Map.at("Panel_Flag");
+    const Node& notices = *mapNoticePanel();
+    for (const Case& c : cases) {
+        const size_t before = notices.children().size();
+        scene().flag->readyToPutFlag(c.point);
+        EXPECT_EQ(flag.visible(), c.planted) << c.point.x << "," << c.point.y;
+        EXPECT_EQ(notices.children().size() > before, c.told) << c.point.x << "," << c.point.y;
+    }
+    scene().flag->readyToPutFlag(town + away * 251);
+    play.wait(4.8);
+    EXPECT_TRUE(flag.visible());
+    play.wait(0.5);
+    EXPECT_FALSE(flag.visible());
+    EXPECT_FALSE(scene().trails->point(Trails::kPreview, 1));
+}
+
+TEST_F(WorldMapTest, AHighlightWalksThePreviewToTheFlagAndStartsAgain) {
+    scene().closeTown();
+    const Vec2 town = User->townPoint();
+    scene().flag->readyToPutFlag(town + (Vec2{3072, 2048} - town).normalised() * 300);
+    const int marks = static_cast<int>(scene().flag->tempPath->getAllPoints().size());
+    std::vector<int> walked;
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        play.tick();
+        for (int index = 1; index <= marks; ++index) {
+            if (scene().trails->point(Trails::kPreview, index)->scaleX() != 2) continue;
+            if (walked.empty() || walked.back() != index) walked.push_back(index);
+        }
+    }
+    ASSERT_GT(std::ssize(walked), marks + 1);
+    for (size_t step = 1; step < walked.size(); ++step) EXPECT_EQ(walked[step], walked[step - 1] % marks + 1) << step;
+}
+
+TEST_F(WorldMapTest, AHeroTakesWhatLiesWithinReachAndInformationOnlyNearTheEnd) {
+    scene().closeTown();
+    const Vec2 town = User->townPoint();
+    scene().flag->readyToPutFlag(town + (Vec2{3072, 2048} - town).normalised() * 600);
+    const Vec2 point = scene().trails->point(Trails::kPreview, 5)->position();
+    // Height counts √3 times: 30 to the side is within 40, 30 above is not.
+    User->addReward({.playerRewardId = 901, .rewardType = RewardTypeMap, .x = point.x + 30, .y = point.y, .num = 1});
+    User->addReward({.playerRewardId = 902, .rewardType = RewardTypeMap, .x = point.x, .y = point.y + 30, .num = 1});
+    User->addReward({.playerRewardId = 903, .rewardType = RewardTypeInformation, .x = point.x + 10, .y = point.y});
+    SendEventDispatcher(EVENT_REFRESH_REWARDS);
+    const auto found = [this] {
+        std::map<int, bool> taken;
+        for (const auto& icon : scene().markers->mapResourceNodes) {
+            if (icon.playerRewardId > 900) taken[icon.playerRewardId] = icon.hasBeenFound;
+        }
+        return taken;
+    };
+    scene().expeditions->getPoint(Trails::kPreview, 5);
+    EXPECT_THAT(found(), ElementsAre(Pair(901, true), Pair(902, false), Pair(903, false)));
+    scene().expeditions->getPoint(Trails::kPreview, 5, true);
+    EXPECT_THAT(found(), ElementsAre(Pair(901, true), Pair(902, false), Pair(903, true)));
+    // The server knows no traveller there: what was taken stays, and is not asked for again.
+    play.wait(0.5);
+    EXPECT_TRUE(scene().markers->rewardIcon(901) && scene().markers->rewardIcon(903));
+    EXPECT_THAT(found(), ElementsAre(Pair(901, true), Pair(902, false), Pair(903, true)));
 }
 
 TEST_F(WorldMapTest, AnnouncementsCrossOneAtATimeAndLaterOnesAreDropped) {

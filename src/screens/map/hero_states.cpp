@@ -18,7 +18,6 @@ namespace {
 constexpr int kRowsInView = 3;
 
 std::string destinationOf(const _path& path) {
-    if (path.isBackTownPath()) return L("Txt_TownName");
     if (const auto gate = User->getGateByPoint(path.getEndPoint())) return gate->getGateName();
     return wayText(path.angle, path.totaldis);
 }
