@@ -7,6 +7,7 @@
 #include "drive/screen.h"
 #include "drive/steps.h"
 #include "model/expedition/event.h"
+#include "model/expedition/gate.h"
 #include "model/expedition/path.h"
 #include "model/expedition/task.h"
 #include "model/player/equipment.h"
@@ -21,6 +22,7 @@
 #include "screens/map/trails.h"
 #include "screens/map/world_map_scene.h"
 #include "server/happenings.h"
+#include "server/player/player.h"
 #include "tests/support/faults.h"
 #include "widgets/guides.h"
 
@@ -58,6 +60,25 @@ TEST_F(WorldMapTest, WhatWasSeenStaysClearAfterARestart) {
     play.restart();
     EXPECT_FALSE(scene().fog->covers(seen));
     EXPECT_TRUE(scene().fog->covers(unseen));
+}
+
+TEST_F(WorldMapTest, TheLandRoundAWonStageStaysClearAfterARestart) {
+    constexpr int kFirstStage = 1;
+    const Vec2 stage = User->getGateById(kFirstStage)->position();
+    std::vector<Vec2> round;
+    for (int i = 0; i < 12; ++i) round.push_back(stage + Vec2{std::cos(i * 0.5236), std::sin(i * 0.5236)} * 105);
+    const auto clear = [&] { return std::ranges::none_of(round, [&](Vec2 at) { return scene().fog->covers(at); }); };
+    scene().launch->addGate(kFirstStage);
+    play.wait(1.2);
+    ASSERT_TRUE(clear());
+
+    play.onServer([&](server::Call& call) {
+        call.player().finishGate(call.player().gate(kFirstStage));
+        call.player().removeGate(kFirstStage);
+    });
+    play.restart();
+    ASSERT_FALSE(User->getGateById(kFirstStage));
+    EXPECT_TRUE(clear());
 }
 
 TEST_F(WorldMapTest, TheCloudsReachAsFarAsTheScreenCanBeScrolled) {

@@ -57,6 +57,16 @@ Fog::Fog(Ref<_user> player) : player_(std::move(player)) {
     setAnimated(true);
 }
 
+// A stage leaves the player's list once it is won, and its mark stays on the map: the land round it stays as clear
+// as it was while it could be fought.
+std::vector<Vec2> Fog::wonStages() const {
+    std::vector<Vec2> places;
+    for (const auto& gate : player_->getFinishGates()) {
+        if (gate->isMapGate()) places.push_back(gate->position());
+    }
+    return places;
+}
+
 std::string Fog::storeKey() const {
     return fmt::format("{}SeePoints", player_->getPlayerId());
 }
@@ -95,6 +105,7 @@ void Fog::makeSeeAreaLimit() {
     for (const auto& gate : player_->getGates()) {
         if (gate->isMapGate()) addSeePoint(gate->position(), GateEyeShot);
     }
+    for (const Vec2 stage : wonStages()) addSeePoint(stage, GateEyeShot);
     for (const Vec2 point : points) addSeePoint(point, PointEyeshot);
 }
 
@@ -168,6 +179,7 @@ void Fog::cleanClouds() {
     for (const auto& reward : player_->getTypeRewards(RewardTypeInformation))
         cleanCloudArea(reward->position(), GateEyeShot);
     for (const auto& gate : player_->getGates()) cleanCloudArea(gate->position(), GateEyeShot);
+    for (const Vec2 stage : wonStages()) cleanCloudArea(stage, GateEyeShot);
     for (const Vec2 point : points) cleanCloudArea(point, PointEyeshot);
     for (const Vec2 point : seePoints_) cleanCloudArea(point, PointEyeshot);
 }

@@ -72,6 +72,7 @@ private:
     std::vector<Cloud*> cloudsNear(Rect area);
     Vec2 randomCloudPosition() const;
     void dropCleared(Rect area);
+    std::vector<Vec2> wonStages() const;
     std::string storeKey() const;
 
     Ref<_user> player_;
