@@ -151,12 +151,12 @@ Ref<_character> createPlayerCharacter(const FigureRecipe& recipe) {
 }
 
 _character::_character(const FigureRecipe& recipe)
-    : FigureRoleReadings({.teamType = recipe.teamType, .teamIndex = recipe.teamIndex}),
-      identity{.playerHeroId = recipe.playerHeroId,
+    : identity{.playerHeroId = recipe.playerHeroId,
                .heroId = recipe.heroId.value_or(0),
                .soldierId = recipe.soldierId,
                .ownHero = recipe.ownHero,
                .sex = sexFrom(recipe.sex)},
+      role{.teamType = recipe.teamType, .teamIndex = recipe.teamIndex},
       brain(std::make_unique<Brain>(*this)) {
     if (identity.soldierId > 0) {
         identity.soldier = createSoldier(identity.soldierId);

@@ -7,9 +7,6 @@
 #include "engine/scene/scheduler.h"
 #include "model/figure/character_orders.h"
 #include "model/figure/character_state.h"
-#include "model/figure/role_readings.h"
-#include "model/figure/stat_readings.h"
-#include "model/town/task_states.h"
 
 namespace tess {
 
@@ -30,9 +27,8 @@ Ref<_character> createPlayerCharacter(const FigureRecipe& recipe);
 void prefetchSoldierRig(int soldierId);
 
 // Anybody who stands, walks or fights: heroes, monsters, summons and townsfolk. The player owns the heroes and a layer
-// the others. Its side, attributes and task state, with their bare readings, are the three bases; what fills screens
-// from a figure is in panels/.
-class _character : public Owner, public FigureRoleReadings, public FigureStatReadings, public FigureTaskStates {
+// the others. What fills screens from a figure is in panels/.
+class _character : public Owner {
 public:
     explicit _character(const FigureRecipe& recipe);
     ~_character() override;
@@ -40,9 +36,11 @@ public:
     _character& operator=(const _character&) = delete;
 
     FigureIdentity identity;
+    FigureRole role;
     FigureLook look;
     FigureBody body;
     FigureMotion motion;
+    FigureStats stats;
     FigureStrike strike;
     FigureArts arts;
     FigureFate fate;
@@ -50,6 +48,7 @@ public:
     FigureSounds sounds;
     FigureSpeech speech;
     HeroProgress progress;
+    HeroDuty duty;
     std::vector<Ref<State>> states;      // buffs and debuffs, oldest first
     const std::unique_ptr<Brain> brain;  // minds and acts: model/combat/brain.h
     Ref<FigureRig> root;                 // its nodes (model/figure/rig.h); null when bare, or gone for good
@@ -120,14 +119,33 @@ public:
     const std::string& getFeelingtalk1() const { return likes().feelingtalk1; }
     const std::string& getFeelingtalk2() const { return likes().feelingtalk2; }
 
-    // --- Team and unit: the bare readings are FigureRoleReadings' ---
+    // --- Team and unit ---
+    TeamType getTeamType() const { return role.teamType; }
+    int getTeamIndex() const { return role.teamIndex; }
+    void setTeamIndex(int index) { role.teamIndex = index; }
     void setTeam(std::optional<TeamType> teamType, std::optional<int> teamIndex = {});
+    bool isPlayerTeam() const { return role.teamType == _TEAM_LEFT; }
+    bool isEnemyTeam() const { return role.teamType == _TEAM_RIGHT; }
+    bool isOtherTeam() const { return role.teamType == _TEAM_TYPE_OTHER_NPC; }
+    bool isResidentMoveNpc() const { return role.teamType == _TEAM_TYPE_RESIDENT_MOVE_NPC; }
+    bool isTraveler() const { return role.teamType == _TEAM_TYPE_TRAVELING_NPC; }
+    bool isPlayerHero() const { return isPlayerTeam() && role.teamIndex > 0 && isCommonUit(); }
     // These also colour its name.
     void setUnitCommenFlag();
     void setUnitSummonFlag(_character& master);
     void setUnitFriendFlag();
     void setUnitPasserFlag();
     void setUnitTeamFlag();
+    void setUnitBossFlag() { role.unitType = Unit_Boss; }
+    void setUnitStoryFlag() { role.unitType = Unit_Story; }
+    bool isCommonUit() const { return role.unitType == Unit_Commen; }
+    bool isFriendUit() const { return role.unitType == Unit_Friend; }
+    bool isPasserUnit() const { return role.unitType == Unit_Passer; }
+    bool isTeamUit() const { return role.unitType == Unit_Team; }
+    bool isBossUnit() const { return role.unitType == Unit_Boss; }
+    bool isStoryUit() const { return role.unitType == Unit_Story; }
+    void setDieFailedFlag(bool flag) { role.dieFailedFlag = flag; }
+    bool getDieFailedFlag() const { return role.dieFailedFlag; }
 
     // --- Level, energy and affection ---
     int getLevel() const;
@@ -169,22 +187,73 @@ public:
     void buildAttrLv1and2();
     // Ignored unless all three are given.
     void initAttributesData(std::optional<double> str, std::optional<double> agi, std::optional<double> int_);
-    // The plain readings and setters are FigureStatReadings'.
+    // What the setters write lasts until the next build.
+    double getStr() const { return stats.base.str; }
+    double getAgi() const { return stats.base.agi; }
+    double getInt() const { return stats.base.int_; }
+    void setStr(double value) { set(Attribute::str, value); }
+    void setAgi(double value) { set(Attribute::agi, value); }
+    void setInt(double value) { set(Attribute::int_, value); }
+    double getAttack() const { return stats.current.at; }
+    double getForce() const { return stats.current.at; }
+    double getHealPoint() const { return stats.current.healPoint; }
+    double getGreateAttack() const { return stats.current.vd; }
+    double getDef() const { return stats.current.df; }
+    double getHit() const { return stats.current.ht; }
+    double getJink() const { return stats.current.jk; }
+    double getJinkRate() const { return stats.jinkRate; }
+    double getSpeed() const { return stats.base.sp; }
+    double getCurSpeed() const { return stats.current.sp; }
+    double getAttackRange() const { return stats.base.ar; }
     void setAttack(double value);
+    void setGreateAttack(double value) { set(Attribute::vd, value); }
+    void setDef(double value) { set(Attribute::df, value); }
+    void setHit(double value) { set(Attribute::ht, value); }
+    void setJink(double value) { set(Attribute::jk, value); }
+    void setSpeed(double value) { set(Attribute::sp, value); }
+    // Percent, 0 to 100.
+    double getFR() const { return resistance(Attribute::fr); }
+    double getCR() const { return resistance(Attribute::cr); }
+    double getER() const { return resistance(Attribute::er); }
+    double getWR() const { return resistance(Attribute::wr); }
+    double getLR() const { return resistance(Attribute::lr); }
+    double getDR() const { return resistance(Attribute::dr); }
+    std::optional<double> getMaxStr() const { return stats.maxStr; }
+    std::optional<double> getMaxAgi() const { return stats.maxAgi; }
+    std::optional<double> getMaxInt() const { return stats.maxInt; }
+    void setMaxStr(double value) { stats.maxStr = value; }
+    void setMaxAgi(double value) { stats.maxAgi = value; }
+    void setMaxInt(double value) { stats.maxInt = value; }
+    double getTrapResist() const { return stats.trapResist; }
+    double getLongRangeResist() const { return stats.longRangeResist; }
+    double getBeHealRate() const { return stats.beHealRate; }
     double getAttackFlyForceTime() const { return strike.attackFlyForceTime; }
     double getAttackFlyForce() const { return strike.attackFlyForce; }
     double getPassiveGreatDamageRate() const;
     double getWeight() const { return body.weightScale * body.cur_weight; }
     void setWeightScale(double scale) { body.weightScale = scale; }
+    // For the next build.
+    void setAtScale(double scale) { stats.atScale = scale; }
     // At once, and refills.
     void setHpScale(double scale);
 
     // --- Hit points ---
     void initHP();
+    double getCurHp() const { return stats.curHp; }
+    double getMaxHp() const { return stats.base.mhp; }
+    double getLoseHp() const { return getMaxHp() - stats.curHp; }
+    // Percent.
+    double getHpRate() const { return 100 * stats.curHp / getMaxHp(); }
     double getNearDeathPoint() const;
+    bool isFullHp() const { return stats.curHp == getMaxHp(); }
+    // These leave the bar alone.
+    void setCurHp(double value) { stats.curHp = value; }
+    void setCurHpPercent(double percent) { stats.curHp = getMaxHp() * percent / 100; }
     void setMaxHP(double value);
     void setEndlessHP();
     void setUnShowHpBar() { look.unShowHpBar = true; }
+    double getShield() const { return stats.cur_shield; }
+    void removeShield() { stats.cur_shield = stats.max_shield = 0; }
 
     // --- Skills, summons and equipment ---
     Ref<skill> addSkill(int skillId, int level, std::optional<int> tag = {}, bool cdOver = false);
@@ -564,15 +633,42 @@ public:
     // ===== How it lives (model/town/) =====
 
     // --- Task state ---
-    // Its predicates are FigureTaskStates'. With the time at which it runs out.
+    HeroTaskState getTaskState() const { return duty.taskState; }
+    // With the time at which it runs out.
     void setTaskState(HeroTaskState state);
     void setNoneTask();
     void setInBattleTask();
+    double getTaskStartTime() const { return duty.taskStartTime; }
     // Restores the times of its activities.
     void setTaskStateCDs(const HeroRecord& record);
     std::pair<std::string, Colour> getTaskStateStr() const;
     std::string getTaskStateTimeStr() const;
     double getTaskTotalTime(HeroTaskState state) const;
+    template <class... States>
+    bool isInTask(States... any) const {
+        return ((duty.taskState == any) || ...);
+    }
+    bool isNoneTask() const { return isInTask(_HERO_TASK_NONE); }
+    bool isSleeping() const { return isInTask(_HERO_TASK_RESTING); }
+    bool isEating() const { return isInTask(_HERO_TASK_EATING); }
+    bool isPlaying() const { return isInTask(_HERO_TASK_PLAYING); }
+    bool isTraining() const { return isInTask(_HERO_TASK_TRAINING, _HERO_TASK_GOTO_TRAIN); }
+    bool isWatchingTask() const { return isInTask(_HERO_TASK_WATCHING_TASK); }
+    bool isExploring() const { return isInTask(_HERO_TASK_EXPLORING); }
+    bool isWaitingBattle() const { return isInTask(_HERO_TASK_WAITING_BATTLE); }
+    bool isInBattleTask() const { return isInTask(_HERO_TASK_BATTLE); }
+    bool isEnteringTown() const { return isInTask(_HERO_TASK_ENTERING_TOWN); }
+    bool isFirstEnterTown() const { return isInTask(_HERO_TASK_FIRST_ENTER_TOWN); }
+    bool isGoingToPotHouse() const { return isInTask(_HERO_TASK_GOING_TO_POTHOUSE); }
+    bool isWaitingToHire() const { return isInTask(_HERO_TASK_WAITING_TO_HIRE); }
+    bool isInPotHouseTask() const { return isInTask(_HERO_TASK_GOING_OUT_FROM_POTHOUSE, _HERO_TASK_WAITING_TO_HIRE); }
+    bool isGoingOutPotHouse() const {
+        return isInTask(_HERO_TASK_GOING_OUT_POTHOUSE, _HERO_TASK_GOING_OUT_FROM_POTHOUSE);
+    }
+    bool isGoingOut() const { return isInTask(_HERO_TASK_GOTO_OUT); }
+    // On its way out for good, and gone.
+    bool isOuted() const { return isInTask(_HERO_TASK_GOING_OUT_FROM_POTHOUSE, _HERO_TASK_GOTO_OUT); }
+    bool isOut() const { return isInTask(_HERO_TASK_OUT); }
     bool isUnHired() const;
     bool isInTownTask() const;
     bool canChooseForBattle() const { return isInTownTask() || isPlaying() || isTraining(); }
@@ -604,9 +700,12 @@ public:
     void setStartTask(_task& task, std::optional<HeroTaskState> state);
     void setCancelTask(_task& task);
     void setFinishTask(_task& task);
+    void cleanTask() { duty.targetTask.reset(); }
     void updateExplore();
 
 private:
+    void set(Attribute attribute, double value) { stats.base[attribute] = stats.current[attribute] = value; }
+    double resistance(Attribute attribute) const { return std::clamp(stats.current[attribute], 0.0, 100.0); }
     Primaries growth() const;
     const Likes& likes() const;
 

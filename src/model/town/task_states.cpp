@@ -1,6 +1,4 @@
 // How a hero's task state is shown to the player.
-#include "model/town/task_states.h"
-
 #include "core/clock.h"
 #include "data/texts.h"
 #include "model/figure/character.h"
