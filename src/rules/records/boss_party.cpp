@@ -9,11 +9,11 @@ std::string memberKey(size_t place) {
     return "aUUID" + std::to_string(place);
 }
 
-BossParty::Member readMember(const Value& entry) {
+BossParty::Member readMember(const Value& entry, size_t place) {
     auto fields = fromValue<std::vector<Value>>(entry);
     fields.resize(4);
     const int headImg = fields[2].integer();
-    return {fields[0].text(), fields[1].text(), headImg > 0 ? headImg : kDefaultHeadImg, fields[3].number()};
+    return {fields[0].text(), fields[1].text(), headImg > 0 ? headImg : kDefaultHeadImg, fields[3].number(), place};
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ BossParty BossParty::from(const Value& record) {
                     .createTime = record["createTime"].number(),
                     .helpList = fromValue<std::vector<LentHero>>(record["helpList"])};
     for (size_t place = 0; place < kMostMembers; ++place) {
-        if (record.has(memberKey(place))) party.members.push_back(readMember(record[memberKey(place)]));
+        if (record.has(memberKey(place))) party.members.push_back(readMember(record[memberKey(place)], place));
     }
     return party;
 }
@@ -42,9 +42,8 @@ Value BossParty::asValue() const {
                                   {"maxHp", maxHp},
                                   {"createTime", createTime},
                                   {"helpList", toValue(helpList)}});
-    size_t place = 0;
     for (const Member& member : members)
-        record.set(memberKey(place++), Value::list({member.uuid, member.nickName, member.headImg, member.hurt}));
+        record.set(memberKey(member.place), Value::list({member.uuid, member.nickName, member.headImg, member.hurt}));
     return record;
 }
 

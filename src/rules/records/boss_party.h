@@ -24,11 +24,14 @@ struct BossParty {
         std::string uuid{}, nickName{};
         int headImg = 0;
         double hurt = 0;
+        // Which of the five lists it came in; the captain's is 0.
+        size_t place = 0;
+        bool isCaptain() const { return place == 0; }
     };
 
     int playerGateId = 0;
     double maxHp = 0, createTime = 0;
-    // The captain comes first. They travel as the lists `aUUID0` to `aUUID4`.
+    // In the order of their places; they travel as the lists `aUUID0` to `aUUID4`, and any of them may be missing.
     std::vector<Member> members{};
     std::vector<LentHero> helpList{};
     // The lent hero who has been chosen; it travels beside the record.

@@ -45,13 +45,13 @@ void showMembers(Node& screen, const BossParty& party, bool shares) {
     ListView& list = screen.at<ListView>("ListView_Player");
     list.removeAllItems();
     for (const BossParty::Member& member : party.members) {
-        const bool isCaptain = list.itemCount() == 0;
         Node& cell = list.pushItem(loadLayoutWidget(RES.WorldMonsterPlayerNode));
         Text& name = cell.at<Text>("Text_Name");
         name.setText(member.nickName);
         if (member.uuid == User->getUid()) name.setTextColour(kOwnName);
         cell.at<Image>("Image_Type")
-            .setPicture(isCaptain ? "res/newRes/worldMonster/captain.png" : "res/newRes/worldMonster/member.png");
+            .setPicture(member.isCaptain() ? "res/newRes/worldMonster/captain.png"
+                                           : "res/newRes/worldMonster/member.png");
         cell.at<Text>("Text_Percent").setText(shareText(member.hurt, party.maxHp));
         cell.at("Text_Percent").setVisible(shares);
         setHeroHeadNode(*createCharacter({.heroId = member.headImg}), cell.at("Node_Head"));

@@ -109,7 +109,8 @@ Value matchingWorldBossTeam(Call& call) {
     BossParty party{asker.playerGateId, hunt->maxHp, static_cast<double>(hunt->createTime)};
     for (const Hunt::Member& member : hunt->members) {
         const ProfileRecord& profile = call.findPlayer(member.uuid)->profile;
-        party.members.push_back({member.uuid, profile.nickName, profile.headImg.value_or(0), member.hurt});
+        party.members.push_back(
+            {member.uuid, profile.nickName, profile.headImg.value_or(0), member.hurt, party.members.size()});
     }
     if (const auto chosen = offerOf(asker.lender, call.player(), asker.playerGateId)) {
         call.set("heroData", toValue(chosen->hero));
