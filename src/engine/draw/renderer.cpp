@@ -219,10 +219,10 @@ void Renderer::decodeFirstDrawn(const DrawList& list) {
         for (size_t n; (n = next++) < files.size();) bitmaps[n] = files[n]->decode();
     };
     const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, files.size());
-    std::vector<std::jthread> helpers(threads - 1);
-    for (std::jthread& helper : helpers) helper = std::jthread(decodeNext);
+    std::vector<std::jthread> workers(threads - 1);
+    for (std::jthread& worker : workers) worker = std::jthread(decodeNext);
     decodeNext();
-    helpers.clear();
+    workers.clear();
     for (size_t n = 0; n < files.size(); ++n) decoded_.emplace(files[n], std::move(bitmaps[n]));
 }
 
