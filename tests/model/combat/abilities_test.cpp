@@ -9,52 +9,23 @@ protected:
 };
 
 TEST_F(Abilities, TheDyingTheGoneAndTheInertAreSparedWhatTheLivingSuffer) {
+    // What a figure answers, in this order: active, can stop its act, can be attacked, staggers, takes buffs, can be
+    // healed by force.
+    struct Answers {
+        bool active, stoppable, attackable, staggers, takesBuffs, healableByForce;
+    };
     const struct {
         const char* who;
-        FigureState state = STATE_WAIT;
-        int teamIndex = 1;
-        HeroTaskState task = _HERO_TASK_BATTLE;
-        bool active, stoppable, attackable, staggers, takesBuffs, healableByForce;
+        FigureState state;
+        int teamIndex;
+        HeroTaskState task;
+        Answers answers;
     } cases[] = {
-        {.who = "hurt",
-         .active = true,
-         .stoppable = true,
-         .attackable = true,
-         .staggers = true,
-         .takesBuffs = true,
-         .healableByForce = true},
-        {.who = "dying",
-         .state = STATE_DEATH,
-         .active = true,
-         .stoppable = false,
-         .attackable = false,
-         .staggers = false,
-         .takesBuffs = false,
-         .healableByForce = false},
-        {.who = "out",
-         .state = STATE_OUT,
-         .active = false,
-         .stoppable = true,
-         .attackable = false,
-         .staggers = false,
-         .takesBuffs = false,
-         .healableByForce = true},
-        {.who = "inert",
-         .teamIndex = 0,
-         .active = false,
-         .stoppable = true,
-         .attackable = false,
-         .staggers = false,
-         .takesBuffs = false,
-         .healableByForce = true},
-        {.who = "gone for good",
-         .task = _HERO_TASK_OUT,
-         .active = false,
-         .stoppable = true,
-         .attackable = false,
-         .staggers = false,
-         .takesBuffs = false,
-         .healableByForce = true},
+        {"hurt", STATE_WAIT, 1, _HERO_TASK_BATTLE, {true, true, true, true, true, true}},
+        {"dying", STATE_DEATH, 1, _HERO_TASK_BATTLE, {true, false, false, false, false, false}},
+        {"out", STATE_OUT, 1, _HERO_TASK_BATTLE, {false, true, false, false, false, true}},
+        {"inert", STATE_WAIT, 0, _HERO_TASK_BATTLE, {false, true, false, false, false, true}},
+        {"gone for good", STATE_WAIT, 1, _HERO_TASK_OUT, {false, true, false, false, false, true}},
     };
     for (const auto& one : cases) {
         _character& figure = left(1);
@@ -62,12 +33,13 @@ TEST_F(Abilities, TheDyingTheGoneAndTheInertAreSparedWhatTheLivingSuffer) {
         figure.action.state = one.state;
         figure.setTeamIndex(one.teamIndex);
         figure.duty.taskState = one.task;
-        EXPECT_EQ(figure.isActiveCharacter(), one.active) << one.who;
-        EXPECT_EQ(figure.canStopAct(), one.stoppable) << one.who;
-        EXPECT_EQ(figure.canBeAttacked(), one.attackable) << one.who;
-        EXPECT_EQ(figure.canBeStoped(), one.staggers) << one.who;
-        EXPECT_EQ(figure.canBeAddState(), one.takesBuffs) << one.who;
-        EXPECT_EQ(figure.canBeHealed(true), one.healableByForce) << one.who;
+        const Answers& wanted = one.answers;
+        EXPECT_EQ(figure.isActiveCharacter(), wanted.active) << one.who;
+        EXPECT_EQ(figure.canStopAct(), wanted.stoppable) << one.who;
+        EXPECT_EQ(figure.canBeAttacked(), wanted.attackable) << one.who;
+        EXPECT_EQ(figure.canBeStoped(), wanted.staggers) << one.who;
+        EXPECT_EQ(figure.canBeAddState(), wanted.takesBuffs) << one.who;
+        EXPECT_EQ(figure.canBeHealed(true), wanted.healableByForce) << one.who;
     }
 }
 
