@@ -93,7 +93,8 @@ private:
     }
 
     void liftLid() {
-        chest_.getAnimation()->stopAllActions();
+        // Without its row in the tables the chest has no frames.
+        if (Node* frames = chest_.getAnimation()) frames->stopAllActions();
         chest_.play();
         const int count = static_cast<int>(cells_.size());
         for (int i = 0; i < count; ++i) {

@@ -3,6 +3,7 @@
 #include "model/player/equipment.h"
 #include "panels/new_hero_popup.h"
 #include "panels/reward_chest.h"
+#include "tests/support/tables.h"
 #include "tests/support/user_test.h"
 
 namespace tess {
@@ -95,6 +96,15 @@ TEST_F(Rewards, AReplacedChestStillCallsBackOnceEvenIfThatBringsAnother) {
     EXPECT_EQ(shownCells().size(), 3u);
     tap(kBeside);
     EXPECT_EQ(std::pair(replaced, done), std::pair(1, 2));
+}
+
+// A content update may bring an Animations table without the chest.
+TEST_F(Rewards, AChestWithoutItsAnimationStillOpens) {
+    TestTables tables({{"Animations", ""}});
+    ShowRewards(materials(2), count);
+    sitThrough();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(User->getResourceNum(102), 2);
 }
 
 TEST_F(Rewards, AHeroFollowsTheChestAndADuplicateBecomesItems) {
