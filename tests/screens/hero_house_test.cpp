@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "app/in_process_network.h"
+#include "core/events.h"
 #include "core/run_state.h"
 #include "data/tables.h"
 #include "drive/steps.h"
 #include "engine/ui/list_view.h"
 #include "model/combat/skill.h"
 #include "model/figure/character.h"
+#include "model/player/equipment.h"
 #include "model/player/user.h"
 #include "panels/hero_sheet.h"
 #include "panels/monster_panels.h"
+#include "panels/skill_tips_subject.h"
 #include "rules/rows/figure_rows.h"
 #include "screens/buildings/hero_house_layer.h"
 #include "screens/map/world_map_scene.h"
@@ -62,6 +66,34 @@ TEST_F(HeroHouse, UpgradeRaisesTheSelectedSkillEvenAfterATipHasClosed) {
     steps("setitem 1 0");
     house().refreshHeroDetail();
     EXPECT_FALSE(canUpgrade());
+}
+
+TEST_F(HeroHouse, APieceTakesItsSlotFromTheOneWornThereAndComesOffAgain) {
+    std::vector<Ref<_equipment>> swords;
+    play.onServer([&](server::Call& call) {
+        for (int i = 0; i < 2; ++i) swords.push_back(User->addEquipment(call.player().addEquipment(201)));
+    });
+    const int rowanId = rowan().getPlayerHeroId();
+    for (const auto& sword : swords) {
+        SendEventDispatcher(EVENT_SHOW_OP_EQUIP_TIPS, sword->getId(), rowanId);
+        steps("tap Node_ItemTips/Button_Equip\ngone Node_ItemTips");
+        EXPECT_EQ(sword->getPlayerHeroId(), rowanId);
+    }
+    EXPECT_EQ(swords.front()->getPlayerHeroId(), 0) << "the server took it off to make room";
+
+    // Without a hero to wear it, a piece lying in the bag cannot be put on.
+    SendEventDispatcher(EVENT_SHOW_EQUIP_TIPS, swords.front()->getId());
+    EXPECT_FALSE(Panel_System->at<Widget>("Node_ItemTips/Button_Equip").enabled());
+    SendEventDispatcher(EVENT_SHOW_EQUIP_TIPS, swords.back()->getId());
+    steps("tap Node_ItemTips/Button_UnEquip\ngone Node_ItemTips\nholdings");
+    EXPECT_EQ(swords.back()->getPlayerHeroId(), 0);
+}
+
+TEST_F(HeroHouse, ASkillAtTheTopLevelIsRefusedBeforeAnyRequest) {
+    skillTipsSubject = {.playerHeroId = rowan().getPlayerHeroId(), .skillId = 1, .skillLv = 5};
+    SendEventDispatcher(EVENT_UP_SKILL);
+    steps("until {That is the highest level.}");
+    EXPECT_EQ(play.http().timesSent("Heros/updateSkillLevel"), 0);
 }
 
 TEST_F(HeroHouse, TilesComeInPagesAndStayChosen) {

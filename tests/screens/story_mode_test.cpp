@@ -18,6 +18,7 @@
 #include "screens/battle/battle_layer.h"
 #include "screens/map/world_map_scene.h"
 #include "screens/story/battle_stories.h"
+#include "screens/story/story_mode.h"
 #include "screens/town/town_layer.h"
 
 namespace tess {
@@ -76,6 +77,43 @@ TEST_F(StoryModeTest, AStoryInTownCreditsItsDropAndClearsAwayOnlyTheIconsItLeft)
     }
     EXPECT_THAT(left, testing::UnorderedElementsAre("res", "resab", "ani4x"));
     steps("holdings");
+}
+
+// Gate 900 is one that nobody holds.
+TEST(StoryModeReplies, OnlyTheServersSuccessRecordsAStoryAndOnlyAGateWithAnIdIsAdded) {
+    const struct {
+        const char* reply;
+        bool finished, gateAdded;
+    } cases[] = {
+        {.reply = R"({"code":"Empty_db"})", .finished = false, .gateAdded = false},
+        {.reply = R"({"code":"success"})", .finished = true, .gateAdded = false},
+        {.reply = R"({"code":"success","data":{"pgDB":{"gateId":101,"x":900,"y":900}}})",
+         .finished = true,
+         .gateAdded = false},
+        {.reply = R"({"code":"success","data":{"pgDB":{"playerGateId":900,"gateId":101,"x":900,"y":900}}})",
+         .finished = true,
+         .gateAdded = true},
+    };
+    for (const auto& one : cases) {
+        drive::Playthrough play{{.save = "newcomer"}};
+        play.wait(1.2);
+        play.http().answerNext("Events/finishStory", {.status = 200, .body = one.reply});
+        drive::runSteps(play, "story 102\nreadstory\nwait 0.5");
+        EXPECT_EQ(User->hasFinishedThisStory(102), one.finished) << one.reply;
+        EXPECT_EQ(User->getGateById(900) != nullptr, one.gateAdded) << one.reply;
+        EXPECT_EQ(GameState, GAME_STATE_MAIN) << one.reply;
+    }
+}
+
+TEST_F(StoryModeTest, AHerosStoryEndsStoryModeUnreported) {
+    play.wait(1.2);
+    worldMap()->storyMode->playInTown(5121, {}, 5);
+    steps("until storyChatLayer");
+    worldMap()->storyMode->goOutStoryMode();
+    play.wait(0.5);
+    EXPECT_EQ(GameState, GAME_STATE_MAIN);
+    EXPECT_TRUE(reports().empty());
+    EXPECT_GE(Panel_System->at("Panel_MaskTop").y(), Panel_System->height());
 }
 
 TEST_F(StoryModeTest, AStartStoryBringsThePlayersHeroAndGivesItBackUnchanged) {
