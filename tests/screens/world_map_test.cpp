@@ -4,6 +4,7 @@
 #include "core/events.h"
 #include "data/constants/items.h"
 #include "data/literal.h"
+#include "data/texts.h"
 #include "drive/screen.h"
 #include "drive/steps.h"
 #include "model/expedition/event.h"
@@ -12,6 +13,8 @@
 #include "model/expedition/task.h"
 #include "model/player/equipment.h"
 #include "model/player/user.h"
+#include "rules/records/boss_party.h"
+#include "rules/records/item_records.h"
 #include "screens/map/camera.h"
 #include "screens/map/expeditions.h"
 #include "screens/map/flag.h"
@@ -268,6 +271,14 @@ TEST_F(WorldMapTest, TheLockButtonFollowsThePieceInEitherLanguage) {
     }
     SendEventDispatcher(EVENT_LOCK);
     steps("sent Equipments/playerEquipLock 2");
+}
+
+TEST_F(WorldMapTest, AHornRefusedForASecondBossSaysSoAndIsKept) {
+    User->addResource(kWorldBossItemId, 1);
+    play.http().refuseNext("Player/useItemOpenWorldBoss", kOnlyOneBoss);
+    SendEventDispatcher(EVENT_USE, kWorldBossItemId);
+    steps(fmt::format("expect Text_info {}", L("Txt_OnlyOneBoss")));
+    EXPECT_EQ(User->getResourceNum(kWorldBossItemId), 1);
 }
 
 }  // namespace

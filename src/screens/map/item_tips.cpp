@@ -8,6 +8,7 @@
 #include "model/player/equipment.h"
 #include "model/player/resource.h"
 #include "model/player/user.h"
+#include "net/reply_codes.h"
 #include "net/request.h"
 #include "panels/equipment_change_popup.h"
 #include "panels/skill_tips_subject.h"
@@ -175,8 +176,15 @@ void ItemTips::sendServerUse(int resourceId) {
         const Value record = reply.data()["pgDB"];
         if (const auto gate = record.present() ? User->addGate(record) : nullptr) showOpenedGate(*gate, isWorldBoss);
     };
-    sendAction(*this, {"Player", isWorldBoss ? "useItemOpenWorldBoss" : "useItem", {{"resourceId", resourceId}}},
-               serverRecieveUseItem);
+    if (!isWorldBoss)
+        return sendAction(*this, {"Player", "useItem", {{"resourceId", resourceId}}}, serverRecieveUseItem);
+    // A second boss is refused with a numbered code, which the player is told of.
+    const auto onReply = [serverRecieveUseItem](const Reply& reply) {
+        WorldBossStateHandler(reply, [&] {
+            if (reply.data().present()) serverRecieveUseItem(reply);
+        });
+    };
+    SendServerMsg({"Player", "useItemOpenWorldBoss", {{"resourceId", resourceId}}}, guard(onReply), Blocking());
 }
 
 void ItemTips::showOpenedGate(const _gate& gate, bool isWorldBoss) {
