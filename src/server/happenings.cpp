@@ -1,12 +1,18 @@
 #include "server/happenings.h"
 
+#include <filesystem>
+
+#include "base/files.h"
+#include "base/log.h"
 #include "data/constants/items.h"
+#include "data/strings.h"
 #include "data/tables.h"
 #include "rules/distances.h"
 #include "rules/rows/event_row.h"
 #include "rules/rows/gate_rows.h"
 #include "server/castles.h"
 #include "server/handlers.h"
+#include "server/settings.h"
 
 namespace tess::server {
 namespace {
@@ -16,6 +22,9 @@ constexpr int kMostNests = 3, kMostReports = 2;
 constexpr size_t kStagesInPlay = 4;
 constexpr int kFoundNestMessage = 1, kRivalMessage = 2, kRaidMessage = 3;
 constexpr int64_t kAnnouncementSeconds = 600;
+// The host's own lines go out from this file of the world's folder, each once.
+constexpr auto kHostLines = "announce.txt";
+constexpr size_t kMostHostLines = 10, kLongestHostLine = 600;
 
 const Schema kSchema(
     "CREATE TABLE IF NOT EXISTS announcements (id INTEGER PRIMARY KEY AUTOINCREMENT, time INTEGER, markup TEXT)");
@@ -25,6 +34,13 @@ struct AnnouncementsSeen {
     int lastId = 0;
     TESS_FIELDS(lastId)
 };
+
+// Cut at a character's start, so that a long line of any language stays whole text.
+std::string_view firstBytes(std::string_view line, size_t most) {
+    if (line.size() <= most) return line;
+    while (most > 0 && (static_cast<unsigned char>(line[most]) & 0xC0) == 0x80) --most;
+    return line.substr(0, most);
+}
 
 std::map<EventId, HappeningKind::Maker>& makers() {
     static std::map<EventId, HappeningKind::Maker> all;
@@ -128,6 +144,26 @@ std::optional<Happening> makeHappen(Player& player, EventId kind, std::optional<
 void announce(Call& call, const std::string& markup) {
     call.db().run("DELETE FROM announcements WHERE time < ?", call.now() - kAnnouncementSeconds);
     call.db().run("INSERT INTO announcements (time, markup) VALUES (?, ?)", call.now(), markup);
+}
+
+void postHostAnnouncements(Call& call) {
+    const std::filesystem::path& folder = call.settings().dataFolder;
+    std::error_code error;
+    if (folder.empty() || !std::filesystem::exists(folder / kHostLines, error)) return;
+    const std::optional<std::string> text = readFile(folder / kHostLines);
+    // Gone before anything goes out, so that no line is sent twice.
+    if (!std::filesystem::remove(folder / kHostLines, error))
+        return logFaultOnce("{} cannot be removed, so it is not announced: {}", (folder / kHostLines).string(),
+                            error.message());
+    if (!text) return;
+    size_t posted = 0;
+    for (const std::string& written : Split(*text, "\n")) {
+        const std::string_view line = firstBytes(trimmed(written), kLongestHostLine);
+        if (line.empty()) continue;
+        if (posted++ == kMostHostLines) return logInfo("Only the first {} lines were announced", kMostHostLines);
+        announce(call, std::string(line));
+        logInfo("Announced: {}", line);
+    }
 }
 
 Value takeAnnouncements(Player& player) {

@@ -29,6 +29,8 @@ std::optional<Happening> makeHappen(Player& player, EventId kind, std::optional<
 
 // A line for the bar that crosses every player's screen.
 void announce(Call& call, const std::string& markup);
+// Announces the lines that the host has left in "announce.txt" of the world's folder, and removes the file.
+void postHostAnnouncements(Call& call);
 // Those that the player has not been sent yet, as the client shows them.
 Value takeAnnouncements(Player& player);
 

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "server/happenings.h"
 #include "tests/support/test_server.h"
 
@@ -44,6 +46,25 @@ TEST_F(TownEventsTest, AnAnnouncementReachesAPlayerOnce) {
     edit(newPlayer("Bob"), [](Call& call) { announce(call, "Hear ye"); });
     EXPECT_EQ(poll()["globalN"][1]["content"], "Hear ye");
     EXPECT_EQ(poll()["globalN"].size(), 0);
+}
+
+struct HostAnnouncementsTest : ServerTest {
+    const TemporaryFolder folder;
+    HostAnnouncementsTest() { settings.dataFolder = folder.path(); }
+};
+
+// The host leaves lines in the world's folder; each goes out once, blank lines aside, a long one cut short.
+TEST_F(HostAnnouncementsTest, TheHostsLinesGoOutOnceAndTheFileWithThem) {
+    const Login ann = newPlayer();
+    std::ofstream(folder.path() / "announce.txt") << "  Hear ye\r\n\nff0000#大集|今天\n"
+                                                  << std::string(700, 'x') << "\n";
+    const Value sent = send(ann, "Events", "happenTownEvent")["globalN"];
+    ASSERT_EQ(sent.size(), 3);
+    EXPECT_EQ(sent[1]["content"], "Hear ye");
+    EXPECT_EQ(sent[2]["content"], "ff0000#大集|今天");
+    EXPECT_EQ(sent[3]["content"].text().size(), 600);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "announce.txt"));
+    EXPECT_EQ(send(ann, "Events", "happenTownEvent")["globalN"].size(), 0);
 }
 
 }  // namespace

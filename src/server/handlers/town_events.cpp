@@ -51,6 +51,7 @@ Value happenTownEvent(Call& call) {
     }
     Topic::tell(&Topic::Hooks::onTownPoll, player);
     call.set("pemessDB", toValue(player.messages));
+    postHostAnnouncements(call);
     call.set("globalN", takeAnnouncements(player));
     return happenings;
 }
