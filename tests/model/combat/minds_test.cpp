@@ -267,5 +267,23 @@ TEST_F(Minds, OnCoolDownItWaitsBesideItsTargetAndRunsToOneFarOff) {
     }
 }
 
+TEST_F(Minds, AHealerWaitsOnAPatientAtFullHealthUnlessTheOrderIsPressing) {
+    for (const double priority : {double(PRIORITY_NORMAL), double(PRIORITY_GREET)}) {
+        _character &healer = left(2, {800, 300}), &patient = left(1, {850, 300});
+        healer.brain->addAct(ACT_HEAL, {.target = &patient, .toPoint = patient.getPosition(), .priority = priority}, 3);
+        ASSERT_TRUE(healer.brain->cur_act) << priority;
+        EXPECT_EQ(healer.isAttacking(), priority >= PRIORITY_GREET) << priority;
+        if (healer.isAttacking()) continue;
+
+        healer.doBattleAI(1);
+        EXPECT_TRUE(healer.brain->cur_act && healer.isWaiting()) << "it stands by";
+        patient.setCurHp(500);
+        healer.doBattleAI(1.05);
+        EXPECT_TRUE(healer.isAttacking());
+        healer.setTeamIndex(0);
+        patient.setTeamIndex(0);
+    }
+}
+
 }  // namespace
 }  // namespace tess
