@@ -34,10 +34,10 @@ const HeadOffsets& offsetsOf(const _character& figure) {
 
 // One layer of the portraits of random heroes. An id of 0 suits any.
 struct PortraitPart {
-    int jobId = 0, faceId = 0, avatarHairId = 0, zOrder = 0;
+    int id = 0, jobId = 0, faceId = 0, avatarHairId = 0, zOrder = 0;
     std::string sex, file;
     double x = 0, y = 0;
-    TESS_ROW(PortraitPart, "normalheroimg", jobId, faceId, avatarHairId, zOrder, sex, file, x, y)
+    TESS_ROW(PortraitPart, "normalheroimg", id, jobId, faceId, avatarHairId, zOrder, sex, file, x, y)
 };
 
 Ref<Sprite> spriteOrNull(std::string_view name) {
@@ -59,15 +59,13 @@ Ref<Node> stackedPortrait(const _character& figure) {
     const auto portrait = make<Node>();
     portrait->setCascadeOpacity(true);
     portrait->setCascadeColour(true);
-    int key = 0;
     for (const auto& part : allRows<PortraitPart>()) {
-        ++key;
         const bool fits = part->sex == figure.getSex() && suits(part->jobId, figure.getJobId()) &&
                           suits(part->faceId, figure.look.faceId.value_or(0)) && suits(part->avatarHairId, hairId);
         const Ref<Sprite> layer = fits ? fromCorner(fmt::format("NormalHeroImg/{}.png", part->file)) : nullptr;
         if (!layer) continue;
         layer->setPosition(part->x, part->y);
-        layer->setName(fmt::format("imgNode{}", key));
+        layer->setName(fmt::format("imgNode{}", part->id));
         portrait->addChild(layer, part->zOrder);
     }
     return portrait;
@@ -82,7 +80,7 @@ void setPicture(Node& panel, std::string_view child, std::string_view kind, cons
 Ref<Node> getCharTexture(const _character& figure) {
     const std::string& img = figure.getImg();
     if (figure.getHeroId() > 0 || (figure.identity.soldier && figure.look.useHeroId > 0)) return fromCorner(img);
-    if (img.starts_with("NormalHeroImg/")) return stackedPortrait(figure);
+    if (img.find("NormalHeroImg/") != img.npos) return stackedPortrait(figure);
     return spriteOrNull(img);
 }
 

@@ -1,7 +1,10 @@
 #include "panels/figure_heads.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "model/figure/avatar_manager.h"
 #include "model/figure/templates.h"
 #include "tests/support/figure_test.h"
 
@@ -57,6 +60,38 @@ TEST_F(Heads, AMissingPortraitDrawsNothing) {
     tables.put("Heros", "{heroId=1, img=777}");
     EXPECT_EQ(createCircleHeadImg(*createCharacter({.heroId = 1}), 70), nullptr);
     expectFault("HeroImg/777.png");
+}
+
+TEST_F(Heads, ARandomHerosPortraitStacksTheLayersThatSuitItAndStandsAtTheCorner) {
+    const auto tam = createPlayerCharacter({.sex = _Sex_Male, .jobId = 3, .headImg = 2, .faceId = 2});
+    const int hair = tam->getAvatarManager()->getHair();
+    tables.put("normalheroimg", fmt::format(R"(
+        {{id=1, sex=_Sex_Male, file="hair1_back", zOrder=3}},
+        {{id=2, sex=_Sex_Male, jobId=3, file="outfit5_body", zOrder=1, x=40, y=70}},
+        {{id=4, sex=_Sex_Male, jobId=4, file="outfit7_body"}},
+        {{id=5, sex=_Sex_Female, file="hair7_back"}},
+        {{id=6, sex=_Sex_Male, faceId=2, file="face_m02", zOrder=2}},
+        {{id=7, sex=_Sex_Male, faceId=3, file="face_m03"}},
+        {{id=8, sex=_Sex_Male, avatarHairId={}, file="hair2_head", zOrder=4}},
+        {{id=9, sex=_Sex_Male, avatarHairId={}, file="hair3_head"}})",
+                                            hair, hair + 1));
+    Node& frame = root().add();
+    Node* portrait = loadimg(*tam, frame);
+    ASSERT_TRUE(portrait);
+    std::vector<std::pair<std::string, int>> layers;
+    for (const auto& layer : portrait->children()) layers.emplace_back(layer->name(), layer->zOrder());
+    std::ranges::sort(layers, {}, &std::pair<std::string, int>::second);
+    EXPECT_EQ(layers, (std::vector<std::pair<std::string, int>>{
+                          {"imgNode2", 1}, {"imgNode6", 2}, {"imgNode1", 3}, {"imgNode8", 4}}));
+    EXPECT_EQ(portrait->at("imgNode2").position(), (Vec2{40, 70}));
+    EXPECT_EQ(portrait->position(), (Vec2{0, 0}));
+    EXPECT_EQ(portrait->scaleX(), 1) << "NormalHeroImgScale is not set";
+
+    const auto ember = createCharacter({.heroId = 11});
+    const Node* painted = loadimg(*ember, frame);
+    ASSERT_TRUE(painted);
+    EXPECT_EQ(frame.children().size(), 1u);
+    EXPECT_EQ(painted->position(), (Vec2{-(painted->width() - 1000) / 2, 0}));
 }
 
 // With TESSARIL_SHOTS set, these two save contact sheets.

@@ -6,6 +6,7 @@
 #include "data/tables.h"
 #include "drive/steps.h"
 #include "engine/ui/list_view.h"
+#include "engine/ui/text.h"
 #include "model/combat/skill.h"
 #include "model/figure/character.h"
 #include "model/player/equipment.h"
@@ -13,6 +14,7 @@
 #include "panels/hero_sheet.h"
 #include "panels/monster_panels.h"
 #include "panels/skill_tips_subject.h"
+#include "rules/lookups/figures.h"
 #include "rules/rows/figure_rows.h"
 #include "screens/buildings/hero_house_layer.h"
 #include "screens/map/world_map_scene.h"
@@ -94,6 +96,19 @@ TEST_F(HeroHouse, ASkillAtTheTopLevelIsRefusedBeforeAnyRequest) {
     SendEventDispatcher(EVENT_UP_SKILL);
     steps("until {That is the highest level.}");
     EXPECT_EQ(play.http().timesSent("Heros/updateSkillLevel"), 0);
+}
+
+TEST_F(HeroHouse, TheExactPriceIsEnoughAndAGoldShortIsPaintedRed) {
+    steps("tap Image_Skill");
+    const int price = GetUpCostGold(rowan().getQuality(), rowan().arts.skills.front()->getLevel());
+    ASSERT_GT(price, 0);
+    for (const auto& [gold, enough] : {std::pair{price, true}, {price - 1, false}}) {
+        steps(fmt::format("setitem 1 {}", gold));
+        house().refreshHeroDetail();
+        EXPECT_EQ(house().root.at<Widget>("Button_Upgrade").enabled(), enough) << gold;
+        const Colour painted = enough ? Colour{27, 39, 40} : Colour{255, 0, 0};
+        EXPECT_EQ(house().root.at<Text>("Text_Cost_0").textColour(), painted);
+    }
 }
 
 TEST_F(HeroHouse, TilesComeInPagesAndStayChosen) {

@@ -21,7 +21,8 @@ protected:
              last_time=2, bulletStartType=_BULLET_STARTPOINT_AT_TARGET},
             {id=4, @, skillType=_SKILL_TYPE_SINGLE_TELESPORT, isMaster=true},
             {id=5, @, skillType=_SKILL_TYPE_SELF_BUFF, star=3, addStateIds={1}, intonateTime=0},
-            {id=6, @, skillType=_SKILL_TYPE_SELF_BUFF, addStateIds={3}, intonateTime=0})",
+            {id=6, @, skillType=_SKILL_TYPE_SELF_BUFF, addStateIds={3}, intonateTime=0},
+            {id=7, @, skillType=_SKILL_TYPE_SELF_BUFF, intonateTime=0, last_time=2, canBeStoped=true})",
                                         "@", common));
         tables.put("Bullets", R"(
             {id=1, move_type=_BULLET_MOVE_MISSILE, damage_type=_DAMAGE_TYPE_SINGLE_DAMAGE, speed=30, life=3, width=40},
@@ -124,6 +125,18 @@ TEST_F(Casts, AHasteCastStandingStillCountsOnceTheCastIsOver) {
     ASSERT_TRUE(caster.useSkillIfCan(1));
     ASSERT_TRUE(runUntil([&] { return !caster.isInSkill(); }));
     EXPECT_EQ(caster.getCurSpeed(), 4 + 2);
+}
+
+TEST_F(Casts, HitsDuringACastThatCannotBeStoppedLeaveOneStaggerForAfterwards) {
+    _character &caster = knowing(7, left(1)), &foe = right(1);
+    ASSERT_TRUE(caster.useSkillIfCan(1));
+    for (int hit = 0; hit < 3; ++hit) caster.beHurt(foe, 10);
+    EXPECT_EQ(caster.action.state, STATE_SKILL);
+    ASSERT_TRUE(caster.brain->cur_act);
+    EXPECT_EQ(caster.brain->cur_act->id, ACT_INJURED);
+    ASSERT_EQ(caster.brain->acts.size(), 1u);
+    EXPECT_EQ(caster.brain->acts.front()->id, ACT_INJURED);
+    EXPECT_TRUE(runUntil([&] { return caster.isBeingAttack(); }));
 }
 
 TEST_F(Casts, ASummonTauntsAndAtTheLimitIsRefreshed) {

@@ -171,5 +171,119 @@ TEST_F(Minds, ForcedRunsAndHealOrdersGoAtTheHighestPriorityWhateverIsAsked) {
     EXPECT_EQ(healer.brain->cur_act->priority, PRIORITY_MAX);
 }
 
+TEST_F(Minds, TheListsStopGrowingAndPrioritiesStayWithinTheirBounds) {
+    _character& hero = left(1);
+    for (int place = 0; place < 200; ++place) {
+        ASSERT_TRUE(hero.brain->addMindIfNeed(_MIND_RUN, {.toPoint = Vec2{1000.0 + place, 300}}));
+    }
+    EXPECT_TRUE(hero.brain->addMindIfNeed(_MIND_RUN, {.toPoint = Vec2{1300, 300}})) << "the 201st still comes in";
+    EXPECT_FALSE(hero.brain->addMindIfNeed(_MIND_RUN, {.toPoint = Vec2{1301, 300}}));
+    EXPECT_EQ(hero.brain->minds.size(), 201u);
+
+    hero.brain->minds.clear();
+    hero.brain->cur_act = createAct(ACT_WAIT, {}, 3);
+    for (int act = 0; act < 101; ++act) hero.brain->addAct(ACT_FACETO, {.toPoint = Vec2{1000.0 + act, 300}}, 3);
+    EXPECT_EQ(hero.brain->acts.size(), 100u);
+    EXPECT_EQ(hero.brain->acts.back()->toPoint, (Vec2{1099, 300}));
+
+    const struct {
+        double priority, increase, decrease, raised, lowered;
+    } cases[] = {{10000, 5, 5, 1000, 9995}, {1, 5, 5, 6, 2}, {15, 5, 20, 20, 2}, {998, 5, 995, 1000, 3}};
+    for (const auto& one : cases) {
+        Mind mind = createMind(_MIND_RUN, {.priority = one.priority});
+        Act act;
+        act.priority = one.priority;
+        mind.increasePriority(one.increase);
+        act.decreasePriority(one.decrease);
+        EXPECT_EQ(mind.priority, one.raised) << one.priority;
+        EXPECT_EQ(act.priority, one.lowered) << one.priority;
+    }
+}
+
+TEST_F(Minds, ATidyRemovesOnlyTheFirstOfTwoArrivalsAndKeepsTheOtherKinds) {
+    _character &hero = left(1), &foe = right(1);
+    hero.brain->minds = {createMind(_MIND_FACETO, {.toPoint = hero.getPosition()}),
+                         createMind(_MIND_RUN, {.toPoint = hero.getPosition() + Vec2{5, 0}}),
+                         createMind(_MIND_RUN, {.toPoint = hero.getPosition() + Vec2{0, 5}}),
+                         createMind(_MIND_ATTACK, {.target = &foe})};
+    hero.checkMind();
+    ASSERT_EQ(hero.brain->minds.size(), 3u);
+    EXPECT_EQ(hero.brain->minds[1].toPoint, (hero.getPosition() + Vec2{0, 5}));
+    hero.checkMind();
+    EXPECT_EQ(hero.brain->minds.size(), 2u);
+    foe.setCurHp(0);
+    hero.checkMind();
+    EXPECT_EQ(hero.brain->minds.size(), 1u) << "only the face-to mind is left";
+}
+
+TEST_F(Minds, QueuedActsDoNotMakeAFigureBusyAndAreTakenUpOneTickBeforeTheyAreCarriedOut) {
+    _character& hero = left(1);
+    hero.turnFaceTo(true);
+    hero.brain->acts.push_back(createAct(ACT_FACETO, {.toPoint = Vec2{100, 300}}, 3));
+    hero.brain->acts.push_back(createAct(ACT_FACETO, {.toPoint = Vec2{1500, 300}}, 3));
+    EXPECT_FALSE(hero.isBusy());
+
+    hero.doBattleAI(1);
+    ASSERT_TRUE(hero.brain->cur_act);
+    EXPECT_EQ(hero.brain->cur_act->toPoint, (Vec2{100, 300}));
+    EXPECT_TRUE(hero.isFaceToRight()) << "not yet carried out";
+    EXPECT_EQ(hero.brain->acts.size(), 1u);
+
+    hero.doBattleAI(1.01);
+    EXPECT_TRUE(hero.isFaceToRight()) << "within the same step of the clock";
+    hero.doBattleAI(1.05);
+    EXPECT_FALSE(hero.isFaceToRight());
+    EXPECT_FALSE(hero.brain->cur_act);
+}
+
+TEST_F(Minds, OneWhoStandsAboveOrBelowItsTargetEdgesAwayBeforeItStrikes) {
+    const struct {
+        double angle;
+        int step;  // along x: -1 left, 0 none, 1 right
+    } cases[] = {{60, 1}, {90, 1}, {30, 0}, {120, -1}, {150, 0}, {240, -1}, {270, 1}, {300, 1}, {330, 0}, {0, 0}};
+    for (const auto& [angle, step] : cases) {
+        const Vec2 target{900, 400}, away{std::cos(angle * M_PI / 180), std::sin(angle * M_PI / 180)};
+        _character &foe = right(1, target), &hero = left(1, target + away * 40);
+        const double before = hero.getPositionX();
+        hero.brain->addAct(ACT_ATTACK, {.target = &foe, .toPoint = target}, 3);
+        EXPECT_TRUE(hero.isAttacking()) << angle;
+        const double moved = hero.getPositionX() - before;
+        EXPECT_EQ((moved > 0.5) - (moved < -0.5), step) << angle;
+        foe.setTeamIndex(0);
+        hero.setTeamIndex(0);
+    }
+}
+
+TEST_F(Minds, OnCoolDownItWaitsBesideItsTargetAndRunsToOneFarOff) {
+    for (const double distance : {60, 400}) {
+        _character &foe = right(1, {900 + distance, 300}), &hero = left(1, {900, 300});
+        hero.strike.cur_attackCD = 5;
+        hero.brain->addAct(ACT_ATTACK, {.target = &foe, .toPoint = foe.getPosition()}, 3);
+        ASSERT_TRUE(hero.brain->cur_act) << distance;
+        EXPECT_EQ(hero.brain->cur_act->id, ACT_ATTACK);
+        EXPECT_EQ(hero.action.state, distance < 100 ? STATE_WAITING_ATTACK : STATE_RUN) << distance;
+        foe.setTeamIndex(0);
+        hero.setTeamIndex(0);
+    }
+}
+
+TEST_F(Minds, AHealerWaitsOnAPatientAtFullHealthUnlessTheOrderIsPressing) {
+    for (const double priority : {double(PRIORITY_NORMAL), double(PRIORITY_GREET)}) {
+        _character &healer = left(2, {800, 300}), &patient = left(1, {850, 300});
+        healer.brain->addAct(ACT_HEAL, {.target = &patient, .toPoint = patient.getPosition(), .priority = priority}, 3);
+        ASSERT_TRUE(healer.brain->cur_act) << priority;
+        EXPECT_EQ(healer.isAttacking(), priority >= PRIORITY_GREET) << priority;
+        if (healer.isAttacking()) continue;
+
+        healer.doBattleAI(1);
+        EXPECT_TRUE(healer.brain->cur_act && healer.isWaiting()) << "it stands by";
+        patient.setCurHp(500);
+        healer.doBattleAI(1.05);
+        EXPECT_TRUE(healer.isAttacking());
+        healer.setTeamIndex(0);
+        patient.setTeamIndex(0);
+    }
+}
+
 }  // namespace
 }  // namespace tess

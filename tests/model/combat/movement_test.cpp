@@ -34,6 +34,18 @@ TEST_F(Movement, PushesMeetFrictionAndThrowsMeetGravity) {
                 ElementsAre(16, 48, 96, 130, 150, 150, 142, 120, 84, 34, 0));
 }
 
+TEST_F(Movement, OneWhoCannotMoveKeepsItsPushesForLaterButStillFalls) {
+    _character& rooted = left(1);
+    rooted.body.canMove = false;
+    rooted.motion.flyHeight = 50;
+    rooted.addForce(3, 20);
+    EXPECT_THAT(trace(rooted, 4, rooted.motion.flyHeight), ElementsAre(36, 8, 0, 0));
+    EXPECT_EQ(rooted.motion.x, 800);
+    rooted.body.canMove = true;
+    rooted.action.dt = 0;
+    EXPECT_THAT(trace(rooted, 6, rooted.motion.x), ElementsAre(820, 845, 875, 890, 890, 890));
+}
+
 TEST_F(Movement, ABossIsHeldOnTheScreenAndOthersAreNot) {
     _character &boss = right(1, {2, 300}), &monster = right(1, {2, 300});
     boss.setUnitBossFlag();
