@@ -103,7 +103,6 @@ private:
         for (const auto& enemy : enemies_) {
             if (!reaches(*enemy)) continue;
             landed = strike(*enemy);
-            bullet_.addHitTarget(*enemy);
             if (row_.damage_type == _DAMAGE_TYPE_SINGLE_DAMAGE) break;
         }
         if (landed) bullet_.explode(Bullet_End_Hit);
@@ -111,36 +110,23 @@ private:
 
     void pierce() {
         for (const auto& enemy : enemies_) {
-            if (bullet_.checkHasHitTarget(*enemy) || !reaches(*enemy)) continue;
-            strike(*enemy);
-            bullet_.addHitTarget(*enemy);
+            if (!bullet_.checkHasHitTarget(*enemy) && reaches(*enemy)) strike(*enemy);
         }
     }
 
+    // A missile of a skill for many bursts over all that it covers there.
     void homeIn() {
         if (!target_ || !inDistance(bullet_.getPosition(), target_->getPosition(), row_.width / 2 + row_.speed)) return;
         if (target_->canBeAttacked()) {
-            provoke(*target_);
-            if (!lands(*target_)) {
-                target_->showMiss(*sender_);
+            if (bullet_.isFromMultiSkill()) {
+                for (const auto& figure : strikeList()) {
+                    if (reaches(*figure)) strike(*figure);
+                }
+            } else if (!strike(*target_)) {
                 return bullet_.clearBulletEndLife();
             }
-            bullet_.isFromMultiSkill() ? burstOverAll() : impact(*target_, true);
         }
         bullet_.explode(Bullet_End_Hit);
-    }
-
-    void burstOverAll() {
-        for (const auto& figure : strikeList()) {
-            if (figure->canBeAttacked()) impact(*figure, bullet_.shootPoint(*figure));
-        }
-    }
-
-    void impact(_character& figure, bool hurts) {
-        provoke(figure);
-        if (hurts) bulletHitTarget(figure);
-        bulletAddState(figure);
-        bullet_.addHitTarget(figure);
     }
 
     // One period of an area.
@@ -149,7 +135,7 @@ private:
             for (const auto& ally : friends_) {
                 if (!bullet_.shootPoint(*ally)) continue;
                 heal(*ally);
-                bulletAddState(*ally);
+                enter(*ally);
             }
         } else if (bullet_.isDamageBullet()) {
             for (const auto& figure : strikeList()) {
@@ -186,7 +172,7 @@ private:
         provoke(figure);
         const bool landed = lands(figure);
         landed ? bulletHitTarget(figure) : figure.showMiss(*sender_);
-        bulletAddState(figure);
+        enter(figure);
         return landed;
     }
 
@@ -208,10 +194,10 @@ private:
         bullet_.addForceToTarget(figure);
     }
 
-    // Once for each figure.
-    void bulletAddState(_character& figure) {
-        if (bullet_.checkHasHitTarget(figure) || !figure.canBeAddState()) return;
-        giveStates(figure);
+    // Its states, and a place in its hit list, once for each figure.
+    void enter(_character& figure) {
+        if (bullet_.checkHasHitTarget(figure)) return;
+        if (figure.canBeAddState()) giveStates(figure);
         bullet_.addHitTarget(figure);
     }
 

@@ -65,6 +65,22 @@ TEST_F(Bullets, AMissileFollowsItsTargetAndFeedsItsSender) {
     EXPECT_EQ(shooter->getCurHp(), 515);
 }
 
+TEST_F(Bullets, AMissileOfASkillForManyBurstsOnlyOverWhatItCovers) {
+    tables.put("Skills", R"({id=1, damageFormula="100", skillType=_SKILL_TYPE_MULTIPLAYER_DAMAGE})");
+    bullets(
+        {"id=1, move_type=_BULLET_MOVE_MISSILE, speed=20, effect_area_type_id=2, addStateId={1}, addStateRate={101}"});
+    _character &target = right(1, {800, 300}), &beside = right(1, {900, 300}), &far = right(1, {1300, 300});
+    const Weak<Bullet> missile = fire(1, *shooter, {400, 300}, {.target = &target});
+    run(1);
+    EXPECT_FALSE(missile);
+    for (const _character* covered : {&target, &beside}) {
+        EXPECT_EQ(covered->getLoseHp(), 100);
+        EXPECT_EQ(covered->getNestificationBuffLV(), 1);
+    }
+    EXPECT_EQ(far.getLoseHp(), 0);
+    EXPECT_TRUE(far.states.empty());
+}
+
 TEST_F(Bullets, AnAreaHurtsEveryPeriodAndLaysItsStatesOnce) {
     bullets({R"(id=1, move_type=_BULLET_MOVE_SPACE, life=5, per_hurt_time=1, total_hurt_time=2.5, quickEffect=true,
                 addStateId={1}, addStateRate={101})"});
