@@ -26,11 +26,13 @@ void writeText(std::string& out, std::string_view text, Form form) {
     out += '"';
 }
 
-// Infinity and not-a-number have no numerals, so they are written as what reads back nearest.
+// Infinity and not-a-number have no numerals, so they are written as what reads back nearest. A whole number keeps
+// every digit, so that large counts and ids read back the same.
 std::string numeral(const Value& value) {
     const auto number = value.optionalNumber();
     if (!number) return "nil";
     if (std::isinf(*number)) return *number > 0 ? "1e999" : "-1e999";
+    if (*number == std::floor(*number)) return fmt::format("{}", *number == 0 ? 0 : *number);
     return numberText(*number);
 }
 
