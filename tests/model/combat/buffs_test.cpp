@@ -115,6 +115,24 @@ TEST_F(Buffs, LifeStealHealsTheStrikerByItsShareOfABlow) {
     EXPECT_EQ(striker.getCurHp(), 500 + std::trunc(victim.getLoseHp() / 2));
 }
 
+TEST_F(Buffs, PassivesHandOutTheirStatesOnTheirRolls) {
+    tables.put("PassiveSkills", R"({id=1, attackAddState=7}, {id=2, beAttackAddState=8, beAttackAddStateRate=40},
+                                   {id=3, attackAddState=9, star=9})");
+    soldiers({"soldierId=1, passiveSkills={3, 1, 2}"});
+    _character& figure = left(1);
+    figure.setPassiveSkillLevel(1, 4);
+    std::map<std::pair<int, int>, int> onBlows, onWounds;
+    for (int i = 0; i < 2000; ++i) {
+        const StateGrant blow = figure.getAttackAddState(), wound = figure.getBeAttackAddState();
+        ++onBlows[{blow.stateId, blow.level}];
+        ++onWounds[{wound.stateId, wound.level}];
+    }
+    EXPECT_THAT(onBlows[std::pair(7, 4)], testing::AllOf(testing::Gt(1950), testing::Lt(2000)));
+    EXPECT_EQ(onBlows[std::pair(7, 4)] + onBlows[std::pair(0, 1)], 2000);
+    EXPECT_THAT(onWounds[std::pair(8, 1)], testing::AllOf(testing::Gt(700), testing::Lt(860)));
+    EXPECT_EQ(onWounds[std::pair(8, 1)] + onWounds[std::pair(0, 1)], 2000);
+}
+
 TEST_F(Buffs, AreRemovedByKindAndUndone) {
     states({"id=1, isBuff=true, sType=_POWERGOD_STATE, canNestification=true", "id=3, addSpeed=-1",
             R"(id=4, shaderName="Ice")", "id=5, isBuff=true, addSpeed=1"});
