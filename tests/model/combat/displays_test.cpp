@@ -31,5 +31,28 @@ TEST_F(Displays, WordsNumbersAndBarsComeAndGo) {
         EXPECT_TRUE(figure->getBattleShowLayer()->children().empty());
 }
 
+TEST_F(Displays, EachHitKeepsTheBarUpThreeSecondsMore) {
+    _character &foe = right(29), &dummy = right(20, {1200, 300});
+    dummy.setEndlessHP();
+    for (int hit = 0; hit < 4; ++hit) {
+        foe.showHpBar();
+        dummy.showHpBar();
+        run(1);
+    }
+    EXPECT_TRUE(foe.root->hpbarbg->visible());
+    EXPECT_FALSE(dummy.root->hpbarbg->visible());
+    run(2.5);
+    EXPECT_FALSE(foe.root->hpbarbg->visible());
+}
+
+TEST_F(Displays, AFigureActingDeadKeepsTheNameItHad) {
+    _character& actor = join({.heroId = 1}, {400, 300});
+    const std::string name = actor.getName();
+    actor.showAct("DEAD");
+    actor.reName("Ghost");
+    EXPECT_THAT(shownTexts(*actor.root), testing::Contains(name));
+    EXPECT_THAT(shownTexts(*actor.root), testing::Not(testing::Contains("Ghost")));
+}
+
 }  // namespace
 }  // namespace tess
