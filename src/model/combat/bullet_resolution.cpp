@@ -135,7 +135,7 @@ private:
             for (const auto& ally : friends_) {
                 if (!bullet_.shootPoint(*ally)) continue;
                 heal(*ally);
-                enter(*ally);
+                if (ally->canBeAddState()) enter(*ally);
             }
         } else if (bullet_.isDamageBullet()) {
             for (const auto& figure : strikeList()) {
