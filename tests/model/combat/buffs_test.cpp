@@ -133,6 +133,22 @@ TEST_F(Buffs, PassivesHandOutTheirStatesOnTheirRolls) {
     EXPECT_EQ(onWounds[std::pair(8, 1)] + onWounds[std::pair(0, 1)], 2000);
 }
 
+TEST_F(Buffs, ATauntTurnsTheFigureOnItsSenderAndAVeilLastsAsLongAsItsState) {
+    states({"id=1, sType=_PROVOKE_STATE", "id=3, canBeSeen=false, effectTimes=20"});
+    _character &figure = left(1), &near = right(1, {950, 300}), &taunter = right(1, {1300, 300});
+    figure.commandToAttack(near);
+    run(0.1);
+    figure.addState(1, taunter);
+    EXPECT_TRUE(runUntil([&] { return !taunter.isFullHp(); }, 3));
+    EXPECT_TRUE(near.isFullHp());
+
+    figure.addState(3, figure);
+    run(0.3);
+    EXPECT_TRUE(figure.isHide());
+    run(1.5);
+    EXPECT_FALSE(figure.isHide());
+}
+
 TEST_F(Buffs, AreRemovedByKindAndUndone) {
     states({"id=1, isBuff=true, sType=_POWERGOD_STATE, canNestification=true", "id=3, addSpeed=-1",
             R"(id=4, shaderName="Ice")", "id=5, isBuff=true, addSpeed=1"});
