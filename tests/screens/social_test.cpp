@@ -94,6 +94,55 @@ TEST_F(ChatTest, OnlySoundAnswersMeantForThePlayerAreCredited) {
     EXPECT_TRUE(ChatMessageData.empty());
 }
 
+TEST_F(ChatTest, EachFrameIsFiledByItsKindAndChannel) {
+    const EventKey told[] = {EVENT_CHAT_RECONNECT, EVENT_CHAT_MESS, EVENT_PRIVATE_CHAT_MESS,
+                             EVENT_CHAT_EXCHANGE_RESPONSE};
+    std::vector<EventMessage> heard;
+    const auto ear = make<Node>();
+    listenToEvents(*ear, [&](const EventMessage& event) {
+        if (std::ranges::count(told, event.msg_key) > 0) heard.push_back(event);
+    });
+    const auto frame = [&](const std::string& json) {
+        heard.clear();
+        endpoint->events().message(json);
+        std::vector<EventKey> keys;
+        for (const EventMessage& event : heard) keys.push_back(event.msg_key);
+        return keys;
+    };
+    const size_t world = ChatMessageData.size(), guild = ChatMessageGuildsData.size();
+    const size_t talks = ChatMessagePrivateData.size();
+    const std::string me = User->getUid(), answer = OrderFilled{me, "Pal", 101, 5}.write();
+
+    EXPECT_THAT(frame("success"), testing::ElementsAre(EVENT_CHAT_RECONNECT));
+    EXPECT_THAT(frame(R"({"typeStr":"exchange_response","aUUID":"pal","channel":1,"msg":")" + answer + "\"}"),
+                testing::ElementsAre(EVENT_CHAT_EXCHANGE_RESPONSE));
+    EXPECT_EQ(heard.at(0).id.text(), answer);
+    EXPECT_EQ(ChatMessageData.size(), world);
+
+    EXPECT_THAT(frame(R"({"typeStr":"talk","aUUID":"pal","channel":"2","msg":"evening"})"),
+                testing::ElementsAre(EVENT_CHAT_MESS));
+    EXPECT_EQ(ChatMessageGuildsData.size(), guild + 1);
+
+    EXPECT_THAT(frame(R"({"typeStr":"talk","aUUID":")" + me + R"(","channel":3,"offLine":1,"msg":"pal|*hi"})"),
+                testing::IsEmpty());
+    steps("until {That player is not here} 1");
+    EXPECT_EQ(ChatMessagePrivateData.size(), talks);
+
+    for (const bool known : {false, true}) {
+        EXPECT_THAT(frame(R"({"typeStr":"talk","aUUID":"pal","channel":3,"msg":")" + me + R"(|*psst"})"),
+                    testing::ElementsAre(EVENT_PRIVATE_CHAT_MESS));
+        EXPECT_EQ(heard.at(0).id.flag(), known);
+        EXPECT_EQ(heard.at(0).index.text(), "pal");
+    }
+    ASSERT_EQ(ChatMessagePrivateData.size(), talks + 1);
+    EXPECT_EQ(ChatMessagePrivateData.back().datas.size(), 2);
+    EXPECT_FALSE(ChatMessagePrivateData.back().isRead);
+
+    ASSERT_TRUE(ChatWebSocketCoon->send(chat::kTalk, "hello"));
+    EXPECT_EQ(endpoint->sent.back()["channel"], 1);
+    EXPECT_EQ(endpoint->sent.front()["channel"], 1);
+}
+
 TEST_F(ChatTest, TheWindowKeepsTheNewestFiftyAndSurvivesBrokenRows) {
     for (int number = 1; number <= 120; ++number) hear(chat::kTalk, fmt::format("<{}>", number));
     steps("tap Button_chat");
