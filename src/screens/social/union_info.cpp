@@ -2,6 +2,7 @@
 
 #include "core/node_tree.h"
 #include "data/texts.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text_field.h"
 #include "model/player/user.h"
 #include "net/reply_codes.h"
@@ -16,6 +17,7 @@ namespace {
 
 // How far the two remaining buttons close in on the middle when the list is one of heirs.
 constexpr double kTransferButtonShift = 150;
+constexpr auto kPlainButton = "ui/button_wood.png";
 
 // Nothing, and the player is told, while the popup's field is empty.
 std::optional<std::string> demandText(const Node& popup) {
@@ -135,6 +137,8 @@ private:
         recast(onClick(popup, "Button_Empty", [this, &popup] { handOver(popup); }), "Txt_Transfer",
                kTransferButtonShift);
         recast(onClickClose(popup, "Button_Agree"), "Txt_Cancel", -kTransferButtonShift);
+        // Handing over is the popup's one action; backing out of it is no main button.
+        popup.at<Button>("Button_Agree").setPicture(kPlainButton);
     }
 
     void handOver(UnionPeople& popup) {
