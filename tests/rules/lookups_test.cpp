@@ -5,6 +5,7 @@
 #include "rules/lookups/items.h"
 #include "rules/lookups/progress.h"
 #include "rules/lookups/story_book.h"
+#include "rules/rows/figure_rows.h"
 #include "tests/support/tables.h"
 
 namespace tess {
@@ -63,6 +64,28 @@ TEST(Lookups, ProgressAndStories) {
     EXPECT_EQ(GetHeroStoryNode(1, 12)["id"], 3);
     EXPECT_EQ(GetLastNodePercent(1, 2), 29);
     EXPECT_EQ(GetLastNodePercent(1, 1), 0);
+}
+
+TEST(Lookups, TheBookListsJoinedHeroesThenStoryHeroesByStory) {
+    struct Entry {
+        int heroId;
+        bool story = false;
+        int storyId = 0;
+    };
+    // 7 and 3 have joined; 9, 4 and 8 have stories of their own; a plain hero's storyId does not count.
+    const Entry entries[] = {{2, false, 5}, {9, true, 20}, {7, true, 1}, {6}, {4, true, 20}, {3}, {8, true, 10}};
+    std::vector<Ref<const HeroRow>> heroes;
+    for (const auto& [heroId, story, storyId] : entries) {
+        auto row = std::make_shared<HeroRow>();
+        row->heroId = heroId;
+        row->cType = story ? _CTYPE_STORY : _CTYPE_NORMAL_HERO;
+        row->storyId = storyId;
+        heroes.push_back(row);
+    }
+    sortForBook(heroes, [](int heroId) { return heroId == 7 || heroId == 3; });
+    std::vector<int> order;
+    for (const auto& hero : heroes) order.push_back(hero->heroId);
+    EXPECT_THAT(order, ElementsAre(3, 7, 8, 4, 9, 2, 6));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "data/numbers.h"
 #include "data/tables.h"
+#include "rules/rows/figure_rows.h"
 
 namespace tess {
 namespace {
@@ -19,6 +20,15 @@ std::vector<Value> GetStoryAndRareHero() {
     std::vector<Value> heroes = rowsInFileOrder("Heros");
     std::erase_if(heroes, [](const Value& hero) { return !hero["showInBook"].flag(); });
     return heroes;
+}
+
+void sortForBook(std::vector<Ref<const HeroRow>>& heroes, const std::function<bool(int heroId)>& hasJoined) {
+    const auto place = [&](const Ref<const HeroRow>& hero) -> std::tuple<int, int, int> {
+        if (hasJoined(hero->heroId)) return {0, 0, hero->heroId};
+        if (hero->cType == _CTYPE_STORY) return {1, hero->storyId, hero->heroId};
+        return {2, 0, hero->heroId};
+    };
+    std::ranges::sort(heroes, {}, place);
 }
 
 std::vector<Value> GetHeroStory(int heroId) {

@@ -33,13 +33,6 @@ void clearRunningMark(WorldMapScene& scene, const EventMessage&) {
 
 const Routes routes({{EVENT_STOP_STORYHERO, clearRunningMark}});
 
-// Those who have joined, then those with a story by its id, then the rest.
-std::tuple<int, int, int> placeInBook(const HeroRow& hero) {
-    if (User->checHeroIsHave(hero.heroId)) return {0, 0, hero.heroId};
-    if (hero.cType == _CTYPE_STORY) return {1, hero.storyId, hero.heroId};
-    return {2, 0, hero.heroId};
-}
-
 // A name too long for one line breaks after the title rather than inside it.
 void showName(Text& label, const HeroRow& hero, bool titleEarned) {
     label.setText(titledName(hero));
@@ -74,7 +67,7 @@ void _storyGameLayer::show() {
 void _storyGameLayer::sortHero() {
     heroes_.clear();
     for (const Value& row : GetStoryAndRareHero()) heroes_.push_back(findRowOrBlank<HeroRow>(row["heroId"]));
-    std::ranges::sort(heroes_, {}, [](const auto& hero) { return placeInBook(*hero); });
+    sortForBook(heroes_, [](int heroId) { return User->checHeroIsHave(heroId) != nullptr; });
 }
 
 void _storyGameLayer::initView() {
