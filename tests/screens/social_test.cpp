@@ -14,6 +14,7 @@
 #include "screens/map/world_map_scene.h"
 #include "screens/social/chat_layer.h"
 #include "screens/social/chat_text.h"
+#include "screens/social/private_chat_layer.h"
 #include "screens/town/town_layer.h"
 #include "screens/town/town_scenery.h"
 #include "server/help.h"
@@ -141,6 +142,40 @@ TEST_F(ChatTest, EachFrameIsFiledByItsKindAndChannel) {
     ASSERT_TRUE(ChatWebSocketCoon->send(chat::kTalk, "hello"));
     EXPECT_EQ(endpoint->sent.back()["channel"], 1);
     EXPECT_EQ(endpoint->sent.front()["channel"], 1);
+}
+
+TEST_F(ChatTest, ConversationsStandNewestFirstAndGlowUntilRead) {
+    const auto whisper = [&](const std::string& from, const std::string& text) {
+        const std::string payload = PrivateTalk{User->getUid(), text}.write();
+        endpoint->events().message(ChatMessage{chat::kTalk, from, from, 1, 1, ChatChannel::Private, payload}.encode());
+    };
+    for (const char* from : {"Ann", "Bea", "Cy"}) whisper(from, "hi");
+    steps("tap Button_chat\ntap Button_private");
+    const auto window = ChatPrivateInstance.lock();
+    ASSERT_TRUE(window);
+    auto& people = window->at<ListView>("ListView_2");
+    auto& said = window->at<ListView>("ListView_1");
+    EXPECT_THAT((std::array{people.item(0)->name(), people.item(1)->name(), people.item(2)->name()}),
+                testing::ElementsAre("Cy", "Bea", "Ann"));
+    const auto look = [&](const char* uuid) { return people.content().at(uuid).at("Image_bg").shaderName(); };
+    EXPECT_EQ(look("Ann"), "Fire");
+
+    steps("tap PrivateChatLayer/ListView_2/{Bea}");
+    EXPECT_EQ(look("Bea"), "white");
+    EXPECT_TRUE(conversationWith("Bea")->isRead);
+    EXPECT_EQ(said.itemCount(), 1);
+    steps("tap PrivateChatLayer/ListView_2/{Bea}");
+    EXPECT_EQ(said.itemCount(), 1);
+
+    whisper("Bea", "again");
+    whisper("Ann", "more");
+    EXPECT_EQ(said.itemCount(), 2);
+    EXPECT_TRUE(conversationWith("Bea")->isRead);
+    EXPECT_FALSE(conversationWith("Ann")->isRead);
+    steps("tap PrivateChatLayer/ListView_2/{Cy}");
+    EXPECT_EQ(look("Bea"), "Normal");
+    EXPECT_EQ(look("Cy"), "white");
+    EXPECT_EQ(look("Ann"), "Fire");
 }
 
 TEST_F(ChatTest, TheWindowKeepsTheNewestFiftyAndSurvivesBrokenRows) {
