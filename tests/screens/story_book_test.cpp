@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "core/events.h"
+#include "data/constants/layouts.h"
 #include "drive/steps.h"
+#include "engine/ui/text.h"
 #include "model/figure/character.h"
 #include "model/player/user.h"
 #include "screens/storybook/book_page.h"
+#include "screens/storybook/node_list.h"
+#include "widgets/layout_widget.h"
 
 namespace tess {
 namespace {
@@ -43,6 +47,26 @@ tap Gallery/Button_close
 tap Button_StoryGame
 wait 1.1
 count Gallery/Image_new 0)");
+}
+
+TEST_F(StoryBookScreens, ANodesLongWordsGrowItsCellAndStayBelowTheHeading) {
+    struct Shown {
+        double cellHeight, textHeight, belowTop;
+    };
+    const auto show = [](const std::string& words) {
+        const Ref<Widget> cell = loadLayoutWidget(RES.NodeStoryCell, "Panel_node");
+        showNodeText(*cell, words);
+        const Node& text = cell->at("Text_content");
+        return Shown{cell->height(), text.height(), cell->worldBounds().top() - text.worldBounds().top()};
+    };
+    const Shown usual = show("A line.");
+    const Shown long_ = show(
+        "Seven kittens in a suit of armour walk out of the fog. Nobody knows where they came from, and they say "
+        "nothing of it, though they say it loudly, at length and at every hour of the night, to anyone who listens.");
+    ASSERT_GT(long_.textHeight, 100);
+    EXPECT_EQ(long_.cellHeight, 65 + long_.textHeight);
+    EXPECT_EQ(long_.belowTop, usual.belowTop);
+    EXPECT_GT(usual.cellHeight, usual.textHeight + usual.belowTop);
 }
 
 }  // namespace

@@ -23,16 +23,17 @@ namespace {
 constexpr double kTextWidth = 712, kUsualTextHeight = 100, kCellWidth = 722, kHeadingHeight = 65, kCellGap = 10;
 constexpr auto kReminderName = "warning";
 
+}  // namespace
+
 void showNodeText(Node& cell, const std::string& words) {
     Text& text = cell.at<Text>("Text_content");
     text.setWrapWidth(kTextWidth);
     text.setText("\t\t" + words);
     if (text.height() <= kUsualTextHeight) return;
     cell.setSize({kCellWidth, kHeadingHeight + text.height()});
-    text.setY(text.y() + text.height() - kUsualTextHeight + 10);
+    // The cell grows at its top, and the words keep their place below the heading.
+    text.setY(text.y() + text.height() - kUsualTextHeight);
 }
-
-}  // namespace
 
 _storyHeroInfo::_storyHeroInfo(const HeroRow& hero, std::function<void()> onBack)
     : BookPage(RES.LayerHeroStoryDo), heroId_(hero.heroId), heroStoryList_(storyNodesOf(hero.heroId)) {

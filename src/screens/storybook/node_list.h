@@ -33,6 +33,9 @@ private:
     bool running_ = false;
 };
 
+// Writes a node's words in its cell, which grows to hold more than its usual few lines.
+void showNodeText(Node& cell, const std::string& words);
+
 // `onBack` is called when its close button has closed it.
 Ref<Node> createStoryHeroInfo(const HeroRow& hero, std::function<void()> onBack = {});
 
