@@ -62,7 +62,10 @@ void CreateGuide(Guide guide) {
     if (!Panel_System) return;
     Node& overlay = Panel_System->at("Panel_Guide");
     overlay.setVisible(true);
-    overlay.at("Panel_Mask").addChild(darknessAround(VisibleSize.at(guide.hole)));
+    // One offered again while it shows replaces itself, so the darkness never doubles.
+    Node& mask = overlay.at("Panel_Mask");
+    mask.removeAllChildren();
+    mask.addChild(darknessAround(VisibleSize.at(guide.hole)));
 
     auto& touchArea = overlay.at<Widget>("Panel_Touch");
     touchArea.setPosition(VisibleSize.at(guide.hole));

@@ -5,6 +5,7 @@
 #include "app/in_process_network.h"
 #include "core/clock.h"
 #include "core/events.h"
+#include "data/constants/screen.h"
 #include "data/constants/town.h"
 #include "data/json.h"
 #include "drive/screen.h"
@@ -225,6 +226,20 @@ TEST_F(TownTest, ADismissedHeroWalksOffAndGivesUpItsSeats) {
     town().refreshHeroLayers();
     ASSERT_TRUE(leaver);
     EXPECT_TRUE(play.waitFor(40, [&] { return !leaver; }));
+}
+
+// The first time, before its panel has been made, and after.
+TEST_F(TownTest, AHerosMenuLiesWhollyOnTheScreenAtEitherSide) {
+    _character& fern = hero(2);
+    for (const double onScreen : {40.0, VisibleSize.width - 40, VisibleSize.width - 430, 430.0}) {
+        fern.setPosition({onScreen - town().moveX(), fern.getPosition().y});
+        town().showCharacterTalk(fern);
+        play.wait(0.1);
+        const Rect panel = fern.getHeroTalkPanel()->worldBounds();
+        EXPECT_GE(panel.x, 0) << onScreen;
+        EXPECT_LE(panel.right(), VisibleSize.width) << onScreen;
+        fern.unShowTalk();
+    }
 }
 
 TEST_F(TownTest, ClosingTheGatheringForgetsItsCallbackAndAStuckHeroDoesNotHoldUpAnAttack) {

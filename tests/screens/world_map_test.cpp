@@ -3,6 +3,7 @@
 #include "app/in_process_network.h"
 #include "core/events.h"
 #include "data/constants/items.h"
+#include "data/json.h"
 #include "data/literal.h"
 #include "data/texts.h"
 #include "drive/screen.h"
@@ -22,6 +23,7 @@
 #include "screens/map/global_notices.h"
 #include "screens/map/launch.h"
 #include "screens/map/markers.h"
+#include "screens/map/town_events.h"
 #include "screens/map/trails.h"
 #include "screens/map/world_map_scene.h"
 #include "server/happenings.h"
@@ -156,6 +158,48 @@ TEST_F(WorldMapTest, AnEventHasOneMarkerAndIsConfirmedOnce) {
     SendEventDispatcher(EVENT_SHOW_DIALOG, 900);
     steps("sent Events/confirmTownEvent 1\ncount Button_Event 0");
     EXPECT_FALSE(User->getEvent(900));
+}
+
+// Whatever its code, a poll that brings more messages lights the notice board; only a success brings happenings, and
+// of those only items that succeeded and have a kind. A rumour is only told, and one kept out of the list still brings
+// its stage.
+TEST_F(WorldMapTest, APollAddsWhatEachHappeningBrings) {
+    const auto poll = [this](const std::string& code, const std::string& happenings) {
+        play.http().alterNext("Events/happenTownEvent", [=](HttpResponse& response) {
+            Value reply = *parseJson(response.body);
+            reply.set("code", code);
+            reply.set("data", StrToTable(happenings));
+            Value messages = Value::list({});
+            for (size_t held = 0; held <= User->getPlayerEventMessageData().size(); ++held)
+                messages.push(Value::record({{"eventMessageId", 1}}));
+            reply.set("pemessDB", messages);
+            response.body = toJson(reply);
+        });
+        scene().townEvents->sendServerHappenTownEvent();
+        play.wait(0.6);
+    };
+    const double lastPoll = User->getLastTownEventTime();
+    poll("HappenEvent_NumOverflow", R"({{code="success", isShowInList="TRUE", peDB={id=900, eventId=3}}})");
+    EXPECT_FALSE(User->getEvent(900));
+    EXPECT_EQ(User->getLastTownEventTime(), lastPoll);
+    steps("count NewMark 1");
+
+    const Vec2 near = User->townPoint() + Vec2{150, 0};
+    poll("success", fmt::format(R"({{
+        {{code="success", isShowInList="FALSE", peDB={{id=901, eventId=2}}, pgDB={{playerGateId=701, gateId=101, x={0}, y={1}}}}},
+        {{code="success", isShowInList="TRUE", peDB={{id=902, eventId=3}}, pgDB={{playerGateId=702, gateId=101, x={0}, y={1}}}}},
+        {{code="Err_Sys", isShowInList="TRUE", peDB={{id=903, eventId=2}}, pgDB={{playerGateId=703, gateId=101}}}},
+        {{code="success", isShowInList="TRUE", peDB={{id=904, eventId=0}}, pgDB={{playerGateId=704, gateId=101}}}},
+        {{code="success", isShowInList="TRUE", peDB={{id=905, eventId=12}}}}}})",
+                                near.x, near.y));
+    EXPECT_GT(User->getLastTownEventTime(), lastPoll);
+    EXPECT_FALSE(User->getEvent(901));
+    EXPECT_TRUE(User->getGateById(701));
+    ASSERT_TRUE(User->getEvent(902));
+    EXPECT_EQ(User->getEvent(902)->getPlayerGateId(), 702);
+    for (const int dropped : {903, 904, 905}) EXPECT_FALSE(User->getEvent(dropped)) << dropped;
+    for (const int dropped : {703, 704}) EXPECT_FALSE(User->getGateById(dropped)) << dropped;
+    steps("count \"Button_Show{A rival's banner}\" 1");
 }
 
 TEST_F(WorldMapTest, ARefusedConfirmationKeepsItsNotice) {

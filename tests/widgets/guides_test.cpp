@@ -38,12 +38,15 @@ TEST_F(Guides, NoneIsDueWhenTheyAreOff) {
     EXPECT_FALSE(guideIsDue(0));
 }
 
+// Also when it is offered again while it shows, as the first notice is each time the column is laid out.
 TEST_F(Guides, TheScreenIsDarkEverywhereButInTheHole) {
     root().add<ColourLayer>(kWhite);
-    CreateGuide({.hole = {0.8, 0.5}, .arrow = {0.8, 0.7}, .textBox = {0.3, 0.3}});
-    const Bitmap screen = screenshot(stage(), 0.5);
-    EXPECT_EQ(*screen.pixel(768, 270), 255);
-    EXPECT_NEAR(*screen.pixel(900, 270), 255 - 150, 1);
+    for (int offers = 0; offers < 2; ++offers) {
+        CreateGuide({.hole = {0.8, 0.5}, .arrow = {0.8, 0.7}, .textBox = {0.3, 0.3}});
+        const Bitmap screen = screenshot(stage(), 0.5);
+        EXPECT_EQ(*screen.pixel(768, 270), 255) << offers;
+        EXPECT_NEAR(*screen.pixel(900, 270), 255 - 150, 1) << offers;
+    }
 }
 
 TEST_F(Guides, EveryTextFitsItsBoxInBothLanguages) {

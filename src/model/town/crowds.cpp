@@ -7,6 +7,7 @@
 #include "data/constants/screen.h"
 #include "engine/scene/node.h"
 #include "model/figure/character.h"
+#include "model/figure/rig.h"
 #include "rules/distances.h"
 #include "rules/walking_areas.h"
 
@@ -20,9 +21,11 @@ bool covers(const _character& figure, double height, Vec2 point) {
 double getCharacterTalkMoveX(const _character& hero, double moveX) {
     constexpr double kUsualPanelWidth = 800;
     const Node* panel = hero.getHeroTalkPanel();
-    const double half = (panel ? panel->width() : kUsualPanelWidth) / 2;
+    // The panel stands on the figure, so it is drawn at the figure's scale and shifted in its units.
+    const double scale = hero.root ? hero.root->scaleX() : 1;
+    const double half = (panel ? panel->width() : kUsualPanelWidth) * scale / 2;
     const double onScreen = hero.getPositionX() + moveX;
-    return std::clamp(onScreen, half, VisibleSize.width - half) - onScreen;
+    return (std::clamp(onScreen, half, VisibleSize.width - half) - onScreen) / scale;
 }
 
 bool crowds(const _character& other, const _character& figure) {
