@@ -63,7 +63,8 @@ Node* frontmostWidget(Node& node, Vec2 point) {
     for (; child != children.rend() && (*child)->zOrder() >= 0; ++child) {
         if (Node* found = frontmostWidget(**child, point)) return found;
     }
-    if (node.tappable() && node.hit(point)) return &node;
+    const auto* widget = dynamic_cast<const Widget*>(&node);
+    if (node.tappable() && (widget ? widget->reaches(point) : node.hit(point))) return &node;
     for (; child != children.rend(); ++child) {
         if (Node* found = frontmostWidget(**child, point)) return found;
     }

@@ -24,6 +24,7 @@ public:
     void setSwallowsTouches(bool swallows) { swallows_ = swallows; }
     // Takes touches this far beyond its edges.
     void setTouchMargin(double margin) { touchMargin_ = margin; }
+    bool reaches(Vec2 world) const { return hit(world, touchMargin_); }
     // Looks this much larger while pressed (0.1; negative for smaller). Its scale is not touched.
     void setPressZoom(double zoom) { pressZoom_ = zoom; }
     bool pressed() const { return press_ == Press::Inside; }
@@ -83,7 +84,6 @@ protected:
 private:
     enum class Press { None, Inside, Outside };
 
-    bool reaches(Vec2 world) const { return hit(world, touchMargin_); }
     bool offerToLists(TouchPhase phase, const Touch& touch);
     void setPress(Press press);
     void announce(TouchPhase phase, const Touch& touch);
