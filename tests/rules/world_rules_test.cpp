@@ -5,6 +5,7 @@
 #include "rules/distances.h"
 #include "rules/flavour_texts.h"
 #include "rules/levels.h"
+#include "rules/rows/town_rows.h"
 #include "rules/travel.h"
 #include "rules/walking_areas.h"
 #include "tests/support/tables.h"
@@ -103,6 +104,22 @@ TEST(BannedWords, MatchLetterForLetter) {
     EXPECT_TRUE(CheckShieldText("xa.cx"));
     EXPECT_FALSE(CheckShieldText("abc"));
     Shield = before;
+}
+
+// It goes by the player's level, and a part of a point is one more.
+TEST(IdleTime, ExperienceFollowsThePlayersLevelAndRoundsUp) {
+    const struct {
+        double exp1, exp2, hours;
+        int playerLevel, experience;
+    } cases[] = {{1, 90, 2, 10, 375}, {2, 50, 3, 7, 1008}, {1, 90, 0.05, 10, 10}};
+    for (const auto& each : cases) {
+        TestTables tables({{"SystemPar", fmt::format("{{id='onHookExp1',par={}}},{{id='onHookExp2',par={}}}", each.exp1,
+                                                     each.exp2)}});
+        const OnHookRow option{.onHookTime = each.hours};
+        EXPECT_EQ(option.experience(each.playerLevel), each.experience) << each.playerLevel;
+        EXPECT_DOUBLE_EQ(option.minutes(), each.hours * 60);
+        EXPECT_DOUBLE_EQ(option.essence(), each.hours * 10);
+    }
 }
 
 }  // namespace
