@@ -6,6 +6,7 @@
 #include "data/tables.h"
 #include "drive/steps.h"
 #include "engine/ui/list_view.h"
+#include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
 #include "model/combat/skill.h"
 #include "model/figure/character.h"
@@ -14,6 +15,7 @@
 #include "panels/hero_sheet.h"
 #include "panels/monster_panels.h"
 #include "panels/skill_tips_subject.h"
+#include "rules/levels.h"
 #include "rules/lookups/figures.h"
 #include "rules/rows/figure_rows.h"
 #include "screens/buildings/hero_house_layer.h"
@@ -117,6 +119,31 @@ TEST_F(HeroHouse, TilesComeInPagesAndStayChosen) {
     EXPECT_EQ(house().root.at<ScrollView>("ScrollView_item").content().children().size(), 45u);
     steps("refuse Heros/heroLevelUp Err_Sys\ntap Button_up\nwait 1\nexpect Text_add_exp_v +100\nholds 1004 45");
     EXPECT_EQ(rowan().getLevel(), 1);
+}
+
+TEST_F(HeroHouse, TheCelebrationCountsUpEachLevelGainedAndTheExperienceDown) {
+    steps("tap Image_Upgrade");
+    const int level = rowan().getLevel();
+    int tiles = 0;
+    while (GetExpLevel(LEVELTYPE_HERO, rowan().progress.exp + 100 * tiles) < level + 2) {
+        steps(fmt::format("tap Panel_Tile[{}]", ++tiles));
+    }
+    ASSERT_EQ(GetExpLevel(LEVELTYPE_HERO, rowan().progress.exp + 100 * tiles), level + 2) << "one tile too many";
+    steps("tap Button_up\nuntil Text_level_v\ntap 50% 50%\nwait 0.4");
+    ASSERT_TRUE(house().root.find("Text_level_v")) << "no tap closes it while it fades in";
+
+    const auto shown = [&](const char* name) { return house().root.at<Text>(name).shownText(); };
+    std::set<std::string> levelsShown;
+    play.waitFor(8, [&] {
+        levelsShown.insert(shown("Text_level_v"));
+        return shown("Text_exp") == "0" && levelsShown.size() == 3;
+    });
+    play.wait(1);
+    EXPECT_THAT(levelsShown,
+                testing::ElementsAre(std::to_string(level), std::to_string(level + 1), std::to_string(level + 2)));
+    EXPECT_EQ(shown("Text_exp"), "0");
+    EXPECT_NEAR(house().root.at<LoadingBar>("exp_bar").percent(), experiencePercent(rowan()), 1);
+    steps("tap 50% 50%\nholds 1004 " + std::to_string(45 - tiles) + "\nholdings");
 }
 
 TEST_F(HeroHouse, AReplyToAClosedHouseIsCreditedOnce) {
