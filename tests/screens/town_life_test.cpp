@@ -2,6 +2,7 @@
 
 #include "core/events.h"
 #include "core/run_state.h"
+#include "data/constants/town.h"
 #include "data/texts.h"
 #include "drive/steps.h"
 #include "engine/io/platform.h"
@@ -165,6 +166,29 @@ tap Button_item
 tap Button_up
 tap Button_sure
 until "{The chat cannot be reached, so nobody heard your call.}" 1)");
+}
+
+// Three at play to a page, each as wide as the screen up to a backdrop's width; training has one.
+TEST(IdlePages, FollowThePlayersAndTheScreensWidth) {
+    drive::Playthrough play{{.frame = {1440, 1080}, .save = "artisan"}};
+    play.wait(1.2);
+    HangupLayer& meadow = *worldMap()->town->hangUpLayer;
+    const auto heroes = User->getHiredHeros();
+    const auto backdrops = [&] { return meadow.getCharacterLayer()->parent()->at("Panel_ImgBg").children(); };
+    for (const auto& [playing, pages] : {std::pair{0, 1}, {1, 1}, {3, 1}, {4, 2}, {7, 3}}) {
+        for (int i = 0; i < std::ssize(heroes); ++i) {
+            i < playing ? heroes[i]->setTaskState(_HERO_TASK_PLAYING) : heroes[i]->setNoneTask();
+        }
+        meadow.refreshBg();
+        EXPECT_EQ(HANGUP_MOVE_MAXX, pages * 1440) << playing;
+        ASSERT_EQ(std::ssize(backdrops()), pages);
+        EXPECT_EQ(backdrops().back()->x(), (pages - 1) * 1920);
+    }
+    meadow.setHangupType(_HERO_TASK_TRAINING);
+    EXPECT_EQ(HANGUP_MOVE_MAXX, 1440);
+    meadow.setHangupType(_HERO_TASK_PLAYING);
+    drive::runSteps(play, "npc 42\ntap Button_Toright\nwait 1.1");
+    EXPECT_EQ(meadow.getCharacterLayer()->parent()->x(), -1440);
 }
 
 }  // namespace
