@@ -17,6 +17,7 @@
 #include "screens/map/world_map_scene.h"
 #include "screens/town/hangup_layer.h"
 #include "screens/town/meal_seats.h"
+#include "screens/town/notice_board.h"
 #include "screens/town/town_layer.h"
 #include "server/player/player.h"
 #include "widgets/floating_label.h"
@@ -54,6 +55,25 @@ expect ListView_2 "|richImg#ui/star.png has filled your order."
 expect ListView_2 "point has explored the land at name.")");
     EXPECT_EQ(Panel_System->at<ListView>("ListView_2").item(0)->at("Image_c").children()[0]->shownText(), "An ambush");
     steps("tap Button_world\nuntil Text_NoNews 1");
+}
+
+// World bosses allow three a day, and two more may be bought.
+TEST_F(TownLifeTest, TheBoardOffersAnAttackThenAPurchaseThenNothing) {
+    const struct {
+        int battleNum, buyNum;
+        const char *button, *limit;
+    } cases[] = {
+        {0, 0, "Attack", "/3"}, {3, 0, "Buy", "/3"}, {3, 1, "Attack", "/4"}, {4, 1, "Buy", "/4"}, {5, 2, "", "/5"}};
+    for (const auto& each : cases) {
+        User->updateEventCountBattleNum(_GATETYPE_WORLDMONSTER,
+                                        BattleCount{.battleNum = each.battleNum, .buyNum = each.buyNum});
+        const auto board = createEventCountLayer(false);
+        Node& row = *board->at<ListView>("ListView_cell").item(3);
+        ASSERT_EQ(row.at<Text>("Text_EventName").shownText(), "World Bosses");
+        EXPECT_EQ(row.at<Text>("Text_EventState1").shownText(), each.limit) << each.battleNum;
+        const Node& button = row.at("Btn_Attack");
+        EXPECT_EQ(button.visible() ? button.at<Text>("nameStr").shownText() : "", each.button) << each.battleNum;
+    }
 }
 
 TEST_F(TownLifeTest, IdleHeroesAreThereAfterLoginAndAreSteppedOnceAFrame) {
