@@ -145,9 +145,11 @@ private:
         auto& glass = column.at<Widget>("bottle" + slot);
         auto& liquid = column.at<LoadingBar>("LoadingBar_Bottle" + slot);
         auto& emblem = column.at<Image>("Image" + slot);
-        for (Node* part : std::initializer_list<Node*>{&glass, &liquid, &emblem}) {
-            part->setVisible(true);
-            if (!bottle.reached()) SetShader(*part, "Gray");
+        for (Node* part : std::initializer_list<Node*>{&glass, &liquid, &emblem}) part->setVisible(true);
+        // A title still ahead greys its glass, but not the emblem of what it grants.
+        if (!bottle.reached()) {
+            SetShader(glass, "Gray");
+            SetShader(liquid, "Gray");
         }
         emblem.setPicture(picture(buff.image));
         liquid.setPercent(bottle.value / highest(buff) * 100);
