@@ -7,6 +7,8 @@
 #include "drive/steps.h"
 #include "engine/io/platform.h"
 #include "engine/ui/image.h"
+#include "engine/ui/list_view.h"
+#include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
 #include "model/figure/character.h"
 #include "model/player/equipment.h"
@@ -15,6 +17,7 @@
 #include "panels/player_card.h"
 #include "rules/levels.h"
 #include "screens/map/world_map_scene.h"
+#include "server/player/player.h"
 #include "tests/support/faults.h"
 
 namespace tess {
@@ -99,6 +102,26 @@ TEST_F(Profile, MutingIsStoredWithoutMusicAndAResolutionMovesTheBounds) {
     steps("tap Button_Resolution\ntap \"{Android (1080x2500)}\"\nuntil LoginScene 2");
     EXPECT_EQ(HOUSES_MOVE_MINX, -1340);
     EXPECT_EQ(BATTLE_MOVE_MAXX, 2525);
+}
+
+TEST_F(Profile, EachTitleOwnsAShareOfTheBarAndTitlesAheadAreGrey) {
+    play.onServer([](server::Call& call) {
+        call.player().profile.exp = GetAllLevelExp(LEVELTYPE_TEAM, 3) + GetLevelExp(LEVELTYPE_TEAM, 4) / 2;
+    });
+    steps("restart\nwait 1.2\ntap Panel_title/Panel_Head\ntap infoLayer/Button_3\nwait 0.2");
+    ASSERT_EQ(User->getLevel(), 4);
+    auto& columns = Panel_System->at<ListView>("ListView_Main");
+    const auto& bar = dynamic_cast<const LoadingBar&>(*Panel_System->at<ListView>("ListView_Exp").item(1));
+    EXPECT_DOUBLE_EQ(bar.percent(), 350.0 / columns.itemCount()) << "three titles and half of the fourth";
+
+    for (const int level : {4, 5}) {
+        Node& column = *columns.item(level - 1);
+        const bool reached = level <= User->getLevel();
+        EXPECT_EQ(column.at<Image>("Image_TitleIcon").pictureName().ends_with("alc_bar_light.png"), reached) << level;
+        EXPECT_EQ(column.at("bottle1").shader() == nullptr, reached) << level;
+        EXPECT_EQ(column.at("LoadingBar_Bottle1").shader() == nullptr, reached) << level;
+        EXPECT_FALSE(column.at("Image1").shader()) << "the emblem keeps its colours";
+    }
 }
 
 }  // namespace

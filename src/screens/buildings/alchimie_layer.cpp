@@ -84,7 +84,7 @@ void AlchimieLayer::showAlchimieView(RecipeKind kind) {
 
 void AlchimieLayer::showMelting(const Ref<Item>& item) {
     melting_->root.setVisible(true);
-    if (item) melting_->put(*item);
+    if (item) melting_->setNowChociceItemList(*item);
     setCurrencyVisible(true);
 }
 

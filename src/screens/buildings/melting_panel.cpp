@@ -27,6 +27,12 @@ MeltGoods goodsOf(const Item& item) {
     return {.type = _RDATA_TYPE_ITEM, .resourceId = item.getId()};
 }
 
+// Units of an item, or whether the piece is still there.
+int heldOf(const MeltGoods& goods) {
+    return goods.resourceId ? User->getResourceNum(*goods.resourceId)
+                            : User->getEquipmentById(*goods.playerEquipmentId) != nullptr;
+}
+
 void applyMelting(_user& user, const std::vector<MeltGoods>& melted, const ItemCounts& yield) {
     user.addResource(yield);
     for (const MeltGoods& goods : melted)
@@ -36,6 +42,10 @@ void applyMelting(_user& user, const std::vector<MeltGoods>& melted, const ItemC
 }  // namespace
 
 MeltingPanel::MeltingPanel(AlchimieLayer& house, Node& panel) : root(panel), house_(house) {
+    showMeltingView();
+}
+
+void MeltingPanel::showMeltingView() {
     root.at("Panel_character/Image_Portrait").setScale(1450 / DesignWidth);  // the same on every width
     root.at<Image>("Panel_fix/icon1").setPicture(createResource(kSmithTokenId)->getIcon());
     root.at<Image>("Panel_fix/icon2").setPicture(createResource(kAlchemistTokenId)->getIcon());
@@ -50,11 +60,12 @@ MeltingPanel::MeltingPanel(AlchimieLayer& house, Node& panel) : root(panel), hou
 // --- The slots ---
 
 void MeltingPanel::chooseFor(int slot) {
-    house_.addChild(createChoiceGoods(User, [this, slot](const Ref<Item>& item) { put(*item, slot); }));
+    house_.addChild(
+        createChoiceGoods(User, [this, slot](const Ref<Item>& item) { setNowChociceItemList(*item, slot); }));
 }
 
-void MeltingPanel::put(const Item& item, std::optional<int> slot) {
-    if (!holdsBeyondSlots(goodsOf(item), 1)) return ShowSystemInfo(L("Txt_all_have"));
+void MeltingPanel::setNowChociceItemList(const Item& item, std::optional<int> slot) {
+    if (!canAddMeltItem(goodsOf(item))) return ShowSystemInfo(L("Txt_all_have"));
     for (int each = 0; each < kMeltingSlots && !slot; ++each) {
         if (!nowChociceItemList_[each]) slot = each;
     }
@@ -70,17 +81,23 @@ void MeltingPanel::showMeltingIcon(int slot, const Item* item) {
     root.at(numbered("Image_Add", slot)).setVisible(!item);
 }
 
-bool MeltingPanel::holdsBeyondSlots(const MeltGoods& goods, int more) const {
-    const int held = goods.resourceId ? User->getResourceNum(*goods.resourceId)
-                                      : User->getEquipmentById(*goods.playerEquipmentId) != nullptr;
-    return held >= std::ranges::count(nowChociceItemList_, std::optional(goods)) + more;
+bool MeltingPanel::canAddMeltItem(const MeltGoods& goods) const {
+    return heldOf(goods) > getNowResNum(goods);
+}
+
+int MeltingPanel::getNowResNum(const MeltGoods& goods) const {
+    return static_cast<int>(std::ranges::count(nowChociceItemList_, std::optional(goods)));
+}
+
+void MeltingPanel::setSpeed(double speed) {
+    *speed_ = speed;
 }
 
 // From the left, so that the slots of an item stay filled as far as the player has more of it.
 void MeltingPanel::dropMissingGoods() {
     for (int slot = 0; slot < kMeltingSlots; ++slot) {
         std::optional<MeltGoods>& goods = nowChociceItemList_[slot];
-        if (!goods || holdsBeyondSlots(*goods, 0)) continue;
+        if (!goods || heldOf(*goods) >= getNowResNum(*goods)) continue;
         goods.reset();
         showMeltingIcon(slot, nullptr);
     }
@@ -95,7 +112,7 @@ void MeltingPanel::melt() {
         goods.push_back(*slot);
     }
     if (std::exchange(house_.isSendingServer, true)) return;
-    *speed_ = kMeltingSpeed;
+    setSpeed(kMeltingSpeed);
     house_.after(kMeltingSeconds, [this, goods] { sendServerMelting(goods); });
 }
 
@@ -109,13 +126,16 @@ void MeltingPanel::sendServerMelting(const std::vector<MeltGoods>& goods) {
                           applyMelting(*user, goods, yield);
                           ShowSystemInfo(L("Txt_ronglian_success"));
                       }
-                      if (!panel || user != User) return;
-                      panel->house_.isSendingServer = false;
-                      *panel->speed_ = 1;
-                      if (!melted) return;
-                      panel->present(yield);
-                      panel->dropMissingGoods();
+                      if (panel && user == User) panel->serverRecieveMelting(melted, yield);
                   });
+}
+
+void MeltingPanel::serverRecieveMelting(bool melted, const ItemCounts& yield) {
+    house_.isSendingServer = false;
+    setSpeed(1);
+    if (!melted) return;
+    present(yield);
+    dropMissingGoods();
 }
 
 void MeltingPanel::present(const ItemCounts& yield) {

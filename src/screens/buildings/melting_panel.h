@@ -19,17 +19,23 @@ public:
     Node& root;
 
     // Into that slot, or else the first empty one, unless all that the player has of it lies in the slots already.
-    void put(const Item& item, std::optional<int> slot = {});
+    void setNowChociceItemList(const Item& item, std::optional<int> slot = {});
 
 private:
+    void showMeltingView();
     void chooseFor(int slot);
     // Null shows it empty.
     void showMeltingIcon(int slot, const Item* item);
-    // Whether the player has so many more of the goods than lie in the slots.
-    bool holdsBeyondSlots(const MeltGoods& goods, int more) const;
+    // Whether the player has one more of the goods than the slots hold.
+    bool canAddMeltItem(const MeltGoods& goods) const;
+    // The slots that hold the goods.
+    int getNowResNum(const MeltGoods& goods) const;
+    // The decorations turn that many times their usual pace.
+    void setSpeed(double speed);
 
     void melt();
     void sendServerMelting(const std::vector<MeltGoods>& goods);
+    void serverRecieveMelting(bool melted, const ItemCounts& yield);
     void present(const ItemCounts& yield);
     void dropMissingGoods();
 

@@ -113,7 +113,15 @@ void UserBagLayer::unShow() {
 
 void UserBagLayer::resetResourceData() {
     User->clearSelectItem();
+    refreshEquip();
+    refreshResouces();
+}
+
+void UserBagLayer::refreshEquip() {
     createTableViewWith(kEquipmentTab, asItems(User->getEquipments()));
+}
+
+void UserBagLayer::refreshResouces() {
     for (int tab = kEquipmentTab + 1; tab <= kTabs; ++tab) {
         const auto belongs = [tab](const _resource& stack) {
             return stack.getId() > kCoinId && stack.getResourceType() == tab;

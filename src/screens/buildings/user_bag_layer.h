@@ -30,6 +30,9 @@ private:
 
     // --- Lists ---
     void resetResourceData();
+    void refreshEquip();
+    // Tabs 2 to 4.
+    void refreshResouces();
     void createTableViewWith(int tab, const std::vector<Ref<Item>>& items);
     void hideAllTable();
     void showTableOf(int tab);

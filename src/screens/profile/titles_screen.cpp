@@ -84,11 +84,11 @@ class AlchemistLayer : public Node {
 public:
     AlchemistLayer() : root_(addChild(GetNodeTree(RES.AlchemistNode))), titles_(allTitles()) {
         onClickClose(*this, "Btn_Close", restartTownAnimations);
-        root_.at<Widget>("Panel_mask").onTap([this] { showCard(false); });
+        root_.at<Widget>("Panel_mask").onTap([this] { unShowDetail(); });
         auto &columns = root_.at<ListView>("ListView_Main"), &bar = root_.at<ListView>("ListView_Exp");
         showExperience();
         showProgress(bar);
-        for (const Value& title : titles_) initItem(columns.pushCopy(pattern()), title);
+        setAlchemieBottles(columns);
         columns.onMoved([&columns, &bar] { bar.jumpTo(columns.offset()); });
         for (ListView* list : {&bar, &columns}) list->layOutItems();
         columns.scrollToItem(std::clamp(User->getLevel() - 2, 0, columns.itemCount() - 1));
@@ -122,6 +122,10 @@ private:
         marker.setPosition(bar.width() * bar.percent() / 100, kExpBarHeight / 2);
     }
 
+    void setAlchemieBottles(ListView& columns) {
+        for (const Value& title : titles_) initItem(columns.pushCopy(pattern()), title);
+    }
+
     void initItem(Node& column, const Value& title) {
         const int level = title["level"].integer();
         column.setName("Title");
@@ -145,9 +149,11 @@ private:
         auto& glass = column.at<Widget>("bottle" + slot);
         auto& liquid = column.at<LoadingBar>("LoadingBar_Bottle" + slot);
         auto& emblem = column.at<Image>("Image" + slot);
-        for (Node* part : std::initializer_list<Node*>{&glass, &liquid, &emblem}) {
-            part->setVisible(true);
-            if (!bottle.reached()) SetShader(*part, "Gray");
+        for (Node* part : std::initializer_list<Node*>{&glass, &liquid, &emblem}) part->setVisible(true);
+        // A title still ahead greys its glass, but not the emblem of what it grants.
+        if (!bottle.reached()) {
+            SetShader(glass, "Gray");
+            SetShader(liquid, "Gray");
         }
         emblem.setPicture(picture(buff.image));
         liquid.setPercent(bottle.value / highest(buff) * 100);
@@ -165,7 +171,8 @@ private:
 
     // --- The card of one bottle ---
 
-    Node& card() {
+    // Built on first use.
+    Node& initDetailPanel() {
         Node& holder = root_.at("Node_Detail");
         if (!holder.child("detailNode"))
             holder.addChild(GetNodeTree("res/Alchemist/Node_Detail.csb")).setName("detailNode");
@@ -173,26 +180,28 @@ private:
     }
 
     void showDetailOfBuffBottle(const Bottle& bottle) {
+        Node& card = initDetailPanel();
         const bool opensSystem = bottle.buff == "systemOpen";
         const std::string value = std::to_string(bottle.value);
-        auto &name = card().at<Text>("Text_Name"), &grade = card().at<Text>("Text_Level");
+        auto &name = card.at<Text>("Text_Name"), &grade = card.at<Text>("Text_Level");
         name.setText(L(bottle.buff) + ":");
         grade.setText(opensSystem ? L("txt_systemOpen_" + value) : value);
         constexpr double kGap = 12;
-        name.setX((card().width() - name.width() - kGap - grade.width()) / 2);
+        name.setX((card.width() - name.width() - kGap - grade.width()) / 2);
         grade.setX(name.x() + name.width() + kGap);
 
-        card()
-            .at<Text>("Text_Description")
+        card.at<Text>("Text_Description")
             .setText(L(opensSystem ? "txt_systemOpen_description_" + value : bottle.buff + "_description"));
         const Detail detail = detailOf(bottle);
-        auto& line = card().at<Text>("Text_Detail");
+        auto& line = card.at<Text>("Text_Detail");
         line.setText(detail.text);
         line.setTextColour(detail.inForce ? kGainColour : kLossColour);
-        showCard(true);
+        showDetail(true);
     }
 
-    void showCard(bool shown) {
+    void unShowDetail() { showDetail(false); }
+
+    void showDetail(bool shown) {
         for (const auto name : {"Panel_mask", "Node_Detail"}) root_.at(name).setVisible(shown);
     }
 
