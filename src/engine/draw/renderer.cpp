@@ -12,6 +12,8 @@
 namespace tess {
 namespace {
 
+constexpr unsigned kMostDecoders = 8;
+
 constexpr const char* kVertexText = R"(
 attribute vec4 a_position;
 attribute vec2 a_texCoord;
@@ -218,7 +220,10 @@ void Renderer::decodeFirstDrawn(const DrawList& list) {
     const auto decodeNext = [&] {
         for (size_t n; (n = next++) < files.size();) bitmaps[n] = files[n]->decode();
     };
-    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, files.size());
+    // With more than eight, the leak checker of the sanitizer build sometimes fails at the program's end, as it reads
+    // the storage of the threads.
+    const size_t threads =
+        std::clamp<size_t>(std::min(kMostDecoders, std::thread::hardware_concurrency()), 1, files.size());
     std::vector<std::jthread> workers(threads - 1);
     for (std::jthread& worker : workers) worker = std::jthread(decodeNext);
     decodeNext();
