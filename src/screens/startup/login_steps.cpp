@@ -43,7 +43,11 @@ void logInDirectly(AppBase& app, const std::string& uuid, const std::string& log
         User->setInfo(reply.data());
         enterWorld(app);
     });
-    sendLogin({.uuid = uuid, .token = loginToken}, [onPlayerInfo](const Reply& reply) {
+    std::string token = loginToken;
+    for (const SavedAccount& saved : UserInfo.saveUsers) {
+        if (token.empty() && saved.uuid == uuid) token = saved.token;
+    }
+    sendLogin({.uuid = uuid, .token = token}, [onPlayerInfo](const Reply& reply) {
         if (!acceptLogin(reply)) return logFault("The login was refused: {}", reply.code());
         SendServerMsg({"Account", "playerInfo"}, onPlayerInfo);
     });

@@ -20,7 +20,8 @@ bool acceptLogin(const Reply& reply);
 void enterWorld(AppBase& app);
 
 // All that the update, start and login scenes would do for an account that has a role, without showing them: for
-// scripted play. A refusal is a fault.
+// scripted play. Without a token it takes the one that this device keeps for the account, which a guest gets once bound
+// to a name. A refusal is a fault.
 void logInDirectly(AppBase& app, const std::string& uuid, const std::string& loginToken = "");
 
 }  // namespace tess
