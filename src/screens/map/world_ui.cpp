@@ -183,12 +183,10 @@ void WorldMapScene::offerMapGuide() {
         FinishGuide(1);
         SendEventDispatcher(EVENT_SHOW_MAP);
     };
-    CreateGuide({.onTap = openMap,
-                 .hole = {0.915, 0.115},
-                 .arrowRotation = -90,
-                 .arrow = {0.8, 0.105},
-                 .textBox = {0.457, 0.248},
-                 .text = L("guide1")});
+    Guide guide{
+        .onTap = openMap, .hole = {0.915, 0.115}, .arrowRotation = -90, .textBox = {0.457, 0.248}, .text = L("guide1")};
+    guide.arrow = handLeftOf(guide);
+    CreateGuide(std::move(guide));
 }
 
 void WorldMapScene::offerGateGuide() {
@@ -205,7 +203,8 @@ void WorldMapScene::offerGateGuide() {
         FinishGuide(2);
         showGate(kTutorialGate);
     };
-    const auto holeAtIcon = [icon] { return screenFraction(icon->parent()->toWorld(icon->position())); };
+    // The hole lays open all of the icon that takes taps.
+    const auto holeAtIcon = [icon] { return screenFraction(icon->at("Panel_Gate").worldBounds().centre()); };
     const auto onScreen = [](Vec2 share) { return share.x >= 0 && share.x <= 1 && share.y >= 0 && share.y <= 1; };
     // A hole beyond the screen's edge could never be tapped, and the guide lets nothing else be.
     if (!onScreen(holeAtIcon())) camera->lockGate(kTutorialGate);
@@ -213,6 +212,7 @@ void WorldMapScene::offerGateGuide() {
     if (!onScreen(hole)) return;
     CreateGuide({.onTap = guard(openStage),
                  .hole = hole,
+                 .holeSize = icon->at("Panel_Gate").worldBounds().size(),
                  .arrowRotation = 180,
                  .arrow = {hole.x, hole.y - 0.165},
                  .textBox = {0.43, 0.2},
