@@ -25,11 +25,12 @@ constexpr double kStackGap = 6;
 constexpr int kRiseTag = 1;
 
 // A notice that is still up, where it comes to rest in its parent once it has risen, and how far it stands, in its
-// parent, from where it would be if nothing were in its way.
+// parent, from where it would be if nothing were in its way. One that showed in part at first is kept on the screen.
 struct LiveNotice {
     Weak<Node> notice;
     double restingY = 0;
     Vec2 nudge;
+    bool inSight = true;
 };
 std::vector<LiveNotice> liveNotices;
 
@@ -114,9 +115,13 @@ std::vector<Rect> takenAround(const Node& parent) {
     return taken;
 }
 
+Rect screenRect() {
+    return {0, 0, VisibleSize.width, VisibleSize.height};
+}
+
 // Moves a notice, which stands `nudge` away from where it would be, to the nearest place to that which lies on the
-// screen and clear of what is taken; says how far away that is. One about a place out of sight stays out of sight.
-Vec2 nudgeClear(Node& notice, Vec2 nudge) {
+// screen and clear of what is taken; says how far away that is. One about a place out of sight is left where it is.
+Vec2 nudgeClear(Node& notice, Vec2 nudge, bool inSight) {
     constexpr double kGap = 12;
     Node& parent = *notice.parent();
     const Vec2 natural = notice.position() - nudge;
@@ -124,9 +129,9 @@ Vec2 nudgeClear(Node& notice, Vec2 nudge) {
     Rect ground = notice.at("Image_Bg").worldBounds();
     ground.x += back.x;
     ground.y += back.y;
-    const Rect screen{0, 0, VisibleSize.width, VisibleSize.height};
+    const Rect screen = screenRect();
     std::optional<Vec2> by;
-    if (ground.overlaps(screen)) {
+    if (inSight) {
         by = shortestMoveClear(ground, screen, takenAround(parent), kGap);
         if (!by) by = shortestMoveClear(ground, screen, {});
     }
@@ -140,7 +145,7 @@ void keepClear(Node& notice) {
     const auto live = std::ranges::find(liveNotices, &notice, [](const LiveNotice& each) { return each.notice.get(); });
     if (live == liveNotices.end() || !notice.parent()) return;
     const Vec2 before = live->nudge;
-    live->nudge = nudgeClear(notice, before);
+    live->nudge = nudgeClear(notice, before, live->inSight);
     // Where it comes to rest moves with it, so that the others still make room for it.
     live->restingY += live->nudge.y - before.y;
 }
@@ -156,9 +161,10 @@ void ShowNoticeTip(Node* parent, Vec2 position, std::string_view text, const Not
     Node& notice = parent->addChild(makeNotice(text), kNoticeZOrder);
     notice.setScale(timing.scale);
     notice.setPosition(position);
-    const Vec2 nudge = nudgeClear(notice, {});
+    const bool inSight = notice.at("Image_Bg").worldBounds().overlaps(screenRect());
+    const Vec2 nudge = nudgeClear(notice, {}, inSight);
     makeRoomFor(notice, notice.y() + timing.rise);
-    liveNotices.push_back({&notice, notice.y() + timing.rise, nudge});
+    liveNotices.push_back({&notice, notice.y() + timing.rise, nudge, inSight});
 
     const auto leave = [&notice, parentWasHidden] {
         if (parentWasHidden) notice.parent()->setVisible(false);
