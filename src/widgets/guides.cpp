@@ -68,11 +68,6 @@ void showGirl(Node& holder) {
     if (girl.picture()) girl.setScale(std::min(kGirlSize.width / girl.width(), kGirlSize.height / girl.height()));
 }
 
-Rect unite(Rect a, Rect b) {
-    const double left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
-    return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
-}
-
 Rect grown(Rect rect, double by) {
     return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
 }
@@ -81,7 +76,7 @@ Rect grown(Rect rect, double by) {
 void keepClear(Node& textBox, const Node& touchArea, const Node& hand, const std::optional<Rect>& target) {
     const Node& girl = textBox.at("Node_Girl");
     Rect words = textBox.worldBounds();
-    for (const auto& picture : girl.children()) words = unite(words, picture->worldBounds());
+    for (const auto& picture : girl.children()) words = words.united(picture->worldBounds());
     std::vector<Rect> taken{touchArea.worldBounds(), grown(hand.worldBounds(), kSwing)};
     if (target) taken.push_back(*target);
     const Rect screen{0, 0, VisibleSize.width, VisibleSize.height};

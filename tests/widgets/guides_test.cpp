@@ -77,11 +77,7 @@ TEST_F(Guides, TheTextBoxAndTheGirlKeepOffTheHoleTheHandAndTheTarget) {
     const Vec2 hole = screenFraction({630, 330});
     CreateGuide({.hole = hole, .arrow = {hole.x, hole.y + 0.12}, .textBox = {0.3, 0.5}, .target = boss});
     const Node& box = node("Panel_Guide/Image_Bg");
-    Rect covered = box.worldBounds();
-    const Rect girl = node("Panel_Guide/Node_Girl").children().at(0)->worldBounds();
-    covered = {std::min(covered.x, girl.x), std::min(covered.y, girl.y),
-               std::max(covered.right(), girl.right()) - std::min(covered.x, girl.x),
-               std::max(covered.top(), girl.top()) - std::min(covered.y, girl.y)};
+    const Rect covered = box.worldBounds().united(node("Panel_Guide/Node_Girl").children().at(0)->worldBounds());
     shot("guide-clear-of-boss");
     for (const Rect taken : {boss, node("Panel_Guide/Panel_Touch").worldBounds(), node("Image_Hand").worldBounds()})
         EXPECT_FALSE(covered.overlaps(taken)) << taken.x << "," << taken.y;

@@ -43,13 +43,8 @@ std::optional<Rect> wholeOf(const _character& figure) {
     if (!figure.root) return std::nullopt;
     const double width = figure.getWidth();
     Rect whole = figure.root->worldTransform().bounds({-width / 2, 0, width, figure.getNameLableHeight()});
-    if (const Node* name = figure.root->nameLabel.get(); name && name->showing()) {
-        const Rect label = name->worldBounds();
-        const double top = std::max(whole.top(), label.top());
-        whole.x = std::min(whole.x, label.x);
-        whole.width = std::max(whole.right(), label.right()) - whole.x;
-        whole.height = top - whole.y;
-    }
+    if (const Node* name = figure.root->nameLabel.get(); name && name->showing())
+        whole = whole.united(name->worldBounds());
     return whole;
 }
 
