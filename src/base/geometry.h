@@ -48,6 +48,11 @@ struct Rect {
     // Edges count as inside.
     constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= top(); }
     constexpr bool overlaps(Rect r) const { return r.x <= right() && x <= r.right() && r.y <= top() && y <= r.top(); }
+    // The least rectangle that holds both.
+    constexpr Rect united(Rect r) const {
+        const double left = std::min(x, r.x), bottom = std::min(y, r.y);
+        return {left, bottom, std::max(right(), r.right()) - left, std::max(top(), r.top()) - bottom};
+    }
     constexpr Rect intersection(Rect r) const {
         const double left = std::max(x, r.x), bottom = std::max(y, r.y);
         return {left, bottom, std::max(0.0, std::min(right(), r.right()) - left),

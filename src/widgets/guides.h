@@ -24,11 +24,17 @@ void FinishGuide(int step);
 struct Guide {
     std::function<void()> onTap;
     Vec2 hole;
+    // In screen units, what the hole must lay open: a control, all of which then takes the tap. With none the hole is
+    // round; a wider or taller one has round ends.
+    Size holeSize;
     // Degrees clockwise: at 0 it points down, at -90 to the right.
     double arrowRotation = 0;
     Vec2 arrow;
     Vec2 textBox;
     std::string text;
+    // What the hole is about, if more than it shows, in screen units. The text box, and the guide girl, move as little
+    // as they must to cover neither it, nor the hole and the hand, and to lie on the screen.
+    std::optional<Rect> target;
 };
 
 // Both do nothing without Panel_System.
@@ -39,6 +45,8 @@ std::optional<Rect> shownGuideHole();
 
 // A point of the screen as fractions of the visible size.
 Vec2 screenFraction(Vec2 point);
+// Where the hand stands to point into the hole from its left: as far from the hole at any width of the screen.
+Vec2 handLeftOf(const Guide& guide);
 
 // How guides reach the highest finished step, which the player model keeps.
 struct GuideProgress {

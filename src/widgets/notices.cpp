@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/keeping_clear.h"
 #include "core/node_tree.h"
 #include "core/run_state.h"
 #include "core/sound.h"
@@ -23,12 +24,21 @@ constexpr double kGroundMargin = 100;
 constexpr double kStackGap = 6;
 constexpr int kRiseTag = 1;
 
-// A notice that is still up, and where it comes to rest in its parent once it has risen.
+// A notice that is still up, where it comes to rest in its parent once it has risen, and how far it stands, in its
+// parent, from where it would be if nothing were in its way. One that showed in part at first is kept on the screen.
 struct LiveNotice {
     Weak<Node> notice;
     double restingY = 0;
+    Vec2 nudge;
+    bool inSight = true;
 };
 std::vector<LiveNotice> liveNotices;
+
+struct TakenOnParent {
+    Weak<Node> parent;
+    std::function<std::vector<Rect>()> taken;
+};
+std::vector<TakenOnParent> takenOnParents;
 
 Ref<Node> makeNotice(std::string_view text) {
     const Ref<Node> notice = GetNodeTree("System/FloatTextInfo.csb");
@@ -40,13 +50,6 @@ Ref<Node> makeNotice(std::string_view text) {
     notice->setCascadeOpacity(true);
     notice->setOpacity(0);
     return notice;
-}
-
-// One that is about a point of the screen does not run off its sides.
-void keepOnScreen(Node& notice) {
-    const Rect ground = notice.at("Image_Bg").worldBounds();
-    if (ground.centre().x < 0 || ground.centre().x > VisibleSize.width) return;
-    notice.setX(notice.x() + std::max(0.0, -ground.x) - std::max(0.0, ground.right() - VisibleSize.width));
 }
 
 Rect groundNow(const Node& notice) {
@@ -101,24 +104,50 @@ void makeRoomFor(Node& newest, double restingY) {
     }
 }
 
-// The hole of a guide shows what is to be tapped, so a notice moves up or down out of it, whichever is the shorter way
-// that stays on the screen; it is looked at every tick, as notices rise and guides come and go.
-void keepClearOfGuide(Node& notice) {
-    constexpr double kGap = 12;
-    const auto hole = shownGuideHole();
-    if (!hole || !notice.parent()) return;
-    const Rect ground = notice.at("Image_Bg").worldBounds();
-    if (!ground.overlaps(*hole)) return;
-    const double up = hole->top() + kGap - ground.y, down = hole->y - kGap - ground.top();
-    const bool upFits = ground.top() + up <= VisibleSize.height, downFits = ground.y + down >= 0;
-    const double by = upFits && (!downFits || up <= -down) ? up : down;
-    Node& parent = *notice.parent();
-    const double before = notice.y();
-    notice.setPosition(parent.toLocal(parent.toWorld(notice.position()) + Vec2{0, by}));
-    // Where it comes to rest moves with it, so that the others still make room for it.
-    for (LiveNotice& live : liveNotices) {
-        if (live.notice.get() == &notice) live.restingY += notice.y() - before;
+// What a notice on this parent keeps out of: the hole of a guide, which shows what is to be tapped, and what the
+// parent's screen has asked for.
+std::vector<Rect> takenAround(const Node& parent) {
+    std::vector<Rect> taken;
+    if (const auto hole = shownGuideHole()) taken.push_back(*hole);
+    for (const TakenOnParent& entry : takenOnParents) {
+        if (entry.parent.get() == &parent) std::ranges::copy(entry.taken(), std::back_inserter(taken));
     }
+    return taken;
+}
+
+Rect screenRect() {
+    return {0, 0, VisibleSize.width, VisibleSize.height};
+}
+
+// Moves a notice, which stands `nudge` away from where it would be, to the nearest place to that which lies on the
+// screen and clear of what is taken; says how far away that is. One about a place out of sight is left where it is.
+Vec2 nudgeClear(Node& notice, Vec2 nudge, bool inSight) {
+    constexpr double kGap = 12;
+    Node& parent = *notice.parent();
+    const Vec2 natural = notice.position() - nudge;
+    const Vec2 back = parent.toWorld(natural) - parent.toWorld(notice.position());
+    Rect ground = notice.at("Image_Bg").worldBounds();
+    ground.x += back.x;
+    ground.y += back.y;
+    const Rect screen = screenRect();
+    std::optional<Vec2> by;
+    if (inSight) {
+        by = shortestMoveClear(ground, screen, takenAround(parent), kGap);
+        if (!by) by = shortestMoveClear(ground, screen, {});
+    }
+    const Vec2 fresh = parent.toLocal(parent.toWorld(natural) + by.value_or(Vec2{})) - natural;
+    notice.setPosition(natural + fresh);
+    return fresh;
+}
+
+// Every tick, as notices rise and guides and the HUD come and go.
+void keepClear(Node& notice) {
+    const auto live = std::ranges::find(liveNotices, &notice, [](const LiveNotice& each) { return each.notice.get(); });
+    if (live == liveNotices.end() || !notice.parent()) return;
+    const Vec2 before = live->nudge;
+    live->nudge = nudgeClear(notice, before, live->inSight);
+    // Where it comes to rest moves with it, so that the others still make room for it.
+    live->restingY += live->nudge.y - before.y;
 }
 
 }  // namespace
@@ -132,9 +161,10 @@ void ShowNoticeTip(Node* parent, Vec2 position, std::string_view text, const Not
     Node& notice = parent->addChild(makeNotice(text), kNoticeZOrder);
     notice.setScale(timing.scale);
     notice.setPosition(position);
-    keepOnScreen(notice);
-    makeRoomFor(notice, position.y + timing.rise);
-    liveNotices.push_back({&notice, position.y + timing.rise});
+    const bool inSight = notice.at("Image_Bg").worldBounds().overlaps(screenRect());
+    const Vec2 nudge = nudgeClear(notice, {}, inSight);
+    makeRoomFor(notice, notice.y() + timing.rise);
+    liveNotices.push_back({&notice, notice.y() + timing.rise, nudge, inSight});
 
     const auto leave = [&notice, parentWasHidden] {
         if (parentWasHidden) notice.parent()->setVisible(false);
@@ -149,7 +179,12 @@ void ShowNoticeTip(Node* parent, Vec2 position, std::string_view text, const Not
         notice.run({act::delay(delay + kFadeSeconds + timing.riseTime + timing.hold), act::call(leave)});
     }
     // After the rise in each tick.
-    notice.run(act::forever(act::call([&notice] { keepClearOfGuide(notice); })));
+    notice.run(act::forever(act::call([&notice] { keepClear(notice); })));
+}
+
+void keepNoticesClearOf(Node& parent, std::function<std::vector<Rect>()> taken) {
+    std::erase_if(takenOnParents, [](const TakenOnParent& entry) { return !entry.parent; });
+    takenOnParents.push_back({&parent, std::move(taken)});
 }
 
 void ShowSystemInfo(std::string_view text) {

@@ -3,6 +3,7 @@
 #include "app/in_process_network.h"
 #include "core/events.h"
 #include "data/constants/items.h"
+#include "data/constants/screen.h"
 #include "data/json.h"
 #include "data/literal.h"
 #include "data/texts.h"
@@ -30,6 +31,7 @@
 #include "server/player/player.h"
 #include "tests/support/faults.h"
 #include "widgets/guides.h"
+#include "widgets/notices.h"
 
 namespace tess {
 namespace {
@@ -323,6 +325,48 @@ TEST_F(WorldMapTest, AHornRefusedForASecondBossSaysSoAndIsKept) {
     SendEventDispatcher(EVENT_USE, kWorldBossItemId);
     steps(fmt::format("expect Text_info {}", L("Txt_OnlyOneBoss")));
     EXPECT_EQ(User->getResourceNum(kWorldBossItemId), 1);
+}
+
+// On the narrowest screen, in the longer language: news about places under the world's buttons and lists, or at the
+// screen's edges, moves until all of it shows and none of them is covered.
+TEST(WorldMapNews, LiesWhollyOnTheScreenAndClearOfTheHud) {
+    drive::Playthrough play{{.language = "cn", .frame = {1440, 1080}, .save = "newcomer"}};
+    play.wait(1.2);
+    drive::runSteps(play, R"(tap Button_Map
+                             tapmap -600 -150
+                             tap Panel_Flag/Button_OK
+                             until Node_HeroCharge
+                             wait 1
+                             tap Node_HeroCharge[1]
+                             tap HeroChargeNode/Button_Go
+                             until ListView_HeroStates/Panel_MapTaskShow)");
+    const auto hud = [] {
+        std::vector<const Node*> parts;
+        for (const char* name :
+             {"Node_User/Panel_title", "Panel_Gold", "Panel_Coin", "Button_back", "ListView_HeroStates"})
+            parts.push_back(&worldMap()->root().at(name));
+        for (const auto& notice : worldMap()->Panel_UI.at("Panel_Notice").children()) parts.push_back(notice.get());
+        return parts;
+    };
+    ASSERT_GE(hud().size(), 6u);
+    Node& news = *mapNoticePanel();
+    const std::string line = L("Txt_explore_get_rew", "金币29枚 清泉水2个 亚麻布1个");
+    for (const Node* part : hud()) {
+        const Rect box = part->worldBounds();
+        ShowNoticeTip(&news, news.toLocal(box.centre()), line, kUsualNotice);
+    }
+    ShowNoticeTip(&news, news.toLocal({20, 500}), line, kUsualNotice);
+    const Rect screen{0, 0, VisibleSize.width, VisibleSize.height};
+    for (const double seconds : {0.05, 0.5, 1.5}) {
+        play.wait(seconds);
+        for (const auto& notice : news.children()) {
+            if (notice->name() != "FloatTextInfo") continue;
+            const Rect ground = notice->at("Image_Bg").worldBounds();
+            EXPECT_EQ(ground.intersection(screen), ground) << seconds;
+            for (const Node* part : hud())
+                EXPECT_FALSE(ground.overlaps(part->worldBounds())) << part->path() << " at " << seconds;
+        }
+    }
 }
 
 }  // namespace

@@ -112,6 +112,38 @@ TEST_F(Notices, KeepOutOfTheHoleOfAGuideThatShowsBeforeOrAfterThem) {
     shot("notices_and_guide");
 }
 
+// As the notices of finds and fights on the map keep out from under its buttons and lists, and off its edges.
+TEST_F(Notices, KeepWhollyOnTheScreenAndClearOfWhatTheirParentKeepsFree) {
+    Node& map = root().add();
+    const Rect topBar{0, VisibleSize.height - 130, 900, 130}, column{VisibleSize.width - 480, 600, 480, 300};
+    keepNoticesClearOf(map, [&] { return std::vector{topBar, column}; });
+    const std::string line = "Fern beat the Dewdrop Slime and won Gold x29  Spring Water x2";
+    const Vec2 points[] = {{450, VisibleSize.height - 150}, {VisibleSize.width - 100, 700}, {-20, 300}};
+    for (const Vec2 point : points) ShowNoticeTip(&map, point, line, kUsualNotice);
+    ShowNoticeTip(&map, {-700, 300}, line, kUsualNotice);
+    const auto grounds = [&] {
+        std::vector<Rect> found;
+        for (const auto& notice : map.children()) found.push_back(notice->at("Image_Bg").worldBounds());
+        return found;
+    };
+    const Rect screen{0, 0, VisibleSize.width, VisibleSize.height};
+    const std::vector<Rect> before = grounds();
+    for (const double seconds : {0.05, 0.3, 1.0}) {
+        run(seconds);
+        const std::vector<Rect> now = grounds();
+        ASSERT_EQ(now.size(), 4u);
+        for (size_t i = 0; i < std::size(points); ++i) {
+            EXPECT_EQ(now[i].intersection(screen), now[i]) << i << " at " << seconds;
+            EXPECT_FALSE(now[i].overlaps(topBar) || now[i].overlaps(column)) << i << " at " << seconds;
+            // Moved no further than it had to: down or aside, never across the screen.
+            EXPECT_LT(now[i].centre().distanceTo(before[i].centre()), 400) << i << " at " << seconds;
+        }
+        // About a place far out of sight.
+        EXPECT_LT(now[3].right(), 0);
+    }
+    shot("notices_and_hud");
+}
+
 class Dialogs : public GameTest {
 protected:
     std::function<void()> answer(std::string what) {

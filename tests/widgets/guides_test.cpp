@@ -49,6 +49,41 @@ TEST_F(Guides, TheScreenIsDarkEverywhereButInTheHole) {
     }
 }
 
+// As the first notice's: all of it shows undarkened and takes the tap, up to its ends.
+TEST_F(Guides, AHoleOverAControlLaysAllOfItOpen) {
+    root().add<ColourLayer>(kWhite);
+    int taps = 0;
+    const Rect notice{1400, 800, 420, 104};
+    CreateGuide({.onTap = [&] { ++taps; }, .hole = screenFraction(notice.centre()), .holeSize = notice.size()});
+    const Bitmap screen = screenshot(stage(), 1);
+    const auto brightness = [&](Vec2 point) {
+        return *screen.pixel(std::lround(point.x), std::lround(VisibleSize.height - point.y));
+    };
+    const Vec2 corners[] = {notice.origin() + Vec2{2, 2}, {notice.right() - 2, notice.top() - 2}};
+    for (const Vec2 corner : corners) {
+        EXPECT_GT(brightness(corner), 240) << corner.x;  // the ring's glow may just reach it
+        tap(corner);
+    }
+    EXPECT_EQ(taps, 2);
+    for (const Vec2 outside : {Vec2{notice.x - 80, notice.centre().y}, Vec2{notice.centre().x, notice.top() + 80}})
+        EXPECT_NEAR(brightness(outside), 255 - 150, 1) << outside.x;
+    tap({notice.x - 80, notice.centre().y});
+    EXPECT_EQ(taps, 2);
+}
+
+// As the boss's, whose head stands high above the hole at its feet: the words and the girl cover neither.
+TEST_F(Guides, TheTextBoxAndTheGirlKeepOffTheHoleTheHandAndTheTarget) {
+    const Rect boss{500, 300, 260, 420};
+    const Vec2 hole = screenFraction({630, 330});
+    CreateGuide({.hole = hole, .arrow = {hole.x, hole.y + 0.12}, .textBox = {0.3, 0.5}, .target = boss});
+    const Node& box = node("Panel_Guide/Image_Bg");
+    const Rect covered = box.worldBounds().united(node("Panel_Guide/Node_Girl").children().at(0)->worldBounds());
+    shot("guide-clear-of-boss");
+    for (const Rect taken : {boss, node("Panel_Guide/Panel_Touch").worldBounds(), node("Image_Hand").worldBounds()})
+        EXPECT_FALSE(covered.overlaps(taken)) << taken.x << "," << taken.y;
+    EXPECT_EQ(covered.intersection({0, 0, VisibleSize.width, VisibleSize.height}), covered);
+}
+
 TEST_F(Guides, EveryTextFitsItsBoxInBothLanguages) {
     root().add<ColourLayer>(Colour::hex(0x8fc7e8));
     for (const char* language : {"en", "cn"}) {

@@ -33,6 +33,27 @@ Action popAndRise(double scale, double rise) {
     return act::parallel({act::scaleTo(kPopSeconds, scale), act::moveBy(kRiseSeconds, {0, rise})});
 }
 
+// Where numbers and words over a figure start, in its units, and how far they rise.
+struct Floating {
+    double from, rise;
+};
+// Over a figure that shows a name they start above it, so as never to cover it; the lower edge starts there.
+std::optional<Floating> overTheName(const _character& figure) {
+    constexpr double kGap = 6, kRise = 60;
+    const FigureRig& rig = *figure.root;
+    const Text* name = rig.nameLabel.get();
+    if (!name || !name->showing() || name->text().empty()) return std::nullopt;
+    return Floating{rig.labels->y() + name->bounds().top() + kGap, kRise};
+}
+
+// A word, anchored at its middle, that pops from the scale it has to `scale`: over the name, or else as given.
+Floating floatingWord(const _character& figure, const Sprite& word, double scale, Floating nameless) {
+    auto over = overTheName(figure);
+    if (!over) return nameless;
+    over->from += std::max(word.scaleY(), scale) * word.height() / 2;
+    return *over;
+}
+
 void showNum(const _character& figure, const NumberStyle& style, double amount, bool big) {
     if (!figure.root) return;
     auto& label = figure.root->battleShowLayer->addChild(make<DigitText>(), kFloatingZ);
@@ -41,9 +62,10 @@ void showNum(const _character& figure, const NumberStyle& style, double amount, 
     label.setText(style.sign + numberText(std::round(std::abs(amount) * 10) / 10));
     label.setAnchor({0, 0});
     label.setScale(0.35);
-    label.setPosition(-figure.body.width / 4, figure.body.height / 2);
-    label.run({popAndRise(big ? 0.9 : 0.65, figure.body.height / 2 + 50), act::delay(0.3), act::fadeOut(0.2),
-               act::removeSelf()});
+    const Floating floating =
+        overTheName(figure).value_or(Floating{figure.body.height / 2, figure.body.height / 2 + 50});
+    label.setPosition(-figure.body.width / 4, floating.from);
+    label.run({popAndRise(big ? 0.9 : 0.65, floating.rise), act::delay(0.3), act::fadeOut(0.2), act::removeSelf()});
     if (!big) return;
 
     auto& badge = label.addChild(make<Sprite>(style.badge), kFloatingZ);
@@ -92,9 +114,11 @@ void _character::showHealNum(double amount, bool critical) {
 
 void _character::showImg(std::string_view frameName) {
     if (!root) return;
+    constexpr double kScale = 0.65;
     auto& word = root->battleShowLayer->addChild(make<Sprite>(wordPicture(frameName)), kFloatingZ);
-    word.setPosition(0, body.height);
-    word.run({popAndRise(0.65, body.height / 3), act::fadeOut(0.5), act::removeSelf()});
+    const Floating floating = floatingWord(*this, word, kScale, {body.height, body.height / 3});
+    word.setPosition(0, floating.from);
+    word.run({popAndRise(kScale, floating.rise), act::fadeOut(0.5), act::removeSelf()});
 }
 
 void _character::showMiss(_character& attacker) {
@@ -105,11 +129,12 @@ void _character::showMiss(_character& attacker) {
         PlayEffect("miss", {}, TRAINING_EFFECT_VOLUME);
     }
     if (!root) return;
+    constexpr double kScale = 0.65;
     auto& word = root->battleShowLayer->addChild(make<Sprite>(wordPicture("battleImg/miss.png")), kMissZ);
     word.setScale(0.12);
-    word.setPosition(0, body.height / 2);
-    word.run(
-        {popAndRise(0.3, body.height / 2 + 50), act::scaleTo(kPopSeconds, 0.65), act::fadeOut(0.3), act::removeSelf()});
+    const Floating floating = floatingWord(*this, word, kScale, {body.height / 2, body.height / 2 + 50});
+    word.setPosition(0, floating.from);
+    word.run({popAndRise(0.3, floating.rise), act::scaleTo(kPopSeconds, kScale), act::fadeOut(0.3), act::removeSelf()});
 }
 
 void _character::showHitAmi(int animationId, bool facingRight) {

@@ -42,9 +42,7 @@ std::optional<Rect> unite(std::optional<Rect> a, const Node* node) {
     if (!node || !node->showing() || node->opacity() == 0) return a;
     const Rect b = node->worldBounds();
     if (b.empty()) return a;
-    if (!a) return b;
-    const double left = std::min(a->x, b.x), bottom = std::min(a->y, b.y);
-    return Rect{left, bottom, std::max(a->right(), b.right()) - left, std::max(a->top(), b.top()) - bottom};
+    return a ? a->united(b) : b;
 }
 
 std::optional<Tags> tagsOf(const _character& figure) {

@@ -3,8 +3,10 @@
 #include "core/run_state.h"
 #include "data/constants/screen.h"
 #include "data/texts.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "model/figure/character.h"
+#include "model/figure/rig.h"
 #include "screens/battle/battle_controls.h"
 #include "screens/battle/battle_field.h"
 #include "screens/battle/battle_hud.h"
@@ -22,7 +24,8 @@ constexpr Vec2 kRoadItem{2000, 250};
 constexpr double kRoadItemShare = 0.8;
 constexpr double kWeakenedPercent = 60, kSightShare = 0.92;
 
-void guide(BattleLayer& battle, int step, Vec2 screenPoint, Vec2 textBox, std::function<void()> then) {
+void guide(BattleLayer& battle, int step, Vec2 screenPoint, Vec2 textBox, std::function<void()> then,
+           std::optional<Rect> target = {}) {
     const Vec2 hole = screenFraction(screenPoint);
     CreateGuide({.onTap = battle.guard([step, then = std::move(then)] {
                      FinishGuide(step);
@@ -31,7 +34,18 @@ void guide(BattleLayer& battle, int step, Vec2 screenPoint, Vec2 textBox, std::f
                  .hole = hole,
                  .arrow = {hole.x, hole.y + 0.12},
                  .textBox = textBox,
-                 .text = L(fmt::format("guide{}", step))});
+                 .text = L(fmt::format("guide{}", step)),
+                 .target = target});
+}
+
+// All of a figure on the screen, from its feet to the top of its name.
+std::optional<Rect> wholeOf(const _character& figure) {
+    if (!figure.root) return std::nullopt;
+    const double width = figure.getWidth();
+    Rect whole = figure.root->worldTransform().bounds({-width / 2, 0, width, figure.getNameLableHeight()});
+    if (const Node* name = figure.root->nameLabel.get(); name && name->showing())
+        whole = whole.united(name->worldBounds());
+    return whole;
 }
 
 Vec2 centreOfSlot(BattleLayer& battle, int tag) {
@@ -70,10 +84,11 @@ void teachThrowing(BattleLayer& battle, int step, int slot) {
         battle.controls->unselectSkill();
         battle.controls->selectSkill(slot);
         const Vec2 aim = battle.boss->getPosition();
-        guide(battle, step + 1, onScreen(battle, aim), {0.4, 0.5}, [&battle, aim] {
+        const auto boss = [&battle, aim] {
             battle.continueGame();
             battle.controls->useMasterSkill(aim);
-        });
+        };
+        guide(battle, step + 1, onScreen(battle, aim), {0.4, 0.5}, boss, wholeOf(*battle.boss));
     });
 }
 

@@ -53,22 +53,33 @@ void GatePopup::forgetBoss() {
 
 void GatePopup::offerGuides(const Ref<_gate>& gate) {
     if (!guideIsDue(kPartyGuide)) return;
-    const Guide go{.onTap = guard([this, gate] {
-                       FinishGuide(kGoGuide);
-                       PlayEffect("button");
-                       scene_.launch->goCharge(gate->getStoryGateTeam(), gate->getPlayerGateId());
-                   }),
-                   .hole = {0.88, 0.095},
-                   .arrowRotation = -90,
-                   .arrow = {0.72, 0.18},
-                   .textBox = {0.45, 0.35},
-                   .text = L("guide4")};
-    const auto goOn = [go] {
+    const auto goOn = guard([this, gate] {
         FinishGuide(kPartyGuide);
-        if (guideIsDue(kGoGuide)) CreateGuide(go);
-    };
+        if (guideIsDue(kGoGuide)) CreateGuide(goGuide(gate));
+    });
     CreateGuide(
         {.onTap = goOn, .hole = {0.62, 0.25}, .arrow = {0.62, 0.4}, .textBox = {0.45, 0.55}, .text = L("guide3")});
+}
+
+// Over the whole of the Go button, as the stage's panel shows it, with the hand at its left.
+Guide GatePopup::goGuide(const Ref<_gate>& gate) {
+    constexpr Vec2 kGoButton{0.88, 0.095};
+    Guide go{.onTap = guard([this, gate] {
+                 FinishGuide(kGoGuide);
+                 PlayEffect("button");
+                 scene_.launch->goCharge(gate->getStoryGateTeam(), gate->getPlayerGateId());
+             }),
+             .hole = kGoButton,
+             .arrowRotation = -90,
+             .textBox = {0.45, 0.35},
+             .text = L("guide4")};
+    const Node* button = Panel_Story_Gate ? Panel_Story_Gate->find("Button_Go") : nullptr;
+    if (button && button->showing()) {
+        go.hole = screenFraction(button->worldBounds().centre());
+        go.holeSize = button->worldBounds().size();
+    }
+    go.arrow = handLeftOf(go);
+    return go;
 }
 
 void GatePopup::askForRival(const Ref<_gate>& castle) {

@@ -13,6 +13,7 @@ class WorldMonsterPrepareLayer;
 class WorldMonsterRecruitLayer;
 class _gate;
 struct BossParty;
+struct Guide;
 
 // What a tap on a stage's marker opens: the panel that prepares an attack, a rival's card, or a world boss's team.
 class GatePopup : public Owner {
@@ -27,6 +28,7 @@ public:
 
 private:
     void offerGuides(const Ref<_gate>& gate);
+    Guide goGuide(const Ref<_gate>& gate);
     void askForRival(const Ref<_gate>& castle);
     void askForBossTeam(const Ref<_gate>& boss);
     void showBossTeam(const Ref<_gate>& boss, const BossParty& party, bool isMatch);

@@ -86,20 +86,27 @@ void TownEvents::showNoticeNode(const _event& event, int slot) {
               act::call([&button] { button.setTouchEnabled(true); })});
     // Not left to the notice, which may be removed on its way.
     column_.after(kSlideSeconds, [this] { eventNoticeNodeMoving = false; });
-    if (event.getStoryId() != kOpeningStory) offerNoticeGuide(id);
+    if (event.getStoryId() != kOpeningStory) offerNoticeGuide(node, slotPosition(slot));
 }
 
-void TownEvents::offerNoticeGuide(int playerEventId) {
+// The hole lays the whole notice open where it comes to rest, so that all of it takes the tap.
+void TownEvents::offerNoticeGuide(const Node& notice, Vec2 resting) {
     if (!guideIsDue(0)) return;
     scene_.hideTouchMask();
-    const auto open = [playerEventId] {
+    const auto open = [playerEventId = notice.tag()] {
         FinishGuide(0);
         SendEventDispatcher(EVENT_SHOW_DIALOG, playerEventId);
     };
+    Rect button = notice.at("Button_Show").worldBounds();
+    const Vec2 still = column_.toWorld(resting) - column_.toWorld(notice.position());
+    button.x += still.x;
+    button.y += still.y;
+    const Vec2 hole = screenFraction(button.centre());
     CreateGuide({.onTap = open,
-                 .hole = {0.85, 0.8},
+                 .hole = hole,
+                 .holeSize = button.size(),
                  .arrowRotation = 180,
-                 .arrow = {0.85, 0.68},
+                 .arrow = {hole.x, hole.y - 0.12},
                  .textBox = {0.7, 0.3},
                  .text = L("guide0")});
 }

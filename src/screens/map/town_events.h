@@ -46,7 +46,7 @@ private:
 
     void showNoticeNode(const _event& event, int slot);
     Node* notice(int playerEventId) const { return column_.childByTag(playerEventId); }
-    void offerNoticeGuide(int playerEventId);
+    void offerNoticeGuide(const Node& notice, Vec2 resting);
     void putEvent(const Ref<_event>& event);
     void showFind(const _event& event);
     void showDeposits(const _event& event);

@@ -120,6 +120,7 @@ private:
     void buildOverlay();
     void buildMap();
     void wireButtons();
+    void keepMapNoticesOffTheHud();
     void initTown();
     void showKnownPlaces();
     void showTestPanel();

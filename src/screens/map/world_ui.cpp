@@ -31,6 +31,7 @@
 #include "screens/town/town_layer.h"
 #include "widgets/buttons.h"
 #include "widgets/guides.h"
+#include "widgets/notices.h"
 
 namespace tess {
 namespace {
@@ -67,7 +68,28 @@ const Routes routes({
      [](WorldMapScene& scene, const EventMessage& event) { scene.clearGateNode(event.id.integer()); }},
 });
 
+// What shows of the world's buttons and lists, as rectangles of the screen.
+std::vector<Rect> hudBoxes(const Node& user, const Node& ui) {
+    std::vector<Rect> boxes;
+    const auto add = [&](const Node* part) {
+        if (part && part->showing()) boxes.push_back(part->worldBounds());
+    };
+    for (const char* part : {"Panel_title", "Panel_Gold", "Panel_Coin"}) add(user.find(part));
+    for (const char* part : {"ListView_HeroStates", "Button_back"}) add(ui.find(part));
+    for (const char* column : {"Panel_Buttons", "Panel_Notice"}) {
+        for (const auto& part : ui.at(column).children()) add(part.get());
+    }
+    return boxes;
+}
+
 }  // namespace
+
+// News about a place on the map rises there, and moves aside from the world's buttons and lists.
+void WorldMapScene::keepMapNoticesOffTheHud() {
+    keepNoticesClearOf(Panel_Map.at("Panel_Remarks"), [user = Weak<Node>(&Node_User), ui = Weak<Node>(&Panel_UI)] {
+        return user && ui ? hudBoxes(*user, *ui) : std::vector<Rect>{};
+    });
+}
 
 void WorldMapScene::wireButtons() {
     const auto unlessInStory = [this](std::string_view name, std::function<void()> action) {
@@ -161,12 +183,10 @@ void WorldMapScene::offerMapGuide() {
         FinishGuide(1);
         SendEventDispatcher(EVENT_SHOW_MAP);
     };
-    CreateGuide({.onTap = openMap,
-                 .hole = {0.915, 0.115},
-                 .arrowRotation = -90,
-                 .arrow = {0.8, 0.105},
-                 .textBox = {0.457, 0.248},
-                 .text = L("guide1")});
+    Guide guide{
+        .onTap = openMap, .hole = {0.915, 0.115}, .arrowRotation = -90, .textBox = {0.457, 0.248}, .text = L("guide1")};
+    guide.arrow = handLeftOf(guide);
+    CreateGuide(std::move(guide));
 }
 
 void WorldMapScene::offerGateGuide() {
@@ -183,7 +203,8 @@ void WorldMapScene::offerGateGuide() {
         FinishGuide(2);
         showGate(kTutorialGate);
     };
-    const auto holeAtIcon = [icon] { return screenFraction(icon->parent()->toWorld(icon->position())); };
+    // The hole lays open all of the icon that takes taps.
+    const auto holeAtIcon = [icon] { return screenFraction(icon->at("Panel_Gate").worldBounds().centre()); };
     const auto onScreen = [](Vec2 share) { return share.x >= 0 && share.x <= 1 && share.y >= 0 && share.y <= 1; };
     // A hole beyond the screen's edge could never be tapped, and the guide lets nothing else be.
     if (!onScreen(holeAtIcon())) camera->lockGate(kTutorialGate);
@@ -191,6 +212,7 @@ void WorldMapScene::offerGateGuide() {
     if (!onScreen(hole)) return;
     CreateGuide({.onTap = guard(openStage),
                  .hole = hole,
+                 .holeSize = icon->at("Panel_Gate").worldBounds().size(),
                  .arrowRotation = 180,
                  .arrow = {hole.x, hole.y - 0.165},
                  .textBox = {0.43, 0.2},

@@ -1,3 +1,5 @@
+#include "engine/ui/text.h"
+#include "model/figure/rig.h"
 #include "tests/support/fight_test.h"
 
 namespace tess {
@@ -29,6 +31,30 @@ TEST_F(Displays, WordsNumbersAndBarsComeAndGo) {
     EXPECT_FALSE(foe.root->hpbarbg->visible());
     for (const _character* figure : {&hero, &foe, &other})
         EXPECT_TRUE(figure->getBattleShowLayer()->children().empty());
+}
+
+// So that the name can be read all through a fight; a figure without one has them start at its middle.
+TEST_F(Displays, NumbersAndWordsRiseFromAboveTheName) {
+    _character &hero = join({.heroId = 1}, {400, 300}), &foe = right(29, {800, 300}),
+               &nameless = right(20, {1200, 300});
+    nameless.root->nameLabel->setText("");
+    for (_character* figure : {&foe, &nameless}) {
+        figure->showDamage(1234, false);
+        figure->showDamage(5678, true);
+        figure->showHealNum(56, false);
+        figure->showMiss(hero);
+        figure->showImg("battleImg/immunity.png");
+    }
+    const double nameTop = foe.root->nameLabel->worldBounds().top();
+    const double middle = nameless.root->worldTransform()(Vec2{0, nameless.body.height / 2}).y;
+    for (const double seconds : {0.0, 0.05, 0.2, 0.5}) {
+        run(seconds);
+        for (const auto& shown : foe.getBattleShowLayer()->children())
+            EXPECT_GE(shown->worldBounds().y, nameTop) << seconds;
+        if (seconds > 0) continue;
+        const auto& low = nameless.getBattleShowLayer()->children();
+        EXPECT_TRUE(std::ranges::any_of(low, [&](const auto& shown) { return shown->worldBounds().y <= middle + 1; }));
+    }
 }
 
 TEST_F(Displays, EachHitKeepsTheBarUpThreeSecondsMore) {

@@ -49,25 +49,48 @@ std::vector<Rect> onBattlefield(const Words& words) {
     return found;
 }
 
+// Whether the hand points into the hole from beside it: its fingertip, at the far end of its swing, is in reach.
+bool handPointsInto(const Rect& hole) {
+    constexpr double kReach = 60, kStep = 5;
+    const Node* arrow = select("Panel_Guide/Image_Arrow").empty() ? nullptr : select("Panel_Guide/Image_Arrow")[0];
+    if (!arrow) return false;
+    const Rect hand = arrow->at("Image_Hand").worldBounds();
+    const double turn = toRadians(arrow->rotation());
+    const Vec2 pointing{-std::sin(turn), -std::cos(turn)};
+    const double length = std::abs(pointing.x) * hand.width / 2 + std::abs(pointing.y) * hand.height / 2 + kReach;
+    for (double along = 0; along <= length; along += kStep) {
+        if (hole.contains(hand.centre() + pointing * along)) return true;
+    }
+    return false;
+}
+
 void followGuide(Playthrough& play, const Words& words) {
-    constexpr double kLongestWait = 120;
-    const Vec2 hole = await(play, "Panel_Guide/Panel_Touch", kLongestWait).worldBounds().centre();
+    constexpr double kLongestWait = 120, kSlack = 2;
+    const Rect hole = await(play, "Panel_Guide/Panel_Touch", kLongestWait).worldBounds();
+    const Rect open{hole.x - kSlack, hole.y - kSlack, hole.width + 2 * kSlack, hole.height + 2 * kSlack};
     std::vector<Rect> targets;
+    // A control lies wholly in the hole, so that all of it takes the tap; the hole over a figure or an item needs
+    // only to lie on it.
     const auto liesUnderHole = [&] {
         const bool onField = words.text(0) == "boss" || words.text(0) == "item";
         targets = onField ? onBattlefield(words) : std::vector<Rect>{};
         if (!onField) {
             for (const Node* node : select(words.text(0))) targets.push_back(node->worldBounds());
         }
-        return std::ranges::any_of(targets, [&](const Rect& target) { return target.contains(hole); });
+        return std::ranges::any_of(targets, [&](const Rect& target) {
+            return onField ? target.contains(hole.centre())
+                           : open.contains(target.origin()) && open.contains({target.right(), target.top()});
+        });
     };
     if (words.size() > 0 && !play.waitFor(kPatience, liesUnderHole)) {
         const Rect first = targets.empty() ? Rect{} : targets.front();
-        throw Failure(
-            fmt::format("the hole at {:.0f},{:.0f} is not over it ({} found; the first at {:.0f},{:.0f} {:.0f}x{:.0f})",
-                        hole.x, hole.y, targets.size(), first.x, first.y, first.width, first.height));
+        throw Failure(fmt::format(
+            "the hole at {:.0f},{:.0f} {:.0f}x{:.0f} is not over it ({} found; the first at {:.0f},{:.0f} "
+            "{:.0f}x{:.0f})",
+            hole.x, hole.y, hole.width, hole.height, targets.size(), first.x, first.y, first.width, first.height));
     }
-    play.tap(hole);
+    if (!handPointsInto(hole)) throw Failure("the hand does not point into the hole");
+    play.tap(hole.centre());
 }
 
 // In percent, on average.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "base/geometry.h"
+
+namespace tess {
+
+// The shortest move that lays a box wholly within `room` and clear of every one of `taken` by at least `gap`; none
+// when there is no such place. It only ever lines the box up with an edge of the room or of one of those taken.
+std::optional<Vec2> shortestMoveClear(Rect box, Rect room, std::span<const Rect> taken, double gap = 0);
+
+}  // namespace tess
