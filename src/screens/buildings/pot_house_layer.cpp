@@ -64,6 +64,8 @@ void PotHouseLayer::show() {
 
 void PotHouseLayer::open(const Reply& info) {
     isSendingServer_ = false;
+    // Gone out to the map while the answer was on its way: a tavern in a closed town would cover all.
+    if (worldMap() && !worldMap()->isInTown()) return;
     SendEventDispatcher(EVENT_UNSHOW_WORLD_UI);
     root.setVisible(true);
     worldMap()->showMoneyOn(root);

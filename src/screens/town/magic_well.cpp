@@ -58,7 +58,8 @@ void MagicWell::takeFreeReward() {
     if (!fountain() || collecting_) return;
     if (!freeReward_.empty()) return collect();
     const auto onReply = [this](const Reply& reply) {
-        if (reply.succeeded()) showOrCreateFountainInfo(reply.data());
+        // Not if the player has gone out to the map meanwhile.
+        if (reply.succeeded() && town_.isVisible()) showOrCreateFountainInfo(reply.data());
     };
     SendServerMsg({"MagicWater", "getMagicWaterInfo"}, guard(onReply), Blocking());
 }
