@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include <set>
@@ -67,6 +69,9 @@ TEST(StreetLabels, EachRisesClearOfThoseInFront) {
         // A wide bubble in front lifts two names that stood clear of each other.
         {.frontFirst = {{0, 0, 400, 80}, {0, 60, 100, 30}, {200, 70, 100, 30}}, .lifts = {0, 24, 14}},
         {.frontFirst = {{0, 200, 100, 30}, {0, 0, 100, 30}}, .lifts = {0, 0}},
+        // Beyond measure, a label cannot be risen above, and the others stop trying.
+        {.frontFirst = {{0, 0, 100, std::numeric_limits<double>::infinity()}, {0, 10, 100, 30}}, .lifts = {0, 0}},
+        {.frontFirst = {{0, 1e20, 100, 30}, {0, 1e20, 100, 30}}, .lifts = {0, 0}},
     };
     for (const Case& c : cases) EXPECT_EQ(liftsClearOf(c.frontFirst, 4), c.lifts);
 }

@@ -1,6 +1,7 @@
 #include "model/figure/labels_in_a_crowd.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "data/constants/screen.h"
@@ -15,6 +16,8 @@ namespace {
 // Screen units between the labels of two figures, above and beside each other (side by side, two names would read
 // as one), and between a label and the side of the screen.
 constexpr double kGap = 4, kSpace = 12, kEdge = 8;
+// Of a screen pixel to the figure's own unit.
+constexpr double kFlattest = 1e-3;
 // Of the way left to go, each frame; a lift this close to its goal takes it.
 constexpr double kEasing = 0.35, kSnap = 0.5;
 
@@ -55,7 +58,8 @@ std::optional<Tags> tagsOf(const _character& figure) {
     const Transform toScreen = rig->worldTransform();
     const Vec2 origin = toScreen(Vec2{0, 0});
     const double across = toScreen(Vec2{1, 0}).x - origin.x, up = toScreen(Vec2{0, 1}).y - origin.y;
-    if (across == 0 || up <= 0) return std::nullopt;
+    // A figure squashed nearly flat, as it shrinks away, would need its labels lifted without end.
+    if (std::abs(across) < kFlattest || up < kFlattest) return std::nullopt;
     Rect natural = *shown;
     natural.x -= rig->labels->x() * across;
     natural.y -= rig->labels->y() * up;
@@ -72,8 +76,10 @@ std::vector<double> liftsClearOf(const std::vector<Rect>& frontFirst, double gap
         for (bool moved = true; moved;) {
             moved = false;
             for (const Rect& other : placed) {
-                if (!other.overlaps(place)) continue;
-                place.y = other.top() + gap;
+                // Each move is upwards, or none: a label beyond measure, far off or endless, stops nothing.
+                const double above = other.top() + gap;
+                if (!other.overlaps(place) || !std::isfinite(above) || above <= place.y) continue;
+                place.y = above;
                 moved = true;
             }
         }
@@ -105,8 +111,12 @@ void spreadLabels(const Figures& figures, const std::vector<Rect>& keepClearOf) 
         rects.back().width += kSpace;
     }
     const std::vector<double> lifts = liftsClearOf(rects, kGap, keepClearOf);
-    for (size_t i = 0; i < all.size(); ++i)
-        easeTo(*all[i].rig->labels, {slides[i] * all[i].unitsPerPixel.x, lifts[i] * all[i].unitsPerPixel.y});
+    // A bubble lifted off the top slides back down, which stretches what it measures and calls for a greater lift the
+    // next time: no label needs to rise more than a screen.
+    for (size_t i = 0; i < all.size(); ++i) {
+        const double lift = std::min(lifts[i], VisibleSize.height);
+        easeTo(*all[i].rig->labels, {slides[i] * all[i].unitsPerPixel.x, lift * all[i].unitsPerPixel.y});
+    }
 }
 
 }  // namespace tess
