@@ -93,6 +93,17 @@ Names sentRequests() {
 
 using WholeGame = GameTest;
 
+// Each folder sees only those below it through its include paths; a path from the including file would slip past them.
+TEST_F(WholeGame, NoIncludeIsRelativeToItsFile) {
+    std::vector<source::File> sources = source::readFolders({"src", "tools", "tests", "bench", "fuzz"});
+    std::erase_if(sources, [](const auto& file) { return !file.path.ends_with(".h") && !file.path.ends_with(".cpp"); });
+    const Names climbing = namesIn(sources, [](Tokens at) {
+        const bool relative = at[0].is("#") && at[1].is("include") && at[2].literal && at[2].text.starts_with(".");
+        return relative ? std::vector{at[2].text} : std::vector<std::string>();
+    });
+    for (const auto& [path, file] : climbing) ADD_FAILURE() << file << " includes " << path;
+}
+
 TEST_F(WholeGame, EveryEventKeyInUseIsRouted) {
     const auto keyNamed = [](const std::string& name) { return static_cast<EventKey>(constantNamed(name).integer()); };
     Names keys = namesIn(client(), [&](Tokens at) {
