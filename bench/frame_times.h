@@ -2,8 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include "engine/draw/draw_list.h"
@@ -11,7 +12,8 @@
 
 namespace tess {
 
-// Times our part of frames, for a benchmark with UseManualTime: the logic, and building the list of what to draw.
+// Times our part of frames, for a benchmark with UseManualTime: the logic, and building the list of what to draw. The
+// time is the CPU time of all the program's threads, so a frame that the machine's load held up counts only its work.
 class FrameTimes {
 public:
     explicit FrameTimes(benchmark::State& state) : state_(state) {}
@@ -26,16 +28,22 @@ public:
 
     template <class Tick>
     void time(Tick tick) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = cpuSeconds();
         tick();
         stage().draw(list_);
-        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-        state_.SetIterationTime(taken.count());
-        milliseconds_.push_back(taken.count() * 1000);
+        const double taken = cpuSeconds() - start;
+        state_.SetIterationTime(taken);
+        milliseconds_.push_back(taken * 1000);
         drawCalls_ = std::max(drawCalls_, list_.drawCalls());
     }
 
 private:
+    static double cpuSeconds() {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    }
+
     benchmark::State& state_;
     DrawList list_;
     std::vector<double> milliseconds_;
