@@ -229,11 +229,4 @@ void Pictures::clear() {
     *this = {};
 }
 
-size_t Pictures::textureBytes() const {
-    size_t bytes = 0;
-    for (const auto& [name, texture] : textures_)
-        bytes += static_cast<size_t>(texture->width()) * texture->height() * 4;
-    return bytes;
-}
-
 }  // namespace tess

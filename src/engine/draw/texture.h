@@ -92,8 +92,6 @@ public:
     void purgeUnused();
     // Forgets everything that was read, so that updated files take effect.
     void clear();
-    // Bytes that the cached textures take once drawn.
-    size_t textureBytes() const;
 
 private:
     struct Frame {

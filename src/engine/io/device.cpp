@@ -1,16 +1,11 @@
 #include "engine/io/device.h"
 
-#include <SDL_clipboard.h>
 #include <SDL_misc.h>
 
 namespace tess {
 
 std::string Device::getVersion() const {
     return TESSARIL_VERSION;
-}
-
-bool DesktopDevice::copyToClipboard(const std::string& text) {
-    return SDL_SetClipboardText(text.c_str()) == 0;
 }
 
 bool DesktopDevice::openAddress(const std::string& url) {

@@ -14,7 +14,6 @@ public:
     // 0 on a network that is paid for by the byte, otherwise 1.
     virtual int getNetType() const { return 1; }
 
-    virtual bool copyToClipboard(const std::string& /*text*/) { return false; }
     // Shows a web page in the browser.
     virtual bool openAddress(const std::string& /*url*/) { return false; }
 
@@ -38,10 +37,9 @@ private:
     bool quitting_ = false;
 };
 
-// A computer with a clipboard and a browser.
+// A computer with a browser.
 class DesktopDevice : public Device {
 public:
-    bool copyToClipboard(const std::string& text) override;
     bool openAddress(const std::string& url) override;
 };
 
