@@ -194,6 +194,13 @@ TEST_F(ChatTest, TheWindowKeepsTheNewestFiftyAndSurvivesBrokenRows) {
     steps("count Button_Help 0");
 }
 
+TEST(GuildHall, TheWorldsGuildAndItsPeopleGoByTheirNamesInThePlayersLanguage) {
+    drive::Playthrough play{{.language = "cn", .save = "veteran"}};
+    drive::runSteps(play,
+                    "wait 1.2\nbuilding townhouse\nexpect Text_GuildName 守灯会\ntap Panel_Sign\n"
+                    "expect Text_Leader_0 飞燕草夫人\ntap Button_Apply\nexpect ListView/Text_Name 哨笛儿");
+}
+
 // The brass corners of a window reach this far along its edges.
 constexpr double kBrassCornerReach = 87;
 
@@ -216,7 +223,7 @@ TEST_F(ChatTest, AHeroIsLentOnceAndRewarded) {
     std::string borrower;
     int playerGateId = 0;
     play.onServer([&](server::Call& call) {
-        server::Player& quill = *call.loaded<server::Players>().findByName("Quill");
+        server::Player& quill = *call.loaded<server::Players>().findByName("Name_Quill");
         borrower = quill.uuid();
         playerGateId = quill.addGate(301).playerGateId;
     });
