@@ -9,6 +9,7 @@
 #include "rules/rows/town_rows.h"
 #include "rules/travel.h"
 #include "rules/walking_areas.h"
+#include "rules/world_names.h"
 #include "tests/support/tables.h"
 
 namespace tess {
@@ -109,6 +110,21 @@ TEST(Names, EveryFlavourTextIsShipped) {
     std::set<std::string> texts;
     for (int i = 0; i < 300; ++i) texts.insert({GetHelpTxt(), GetStrongMonsterTitle(), GetRewardInfoTxt(i)});
     EXPECT_EQ(texts.size(), 13 + 4 + 5);
+}
+
+TEST(WorldNames, AreReadInTheGamesLanguageAndKeepTheirNumber) {
+    TestTables shipped;
+    const std::pair<const char*, const char*> cases[] = {{"Name_Marigold", "金盏花"},
+                                                         {"Name_Lanternkeepers 2", "守灯会 2"},
+                                                         {"Marigold", "Marigold"},
+                                                         {"Name_Nobody", "Name_Nobody"},
+                                                         {"Name_Lanternkeepers x", "Name_Lanternkeepers x"},
+                                                         {"Name_Lanternkeepers ", "Name_Lanternkeepers "},
+                                                         {"name_Marigold", "name_Marigold"}};
+    for (const auto& [name, shown] : cases) EXPECT_EQ(shownName(name), shown) << name;
+    EXPECT_TRUE(isWorldName("name_anybody"));
+    EXPECT_FALSE(isWorldName("Nam"));
+    EXPECT_FALSE(isWorldName("Marigold"));
 }
 
 TEST(BannedWords, MatchLetterForLetter) {

@@ -170,7 +170,7 @@ TEST_F(GuildsTest, AFullStarterGuildGetsASecondChapter) {
     Login last;
     for (int role = 0; role < kGuildCapacity; ++role) last = newPlayer(fmt::format("Warden {}", role));
     const Value guild = dataOf(last, "Guilds", "getMyGuildInfo", {{"guildId", 2}});
-    EXPECT_EQ(guild["guildName"], "Lanternkeepers 2");
+    EXPECT_EQ(guild["guildName"], "Name_Lanternkeepers 2");
     EXPECT_EQ(guild["members"], 4);
 }
 
