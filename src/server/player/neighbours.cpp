@@ -45,6 +45,31 @@ void settleNeighbours(Call& call) {
 
 const Seed kNeighbourSeed("neighbours", 10, settleNeighbours);
 
+// Worlds made before the neighbours were named by keys hold their English names, which would read the same in every
+// language and which the greetings and the starter guild no longer find. Only inhabitants are renamed: a player who
+// took one of these names keeps it.
+void nameNeighboursByKeys(Call& call) {
+    const std::pair<const char*, const char*> kEnglishNames[] = {
+        {"Pennywhistle", "Name_Pennywhistle"},
+        {"Moss and Mallow", "Name_MossAndMallow"},
+        {"Captain Thimble", "Name_CaptainThimble"},
+        {"Quill", "Name_Quill"},
+        {"Old Kettle", "Name_OldKettle"},
+        {"Marigold", "Name_Marigold"},
+        {"Sable", "Name_Sable"},
+        {"Lady Larkspur", "Name_LadyLarkspur"},
+    };
+    Players& players = call.loaded<Players>();
+    for (const auto& [english, key] : kEnglishNames) {
+        Player* neighbour = players.findByName(english);
+        if (!neighbour || !call.accounts().isInhabitant(neighbour->uuid()) || !players.rename(*neighbour, key))
+            continue;
+        call.db().run("UPDATE guilds SET founderName = ? WHERE founderName = ?", key, english);
+    }
+}
+
+const Seed kNamingSeed("neighbours named in every language", 11, nameNeighboursByKeys);
+
 }  // namespace
 
 }  // namespace tess::server
