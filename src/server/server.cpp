@@ -71,8 +71,7 @@ WebAnswer Server::answer(const WebRequest& request) {
 WebAnswer Server::serveUpdateFile(const std::string& path) const {
     const fs::path file = settings_.updateFolder / path;
     if (!isPlainRelativePath(path) || !liesIn(file, settings_.updateFolder)) return {kNotFound};
-    auto bytes = readFile(file);
-    return bytes ? WebAnswer{.body = std::move(*bytes)} : WebAnswer{kNotFound};
+    return {.file = file};
 }
 
 WebAnswer Server::answerGame(std::string_view query, const std::string& host) {

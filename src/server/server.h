@@ -14,7 +14,7 @@ struct Handler;
 // Where on its one port the server answers what.
 constexpr std::string_view kGamePath = "/game", kUpdatePath = "/update/", kChatPath = "/chat";
 
-// Longer requests and chat frames are not read.
+// Longer request lines and chat frames are not read.
 constexpr size_t kLargestRequest = 256 << 10, kLargestChatFrame = 8 << 10;
 
 struct WebRequest {
@@ -26,6 +26,8 @@ struct WebRequest {
 struct WebAnswer {
     int status = 200;
     std::string body;
+    // When there is one, the body is this file, to be read as it goes out.
+    std::filesystem::path file;
 };
 
 // The login, game, update and chat server, without any socket. For one thread at a time.
