@@ -91,9 +91,9 @@ WebAnswer Server::answerGame(std::string_view query, const std::string& host) {
         return stamped(replyOf(*handler, params, host));
 
     const Sending sending{params["uuid"].text(), md5Hex(fields["id"] + " " + fields["params"])};
-    if (const auto reply = keptReply(database_, sending)) return stamped(*reply);
+    if (const auto reply = keptReply(database_, sending, now())) return stamped(*reply);
     const Value reply = replyOf(*handler, params, host);
-    shielded([&] { keepReply(database_, sending, reply); });
+    shielded([&] { keepReply(database_, sending, reply, now()); });
     return stamped(reply);
 }
 
