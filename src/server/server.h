@@ -56,6 +56,8 @@ private:
     bool isSigned(const Handler* handler, const Signature& signature, const Value& params) const;
     Value replyOf(const Handler& handler, const Value& params, const std::string& host);
     void transact(Call& call, const std::function<void(Call&)>& work);
+    void noteNotStored(const DatabaseError& error);
+    void noteStored();
     Call::World world() { return {database_, accounts_, dice_, settings_}; }
 
     FolderLock lock_;
@@ -63,6 +65,7 @@ private:
     Database database_;
     TableStore tables_;
     Random dice_;
+    bool cannotStore_ = false;
     Accounts accounts_{database_, settings_};
     ChatRoom chat_{*this};
 };
