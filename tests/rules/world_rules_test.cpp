@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/texts.h"
 #include "rules/animation_names.h"
 #include "rules/banned_words.h"
 #include "rules/distances.h"
@@ -60,6 +61,17 @@ TEST(Travel, RingsSetCostAndPace) {
     EXPECT_EQ(GetDistanceMile(31), 2);
     EXPECT_EQ(GetRandomPathType(5.5), _PATH_TYPE_BEZIER_RIGHT2);
     EXPECT_EQ(GetRandomPathType(-1), _PATH_TYPE_BEZIER_RIGHT3);
+}
+
+TEST(Travel, OneMileIsNoMiles) {
+    TestTables shipped;
+    const std::tuple<const char*, double, const char*> cases[] = {
+        {"en", 30, "east, 1 mile"}, {"en", 31, "east, 2 miles"}, {"cn", 30, "东方1里"}, {"cn", 31, "东方2里"}};
+    for (const auto& [language, distance, way] : cases) {
+        setGameLanguage(language);
+        EXPECT_EQ(wayText(0, distance), way);
+    }
+    setGameLanguage("cn");
 }
 
 TEST(Travel, TheShippedRingsCoverTheMapForEveryTeamLevel) {
