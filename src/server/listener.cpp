@@ -30,8 +30,8 @@ using Done = std::function<void(beast::error_code, size_t)>;
 
 constexpr std::chrono::seconds kRequestTimeout{30}, kChatIdleTimeout{120};
 constexpr std::chrono::milliseconds kPauseAfterFailedAccept{100};
-// A chat client that has this many frames unread is cut off.
-constexpr size_t kLongestBacklog = 1024;
+// The game's client logs in as soon as its connection is open.
+constexpr std::chrono::seconds kChatSignInTimeout{5};
 
 // Counts the open connections, in all and by the address that they come from.
 class Doorkeeper {
@@ -84,7 +84,7 @@ using Admission = Doorkeeper::Admission;
 class ChatConnection : public ChatLine, public std::enable_shared_from_this<ChatConnection> {
 public:
     ChatConnection(ChatRoom& room, beast::tcp_stream stream, Admission admission)
-        : room_(room), stream_(std::move(stream)), admission_(std::move(admission)) {}
+        : room_(room), stream_(std::move(stream)), admission_(std::move(admission)), signIn_(stream_.get_executor()) {}
     ~ChatConnection() override {
         if (joined_) shielded([this] { room_.closed(*this); });
     }
@@ -97,21 +97,44 @@ public:
             if (error) return;
             self->joined_ = true;
             shielded([&] { self->room_.opened(*self, target); });
+            self->awaitLogin();
             self->read();
         });
     }
 
     void send(std::string text) override {
-        if (outbox_.size() >= kLongestBacklog) return beast::get_lowest_layer(stream_).close();
+        if (cut_) return;
+        backlog_ += text.size();
         outbox_.push_back(std::move(text));
         if (outbox_.size() == 1) writeNext();
     }
 
+    size_t backlog() const override { return backlog_; }
+
+    void cut() override {
+        if (std::exchange(cut_, true)) return;
+        // The frame that is being written goes when its write ends.
+        while (outbox_.size() > 1) {
+            backlog_ -= outbox_.back().size();
+            outbox_.pop_back();
+        }
+        beast::get_lowest_layer(stream_).close();
+    }
+
 private:
+    void awaitLogin() {
+        signIn_.expires_after(kChatSignInTimeout);
+        signIn_.async_wait([weak = weak_from_this()](auto error) {
+            const auto self = weak.lock();
+            if (!error && self && !self->room_.hasLoggedIn(*self)) self->cut();
+        });
+    }
+
+    // The protocol is text; a binary frame ends the connection.
     void read() {
         stream_.async_read(
             inbox_, Done([self = shared_from_this()](auto error, size_t length) {
-                if (error) return beast::get_lowest_layer(self->stream_).close();
+                if (error || !self->stream_.got_text()) return self->cut();
                 shielded([&] { self->room_.received(*self, beast::buffers_to_string(self->inbox_.data())); });
                 self->inbox_.consume(length);
                 self->read();
@@ -122,8 +145,9 @@ private:
         const auto self = weak_from_this().lock();
         if (!self) return;
         stream_.async_write(asio::buffer(outbox_.front()), Done([self](auto error, size_t) {
-                                if (error) return beast::get_lowest_layer(self->stream_).close();
+                                self->backlog_ -= self->outbox_.front().size();
                                 self->outbox_.pop_front();
+                                if (error) return self->cut();
                                 if (!self->outbox_.empty()) self->writeNext();
                             }));
     }
@@ -131,9 +155,11 @@ private:
     ChatRoom& room_;
     beast::websocket::stream<beast::tcp_stream, false> stream_;
     Admission admission_;
+    asio::steady_timer signIn_;
     beast::flat_buffer inbox_;
     std::deque<std::string> outbox_;
-    bool joined_ = false;
+    size_t backlog_ = 0;
+    bool joined_ = false, cut_ = false;
 };
 
 // Answers a connection past the limits without keeping it: what it has sent already is read, so that the refusal
