@@ -31,6 +31,7 @@ double dropClear(Rect box, const std::vector<Rect>& taken) {
 
 // Every tick, as chests open and close.
 void hangClear(Node& bar, Vec2 home) {
+    if (!bar.parent()) return;
     Node& parent = *bar.parent();
     const Vec2 back = parent.toWorld(home) - parent.toWorld(bar.position());
     Rect box = bar.worldBounds();
