@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/files.h"
 #include "base/log.h"
 #include "base/url.h"
 #include "data/json.h"
@@ -40,10 +41,14 @@ HttpResponse InProcessHttp::answer(const Exchange& exchange) {
     HttpResponse response;
     if (mishap.reachesServer) {
         const Url url = Url::split(exchange.request.url);
-        auto [status, body] = server_.answer({.isPost = exchange.request.method == HttpRequest::Method::Post,
-                                              .host = url.host + ":" + url.port,
-                                              .target = url.target});
-        response = {.status = status, .body = std::move(body)};
+        server::WebAnswer answer = server_.answer({.isPost = exchange.request.method == HttpRequest::Method::Post,
+                                                   .host = url.host + ":" + url.port,
+                                                   .target = url.target});
+        if (!answer.file.empty()) {
+            const auto bytes = readFile(answer.file);
+            answer = bytes ? server::WebAnswer{.body = *bytes} : server::WebAnswer{.status = 404};
+        }
+        response = {.status = answer.status, .body = std::move(answer.body)};
     }
     if (mishap.alter) mishap.alter(response);
     return response;

@@ -1,6 +1,8 @@
+#include "base/locations.h"
 #include "server/guilds.h"
 #include "server/help.h"
 #include "server/mailbox.h"
+#include "server/player/players.h"
 #include "tests/support/test_server.h"
 
 namespace tess::server {
@@ -170,8 +172,38 @@ TEST_F(GuildsTest, AFullStarterGuildGetsASecondChapter) {
     Login last;
     for (int role = 0; role < kGuildCapacity; ++role) last = newPlayer(fmt::format("Warden {}", role));
     const Value guild = dataOf(last, "Guilds", "getMyGuildInfo", {{"guildId", 2}});
-    EXPECT_EQ(guild["guildName"], "Lanternkeepers 2");
+    EXPECT_EQ(guild["guildName"], "Name_Lanternkeepers 2");
     EXPECT_EQ(guild["members"], 4);
+}
+
+TEST_F(GuildsTest, AnOlderWorldsNeighboursAndGuildTakeTheirNamesInEveryLanguage) {
+    const TemporaryFolder folder;
+    settings.dataFolder = folder.path();
+    settings.plantSeeds = true;
+    const Login ann = newPlayer("Ann");
+    // As a world made before the names were keys stood: English names, and the renaming not yet planted.
+    const auto rename = [&](const char* from, const char* to) {
+        edit(ann, [&](Call& call) {
+            Players& players = call.loaded<Players>();
+            ASSERT_TRUE(players.rename(*players.findByName(from), to));
+        });
+    };
+    rename("Name_LadyLarkspur", "Lady Larkspur");
+    rename("Name_Sable", "Sable (the old)");
+    const Login sable = newPlayer("Sable");
+    edit(ann, [](Call& call) {
+        call.db().run("UPDATE guilds SET guildName = 'Lanternkeepers', founderName = 'Lady Larkspur'");
+        call.db().run("DELETE FROM planted_seeds WHERE name LIKE '% named in every language'");
+    });
+    restart();
+    for (const Login* login : {&ann, &sable}) server().accounts().logIn(login->uuid, login->token);
+
+    const Value guild = dataOf(ann, "Guilds", "getMyGuildInfo", {{"guildId", 1}});
+    EXPECT_EQ(guild["guildName"], "Name_Lanternkeepers");
+    EXPECT_EQ(guild["nowGuilder"], "Name_LadyLarkspur");
+    EXPECT_EQ(guild["firstGuilder"], "Name_LadyLarkspur");
+    EXPECT_EQ(dataOf(sable, "Account", "playerInfo")["playerDB"]["nickName"], "Sable");
+    restart();
 }
 
 }  // namespace
