@@ -56,22 +56,6 @@ Rect groundNow(const Node& notice) {
     return notice.parent()->worldTransform().inverse().bounds(notice.at("Image_Bg").worldBounds());
 }
 
-// Lifts a rectangle until it clears every one of those taken.
-double liftClear(Rect place, const std::vector<Rect>& taken) {
-    double lift = 0;
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (const Rect& other : taken) {
-            if (!other.overlaps(place)) continue;
-            const double step = other.top() + kStackGap - place.y;
-            place.y += step;
-            lift += step;
-            moved = true;
-        }
-    }
-    return lift;
-}
-
 // The newest keeps the place it was given. Any other on the same parent that it would meet on the way up, or that
 // would meet one that has moved, rests at once above them instead, so that none ever covers another.
 void makeRoomFor(Node& newest, double restingY) {
@@ -95,7 +79,7 @@ void makeRoomFor(Node& newest, double restingY) {
         }
         Rect resting = groundNow(notice);
         resting.y += other->restingY - notice.y();
-        const double lift = liftClear(resting, taken);
+        const double lift = riseClear(resting, taken, kStackGap);
         other->restingY += lift;
         resting.y += lift;
         notice.stopActions(kRiseTag);

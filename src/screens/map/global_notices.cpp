@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/keeping_clear.h"
 #include "engine/ui/rich_text.h"
 #include "panels/reward_chest.h"
 #include "widgets/rich_text.h"
@@ -15,22 +16,6 @@ constexpr int kMostRepeats = 100;
 // Between the bar and what it keeps clear of.
 constexpr double kGap = 12;
 
-// How far a box must drop to clear every one of those taken.
-double dropClear(Rect box, const std::vector<Rect>& taken) {
-    double drop = 0;
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (const Rect& other : taken) {
-            if (!other.overlaps(box)) continue;
-            const double step = box.top() - other.y + kGap;
-            box.y -= step;
-            drop += step;
-            moved = true;
-        }
-    }
-    return drop;
-}
-
 // Every tick, as chests open and close. `lowered` is how far below its own place the bar stands, in its parent's
 // units; its own place is found afresh each time, as a window that changes width moves it along.
 void hangClear(Node& bar, Vec2& lowered) {
@@ -41,7 +26,7 @@ void hangClear(Node& bar, Vec2& lowered) {
     Rect box = bar.worldBounds();
     box.x += back.x;
     box.y += back.y;
-    const double drop = dropClear(box, shownRewardPlaces());
+    const double drop = dropClear(box, shownRewardPlaces(), kGap);
     const Vec2 place = parent.toLocal(parent.toWorld(home) - Vec2{0, drop});
     bar.setPosition(place);
     lowered = home - place;
