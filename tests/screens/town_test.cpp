@@ -120,10 +120,21 @@ TEST_F(TownTest, NamesAndBubblesInACrowdDoNotCoverEachOther) {
 }
 
 TEST_F(TownTest, ABuildingOpensOnATapButNotAfterADrag) {
-    const Vec2 guild = town().root.at("townhouse_light").worldBounds().centre();
-    play.drag(guild, guild + Vec2{60, 0}, 1);
-    steps("count \"{Come back at level 3.}\" 0\ncount townhouse_light 0");
-    steps("building townhouse\nuntil \"{Come back at level 3.}\" 1");
+    // The guild's answer to a newcomer is a notice that fades, so it is looked for as soon as the finger is up.
+    const auto answered = [] { return !drive::select("{Come back at level 3.}").empty(); };
+    const auto dragFromGuild = [&](double across, double seconds) {
+        const Vec2 guild = town().root.at("townhouse_light").worldBounds().centre();
+        play.drag(guild, guild + Vec2{across, 0}, seconds);
+    };
+    // Sideways travel and seconds: far, slow creeps just past the tap distance, and one step just past it.
+    const std::pair<double, double> drags[] = {{60, 1}, {12, 1}, {-8, 2}, {6, 0}};
+    for (const auto& [across, seconds] : drags) {
+        dragFromGuild(across, seconds);
+        EXPECT_FALSE(answered()) << across << " px in " << seconds << " s";
+        steps("count townhouse_light 0");
+    }
+    dragFromGuild(5, 0);
+    EXPECT_TRUE(answered());
 }
 
 TEST_F(TownTest, ABuildingCarriesOneMarkForNews) {

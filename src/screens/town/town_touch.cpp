@@ -31,8 +31,8 @@ namespace tess {
 namespace {
 
 constexpr int kTouchLayerZ = -20, kGuildLevel = 3;
-// A touch is a drag once it moves this far sideways in one step, or has crept this far in all.
-constexpr double kDragStep = 5, kDragDistance = 40;
+// A touch is a drag once it moves more than this sideways, in one step or, however slowly, from where it began.
+constexpr double kTapDistance = 5;
 // Of the top of the screen, which the player's bar covers.
 constexpr double kTopBarHeight = 110;
 
@@ -97,7 +97,7 @@ bool TownLayer::onTouchBegan(const Touch& touch) {
 
 void TownLayer::onTouchMoved(const Touch& touch) {
     const double step = touch.position.x - std::exchange(touchStartX_, touch.position.x);
-    if (std::abs(step) > kDragStep || std::abs(touch.position.x - touch.start.x) > kDragDistance) isTouchMove_ = true;
+    if (std::abs(step) > kTapDistance || std::abs(touch.position.x - touch.start.x) > kTapDistance) isTouchMove_ = true;
     if (isVisible()) setTownPosition(moveX() + step);
 }
 
