@@ -11,6 +11,7 @@
 
 #include "base/log.h"
 #include "base/url.h"
+#include "server/hashers.h"
 #include "server/server.h"
 
 namespace tess::server {
@@ -85,7 +86,8 @@ private:
 // No request has a body; one that does, or that is too long, ends its connection.
 class WebConnection : public std::enable_shared_from_this<WebConnection> {
 public:
-    WebConnection(Server& server, tcp::socket socket) : server_(server), stream_(std::move(socket)) {}
+    WebConnection(Server& server, Hashers& hashers, tcp::socket socket)
+        : server_(server), hashers_(hashers), stream_(std::move(socket)) {}
 
     void read() {
         parser_.emplace();
@@ -102,11 +104,19 @@ private:
         if (beast::websocket::is_upgrade(head) && target.substr(0, target.find('?')) == kChatPath)
             return std::make_shared<ChatConnection>(server_.chat(), std::move(stream_))->accept(head);
 
-        WebAnswer answer = server_.answer({.isPost = head.method() == http::verb::post,
-                                           .host = std::string(head[http::field::host]),
-                                           .target = target});
-        response_ = {static_cast<http::status>(answer.status), head.version(), std::move(answer.body)};
-        response_.keep_alive(head.keep_alive());
+        beast::error_code unknown;
+        const WebRequest request{.isPost = head.method() == http::verb::post,
+                                 .host = std::string(head[http::field::host]),
+                                 .target = target,
+                                 .from = stream_.socket().remote_endpoint(unknown).address().to_string()};
+        server_.answer(request, hashers_,
+                       [self = shared_from_this(), version = head.version(), keepAlive = head.keep_alive()](
+                           WebAnswer answer) { self->respond(std::move(answer), version, keepAlive); });
+    }
+
+    void respond(WebAnswer answer, unsigned version, bool keepAlive) {
+        response_ = {static_cast<http::status>(answer.status), version, std::move(answer.body)};
+        response_.keep_alive(keepAlive);
         response_.prepare_payload();
         stream_.expires_after(kAnswerTimeout);
         http::async_write(stream_, response_, Done([self = shared_from_this()](auto error, size_t) {
@@ -115,6 +125,7 @@ private:
     }
 
     Server& server_;
+    Hashers& hashers_;
     beast::tcp_stream stream_;
     beast::flat_buffer inbox_;
     std::optional<http::request_parser<http::empty_body>> parser_;
@@ -136,7 +147,7 @@ struct Listener::State {
         acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
             if (!error) {
                 socket.set_option(tcp::no_delay(true), error);
-                std::make_shared<WebConnection>(server, std::move(socket))->read();
+                std::make_shared<WebConnection>(server, hashers, std::move(socket))->read();
                 return accept();
             }
             pause.expires_after(kPauseAfterFailedAccept);
@@ -149,6 +160,8 @@ struct Listener::State {
     tcp::acceptor acceptor;
     asio::steady_timer pause{context};
     std::optional<asio::signal_set> signals;
+    // Last, so that no hash comes back to a context that has gone.
+    Hashers hashers{[this](std::function<void()> work) { asio::post(context, [work] { shielded(work); }); }};
 };
 
 Listener::Listener(Server& server, const std::string& where) : state_(std::make_unique<State>(server, where)) {

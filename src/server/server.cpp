@@ -16,7 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kUnauthorised = 401, kNotFound = 404, kTooLong = 414;
+constexpr int kUnauthorised = 401, kNotFound = 404, kTooLong = 414, kBusy = 503;
+// A request that finds other hashes wanted each time, as its account changes meanwhile, is turned away.
+constexpr int kMostHashings = 4;
 
 const Schema kSchema("CREATE TABLE IF NOT EXISTS planted_seeds (name TEXT PRIMARY KEY)");
 
@@ -62,7 +64,7 @@ WebAnswer Server::answer(const WebRequest& request) {
     if (request.target.size() > kLargestRequest) return {kTooLong};
     const std::string_view target = request.target, path = target.substr(0, target.find('?'));
     if (request.isPost && path == kGamePath)
-        return answerGame(target.substr(std::min(path.size() + 1, target.size())), request.host);
+        return answerGame(target.substr(std::min(path.size() + 1, target.size())), request);
     if (!request.isPost && path.starts_with(kUpdatePath))
         return serveUpdateFile(urlDecodePath(path.substr(kUpdatePath.size())));
     return {kNotFound};
@@ -75,7 +77,42 @@ WebAnswer Server::serveUpdateFile(const std::string& path) const {
     return bytes ? WebAnswer{.body = std::move(*bytes)} : WebAnswer{kNotFound};
 }
 
-WebAnswer Server::answerGame(std::string_view query, const std::string& host) {
+struct Server::Hashing {
+    WebRequest request;
+    Hashers& hashers;
+    Answered answered;
+    HashBook book;
+    int rounds = 0;
+};
+
+void Server::answer(const WebRequest& request, Hashers& hashers, Answered answered) {
+    attempt(std::make_shared<Hashing>(Hashing{request, hashers, std::move(answered)}));
+}
+
+void Server::attempt(const std::shared_ptr<Hashing>& hashing) {
+    std::optional<HashOrder> wanted;
+    WebAnswer answered;
+    accounts_.openHashBook(&hashing->book);
+    try {
+        answered = answer(hashing->request);
+    } catch (HashWanted& want) {
+        wanted = std::move(want.order);
+    } catch (...) {
+        accounts_.openHashBook(nullptr);
+        throw;
+    }
+    accounts_.openHashBook(nullptr);
+    if (!wanted) return hashing->answered(std::move(answered));
+
+    const auto made = [this, hashing, order = *wanted](std::optional<std::string> hash) {
+        if (!hash) return hashing->answered({kBusy});
+        hashing->book.made[order] = std::move(*hash);
+        attempt(hashing);
+    };
+    if (++hashing->rounds > kMostHashings || !hashing->hashers.make(*wanted, made)) hashing->answered({kBusy});
+}
+
+WebAnswer Server::answerGame(std::string_view query, const WebRequest& request) {
     const auto stamped = [&](Value reply) { return WebAnswer{.body = toJson(reply.set("serverTime", now()))}; };
     auto fields = parseQuery(query);
     const Value params = parseJson(fields["params"]).value_or(Value());
@@ -89,11 +126,11 @@ WebAnswer Server::answerGame(std::string_view query, const std::string& host) {
         return stamped(refusal(kBadRequest));
     }
     if (handler->signature != Signed::ByAccount || fields["id"].empty())
-        return stamped(replyOf(*handler, params, host));
+        return stamped(replyOf(*handler, params, request));
 
     const Sending sending{params["uuid"].text(), md5Hex(fields["id"] + " " + fields["params"])};
     if (const auto reply = keptReply(database_, sending)) return stamped(*reply);
-    const Value reply = replyOf(*handler, params, host);
+    const Value reply = replyOf(*handler, params, request);
     shielded([&] { keepReply(database_, sending, reply); });
     return stamped(reply);
 }
@@ -107,8 +144,9 @@ bool Server::isSigned(const Handler* handler, const Signature& signature, const 
     return false;
 }
 
-Value Server::replyOf(const Handler& handler, const Value& params, const std::string& host) {
-    Call call(world(), now(), handler.signature == Signed::ByAccount ? params["uuid"].text() : "", params, host);
+Value Server::replyOf(const Handler& handler, const Value& params, const WebRequest& request) {
+    Call call(world(), now(), handler.signature == Signed::ByAccount ? params["uuid"].text() : "", params, request.host,
+              request.from);
     try {
         transact(call, [&](Call&) {
             if (Value data = handler.answer(call); data.present()) call.set("data", std::move(data));
