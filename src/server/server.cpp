@@ -22,7 +22,37 @@ constexpr int kMostHashings = 4;
 
 const Schema kSchema("CREATE TABLE IF NOT EXISTS planted_seeds (name TEXT PRIMARY KEY)");
 
+bool isEmpty(const fs::path& file) {
+    std::error_code missing;
+    return fs::file_size(file, missing) == 0 || missing;
+}
+
+// A world is its database and its key together. Where one has gone, a new world would hide the loss.
+void checkWorldFolder(const fs::path& folder) {
+    const fs::path database = folder / "server.db", key = folder / "app.key";
+    std::error_code unknown;
+    const bool hasKey = fs::exists(key, unknown), hasDatabase = fs::exists(database, unknown);
+    const bool emptyDatabase = hasDatabase && isEmpty(database) && isEmpty(database.string() + "-wal");
+    if (hasKey && !hasDatabase)
+        throw std::runtime_error(
+            fmt::format("the world's database {} is missing beside its key: put back a copy of it, "
+                        "or move {} away to begin a new world",
+                        database.string(), key.string()));
+    if (hasKey && emptyDatabase)
+        throw std::runtime_error(
+            fmt::format("the world's database {} is empty beside its key: put back a copy of it, "
+                        "or move it and {} away to begin a new world",
+                        database.string(), key.string()));
+    if (!hasKey && hasDatabase)
+        throw std::runtime_error(
+            fmt::format("the world's key {} is missing beside its database, and without it no "
+                        "player can log in: put back a copy of it, or move {} away to begin a "
+                        "new world",
+                        key.string(), database.string()));
+}
+
 Settings completed(Settings settings) {
+    if (settings.appKey.empty() && !settings.dataFolder.empty()) checkWorldFolder(settings.dataFolder);
     if (settings.appKey.empty())
         settings.appKey = settings.dataFolder.empty() ? randomSecret() : secretKeptIn(settings.dataFolder / "app.key");
     if (!settings.clock) settings.clock = systemMilliseconds;

@@ -33,7 +33,7 @@ struct WebAnswer {
 // The login, game, update and chat server, without any socket. For one thread at a time.
 class Server {
 public:
-    // Throws when the data folder cannot be used.
+    // Throws when the data folder cannot be used, or holds half a world.
     explicit Server(Settings settings);
 
     // Hashes credentials on this thread.
