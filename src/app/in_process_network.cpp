@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/files.h"
 #include "base/log.h"
 #include "base/url.h"
 #include "data/json.h"
@@ -40,10 +41,14 @@ HttpResponse InProcessHttp::answer(const Exchange& exchange) {
     HttpResponse response;
     if (mishap.reachesServer) {
         const Url url = Url::split(exchange.request.url);
-        auto [status, body] = server_.answer({.isPost = exchange.request.method == HttpRequest::Method::Post,
-                                              .host = url.host + ":" + url.port,
-                                              .target = url.target});
-        response = {.status = status, .body = std::move(body)};
+        server::WebAnswer answer = server_.answer({.isPost = exchange.request.method == HttpRequest::Method::Post,
+                                                   .host = url.host + ":" + url.port,
+                                                   .target = url.target});
+        if (!answer.file.empty()) {
+            const auto bytes = readFile(answer.file);
+            answer = bytes ? server::WebAnswer{.body = *bytes} : server::WebAnswer{.status = 404};
+        }
+        response = {.status = answer.status, .body = std::move(answer.body)};
     }
     if (mishap.alter) mishap.alter(response);
     return response;
@@ -70,7 +75,18 @@ void InProcessHttp::loseNextReply(const std::string& route) {
 }
 
 struct InProcessSockets::Line : server::ChatLine {
-    void send(std::string text) override { toClient.push_back(std::move(text)); }
+    void send(std::string text) override {
+        if (!isCut) toClient.push_back(std::move(text));
+    }
+    size_t backlog() const override {
+        size_t bytes = 0;
+        for (const std::string& text : toClient) bytes += text.size();
+        return bytes;
+    }
+    void cut() override {
+        isCut = true;
+        toClient.clear();
+    }
 
     template <class Event, class... Args>
     void report(const Event& event, const Args&... args) {
@@ -80,7 +96,7 @@ struct InProcessSockets::Line : server::ChatLine {
     std::string target;
     WebSocketEvents events;
     std::vector<std::string> toServer, toClient;
-    bool open = false, abandoned = false, ended = false;
+    bool open = false, abandoned = false, ended = false, isCut = false;
 };
 
 class InProcessSockets::Socket : public WebSocket {
@@ -110,7 +126,7 @@ void InProcessSockets::poll() {
 }
 
 void InProcessSockets::carry(Line& line) {
-    if (line.abandoned || !reachable_) return hangUp(line);
+    if (line.abandoned || !reachable_ || line.isCut) return hangUp(line);
     if (!std::exchange(line.open, true)) {
         server_.chat().opened(line, line.target);
         return line.report(line.events.opened);
@@ -118,6 +134,7 @@ void InProcessSockets::carry(Line& line) {
     for (const std::string& text : std::exchange(line.toServer, {})) {
         if (text.size() > server::kLargestChatFrame) return hangUp(line);
         server_.chat().received(line, text);
+        if (line.isCut) return hangUp(line);
     }
     for (const std::string& text : std::exchange(line.toClient, {})) line.report(line.events.message, text);
 }

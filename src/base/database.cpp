@@ -98,6 +98,10 @@ int Database::changedRows() const {
     return sqlite3_changes(connection_);
 }
 
+int64_t Database::allChangedRows() const {
+    return sqlite3_total_changes64(connection_);
+}
+
 sqlite3_stmt* Database::prepared(const char* sql) {
     if (const auto known = statements_.find(sql); known != statements_.end()) return known->second;
     sqlite3_stmt* statement = nullptr;

@@ -77,6 +77,8 @@ public:
     int64_t lastInsertedId() const;
     // How many rows the last INSERT, UPDATE or DELETE touched.
     int changedRows() const;
+    // How many rows all of them have touched since the file was opened.
+    int64_t allChangedRows() const;
 
 private:
     std::vector<SqlRow> execute(const char* sql, std::initializer_list<SqlValue> arguments);

@@ -59,15 +59,42 @@ struct Placeholder {
     }
 };
 
-// Walks a text, handing on its plain stretches and its placeholders.
-void scan(std::string_view text, const std::function<void(std::string_view)>& plain,
-          const std::function<void(const Placeholder&, std::string_view spelling)>& placeholder) {
+// "%{mile|miles}": the word for a count of one, and for any other.
+struct WordForCount {
+    std::string_view one, other;
+    size_t length = 0;
+
+    static std::optional<WordForCount> leading(std::string_view text) {
+        if (!text.starts_with("%{")) return std::nullopt;
+        const size_t end = text.find('}'), bar = text.find('|');
+        if (end == text.npos || bar > end || text.substr(bar + 1, end - bar - 1).find('|') != text.npos ||
+            text.substr(0, end).find('%', 1) != text.npos)
+            return std::nullopt;
+        return WordForCount{text.substr(2, bar - 2), text.substr(bar + 1, end - bar - 1), end + 1};
+    }
+
+    // By the count as it was shown: "1" and "+1" take the word for one, "1.0" and "11" do not.
+    std::string_view agreeingWith(std::string_view shown) const {
+        shown = trimmed(shown);
+        if (shown.starts_with('+') || shown.starts_with('-')) shown.remove_prefix(1);
+        return shown == "1" ? one : other;
+    }
+};
+
+// Walks a text, handing on its plain stretches, its placeholders and its words for a count.
+void scan(
+    std::string_view text, const std::function<void(std::string_view)>& plain,
+    const std::function<void(const Placeholder&, std::string_view spelling)>& placeholder,
+    const std::function<void(const WordForCount&)>& word = [](const WordForCount&) {}) {
     for (size_t mark; (mark = text.find('%')) != text.npos;) {
         plain(text.substr(0, mark));
         text.remove_prefix(mark);
         if (const auto found = Placeholder::leading(text)) {
             placeholder(*found, text.substr(0, found->length));
             text.remove_prefix(found->length);
+        } else if (const auto choice = WordForCount::leading(text)) {
+            word(*choice);
+            text.remove_prefix(choice->length);
         } else {
             plain("%");
             text.remove_prefix(text.starts_with("%%") ? 2 : 1);
@@ -111,11 +138,16 @@ const std::string* findText(std::string_view key) {
 std::string formatText(std::string_view text, std::span<const Value> arguments) {
     std::string filled;
     auto next = arguments.begin();
+    // What the count of the next word is: the last placeholder filled, or before any the first argument.
+    std::string count = arguments.empty() ? "" : Placeholder{.kind = 's'}.filledWith(arguments.front());
     scan(
         text, [&](std::string_view plain) { filled += plain; },
         [&](const Placeholder& placeholder, std::string_view spelling) {
-            filled += next == arguments.end() ? std::string(spelling) : placeholder.filledWith(*next++);
-        });
+            const bool given = next != arguments.end();
+            count = given ? placeholder.filledWith(*next++) : "";
+            filled += given ? count : std::string(spelling);
+        },
+        [&](const WordForCount& word) { filled += word.agreeingWith(count); });
     return filled;
 }
 

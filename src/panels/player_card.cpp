@@ -16,6 +16,7 @@
 #include "rules/lookups/story_book.h"
 #include "rules/records/profile_record.h"
 #include "rules/rows/story_row.h"
+#include "rules/world_names.h"
 #include "widgets/buttons.h"
 
 namespace tess {
@@ -38,7 +39,7 @@ void showHeads(Node& card, std::string_view slots, const Value& heroes) {
 
 void showOwner(Node& card, const Value& owner) {
     const int level = GetExpLevel(LEVELTYPE_TEAM, owner["exp"].number());
-    card.at<Text>("Text_name").setText(owner["nickName"].text());
+    card.at<Text>("Text_name").setText(shownName(owner["nickName"].text()));
     showAfterCaption(card, "Text_level", "Text_levelLabel", std::to_string(level));
     showAfterCaption(card, "Text_title", "Text_titleLabel", GetTitle(level)["titleName"].text());
 
@@ -53,7 +54,7 @@ void showGuild(Node& card, const Value& guild) {
     card.at("Panel_Union").setVisible(guild.present());
     card.at("Text_Union_Empty").setVisible(!guild.present());
     card.at<Text>("Text_Union_Level").setText(std::to_string(guild["level"].integer()));
-    card.at<Text>("Text_UnionName").setText(guild["guildName"].text());
+    card.at<Text>("Text_UnionName").setText(shownName(guild["guildName"].text()));
 }
 
 std::string chapterOf(const Value& storyId) {

@@ -58,8 +58,12 @@ int GetDistanceMile(double distance) {
     return ceilToInt(distance / kPixelsInAMile);
 }
 
+std::string milesText(int miles) {
+    return std::to_string(miles) + L("Txt_mile", miles);
+}
+
 std::string wayText(double angle, double distance) {
-    return L("Txt_Gathering_Way", GetLocationName(angle), std::to_string(GetDistanceMile(distance)) + L("Txt_mile"));
+    return L("Txt_Gathering_Way", GetLocationName(angle), milesText(GetDistanceMile(distance)));
 }
 
 PathType GetRandomPathType(double n) {

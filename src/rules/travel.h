@@ -53,6 +53,8 @@ double exploreWinRate(int ringId, int teamLevel, int heroLevel, double exploreAb
 int GetCostGold(Vec2 from, Vec2 to);
 // Rounded up.
 int GetDistanceMile(double distance);
+// "1 mile", "3 miles", in the game's language.
+std::string milesText(int miles);
 // "west, 21 miles", in the game's language.
 std::string wayText(double angle, double distance);
 

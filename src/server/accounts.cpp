@@ -43,6 +43,10 @@ Account Accounts::createLocked() {
     return *find(uuid);
 }
 
+bool Accounts::isInhabitant(const std::string& uuid) const {
+    return database_.first("SELECT 1 FROM accounts WHERE uuid = ? AND hash = 'none'", uuid).has_value();
+}
+
 Account Accounts::guestOf(int platform, const std::string& openId) {
     // The account is looked up by this hash, so the salt has to be the same for all.
     const std::string hash = hashOf(openId, fmt::format("{}/{}", settings_.appKey, platform), settings_.hashingCost);

@@ -36,6 +36,7 @@ public:
     Account createGuest();
     // For an inhabitant of the world: nobody can log in to it.
     Account createLocked();
+    bool isInhabitant(const std::string& uuid) const;
     // The guest that belongs to an id of another service, made on first sight.
     Account guestOf(int platform, const std::string& openId);
     // Returns the account's login token from now on.

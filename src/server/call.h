@@ -18,6 +18,11 @@ struct Refusal {
     Value fields;
 };
 
+// A stored record that cannot be read: the request fails, and the record is left as it is for its owner to mend.
+struct DamagedRecord : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
 // Ends the request with this `code`, and any other top-level fields, and undoes all that it did. The code is an
 // "Err_" key of the Text table, which the client shows by itself, or a name or number that the sender knows.
 [[noreturn]] void refuse(Value code, Value fields = {});

@@ -1,5 +1,7 @@
 #include "server/chat_room.h"
 
+#include <algorithm>
+
 #include "base/url.h"
 #include "server/greetings.h"
 #include "server/guilds.h"
@@ -9,24 +11,50 @@
 namespace tess::server {
 namespace {
 
-bool isHonestCall(const ChatMessage& message) {
-    if (message.typeStr != chat::kOrder) return message.isHelpCall();
-    const auto order = OrderCall::read(message.payload());
-    return order && order->owner == message.aUUID;
+constexpr std::string_view kSeparator = "|*";
+
+// Text that the client shows as it stands: something, and no fields.
+bool isWords(std::string_view text) {
+    return !text.empty() && text.find(kSeparator) == text.npos;
+}
+
+bool isTalk(const ChatMessage& message) {
+    if (message.channel != ChatChannel::Private) return !message.payload().empty();
+    const auto talk = PrivateTalk::read(message.payload());
+    return talk && !talk->text.empty();
+}
+
+// A call for help is the sender's own and in the shape that the client reads.
+bool isHonestCall(const Player& sender, const ChatMessage& message) {
+    if (message.typeStr == chat::kFurnaceCall) return isWords(message.payload());
+    if (message.typeStr == chat::kOrder) {
+        const auto order = OrderCall::read(message.payload());
+        return order && order->owner == message.aUUID;
+    }
+    const auto boss = message.typeStr == chat::kBossCall ? BossCall::read(message.payload()) : std::nullopt;
+    return boss && !boss->markup.empty() && isOwnBossCall(sender, *boss);
 }
 
 }  // namespace
 
 void ChatRoom::opened(ChatLine& line, const std::string& target) {
     auto query = parseQuery(std::string_view(target).substr(target.find('?') + 1));
-    if (server_.accounts().isSignedBy({query["token"], Value(query["tm"]).integer64()}, query["uuid"]))
-        visitors_[&line] = {query["uuid"]};
+    if (!server_.accounts().isSignedBy({query["token"], Value(query["tm"]).integer64()}, query["uuid"]))
+        return line.cut();
+    visitors_[&line] = {query["uuid"]};
+    // Those who were cut off and never came back.
+    if (allowances_.size() > 2 * visitors_.size() + kChatBurst)
+        std::erase_if(allowances_, [&](const auto& allowance) { return isWhole(allowance.second); });
 }
 
 void ChatRoom::received(ChatLine& line, const std::string& text) {
     const auto visitor = visitors_.find(&line);
+    if (visitor == visitors_.end()) return;
     auto message = ChatMessage::decode(text);
-    if (visitor == visitors_.end() || !message || message->aUUID != visitor->second.uuid) return;
+    // A line's first login is free, so that a client who was cut off can come back once it has calmed down.
+    const bool logsIn = message && message->typeStr == chat::kLogin && !visitor->second.loggedIn;
+    if (!logsIn && !spend(line, visitor->second.uuid)) return;
+    if (!message || message->aUUID != visitor->second.uuid || !(logsIn || visitor->second.loggedIn)) return;
     message->offLine = message->isKey = std::nullopt;
 
     server_.actAs(message->aUUID, [&](Call& call) {
@@ -34,31 +62,63 @@ void ChatRoom::received(ChatLine& line, const std::string& text) {
         if (!sender || sender->profile.nickName != message->username) return;
         if (message->typeStr == chat::kLogin)
             logIn(call, line);
-        else if (visitor->second.loggedIn && message->msg)
+        else if (message->msg)
             pass(call, line, *message);
     });
+    shed();
 }
 
 void ChatRoom::closed(ChatLine& line) {
-    visitors_.erase(&line);
+    const auto visitor = visitors_.find(&line);
+    if (visitor == visitors_.end()) return;
+    const std::string uuid = visitor->second.uuid;
+    visitors_.erase(visitor);
+    std::erase(overfull_, &line);
+    if (const auto allowance = allowances_.find(uuid); allowance != allowances_.end() && isWhole(allowance->second))
+        allowances_.erase(allowance);
+}
+
+bool ChatRoom::hasLoggedIn(const ChatLine& line) const {
+    const auto visitor = visitors_.find(const_cast<ChatLine*>(&line));
+    return visitor != visitors_.end() && visitor->second.loggedIn;
+}
+
+bool ChatRoom::spend(ChatLine& line, const std::string& uuid) {
+    const int64_t now = server_.now();
+    Allowance& allowance = allowances_.try_emplace(uuid, Allowance{.asOf = now}).first->second;
+    const int64_t earned = std::clamp<int64_t>(now - allowance.asOf, 0, kChatBurst + kChatOverdraft);
+    allowance = {std::min(kChatBurst, allowance.frames + static_cast<int>(earned)) - 1, std::max(now, allowance.asOf)};
+    if (allowance.frames >= 0) return true;
+    if (allowance.frames <= -kChatOverdraft) {
+        allowance.frames = -kChatOverdraft;
+        cut(line);
+    }
+    return false;
+}
+
+// An allowance that is whole again is the same as none.
+bool ChatRoom::isWhole(const Allowance& allowance) const {
+    return allowance.frames + (server_.now() - allowance.asOf) >= kChatBurst;
 }
 
 void ChatRoom::logIn(Call& call, ChatLine& line) {
     visitors_[&line].loggedIn = true;
-    line.send(chat::kWelcome);
-    for (const ChatMessage& greeting : takeGreetings(call.player())) line.send(greeting.encode());
+    deliver(line, chat::kWelcome);
+    for (const ChatMessage& greeting : takeGreetings(call.player())) deliver(line, greeting.encode());
 }
 
 void ChatRoom::pass(Call& call, ChatLine& line, const ChatMessage& message) {
-    const bool isTalk = message.typeStr == chat::kTalk;
+    const bool isWorld = message.channel == ChatChannel::World;
     if (const auto addressee = addresseeOfAnswer(message)) {
-        if (redeemAnswer(call, message)) tell(*addressee, message);
-    } else if (message.channel == ChatChannel::World && (isTalk || isHonestCall(message))) {
+        if (isWorld && redeemAnswer(call, message)) tell(*addressee, message);
+    } else if (message.typeStr == chat::kTalk) {
+        if (!isTalk(message)) return;
+        if (isWorld) tellEverybody(message);
+        if (message.channel == ChatChannel::Guild)
+            for (const std::string& member : membersOf(call, call.player().profile.guildId)) tell(member, message);
+        if (message.channel == ChatChannel::Private) whisper(line, message);
+    } else if (isWorld && isHonestCall(call.player(), message)) {
         tellEverybody(message);
-    } else if (message.channel == ChatChannel::Guild && isTalk) {
-        for (const std::string& member : membersOf(call, call.player().profile.guildId)) tell(member, message);
-    } else if (message.channel == ChatChannel::Private && isTalk) {
-        whisper(line, message);
     }
 }
 
@@ -67,23 +127,53 @@ void ChatRoom::whisper(ChatLine& line, const ChatMessage& message) {
     if (!talk || talk->addressee == message.aUUID || tell(talk->addressee, message)) return;
     ChatMessage returned = message;
     returned.offLine = 1;
-    line.send(returned.encode());
+    deliver(line, returned.encode());
 }
 
 void ChatRoom::tellEverybody(const ChatMessage& message) {
     const std::string frame = message.encode();
     for (const auto& [line, visitor] : visitors_)
-        if (visitor.loggedIn) line->send(frame);
+        if (visitor.loggedIn) deliver(*line, frame);
 }
 
 bool ChatRoom::tell(const std::string& uuid, const ChatMessage& message) {
     bool reached = false;
     for (const auto& [line, visitor] : visitors_) {
         if (!visitor.loggedIn || visitor.uuid != uuid) continue;
-        line->send(message.encode());
+        deliver(*line, message.encode());
         reached = true;
     }
     return reached;
+}
+
+void ChatRoom::deliver(ChatLine& line, const std::string& frame) {
+    line.send(frame);
+    queued_ += frame.size();
+    if (line.backlog() > kLongestChatBacklog) overfull_.push_back(&line);
+}
+
+void ChatRoom::shed() {
+    for (ChatLine* line : std::exchange(overfull_, {}))
+        if (visitors_.contains(line)) cut(*line);
+    if (queued_ <= kChatBacklogOfAll) return;
+
+    std::vector<std::pair<size_t, ChatLine*>> backlogs;
+    queued_ = 0;
+    for (const auto& [line, visitor] : visitors_) {
+        backlogs.emplace_back(line->backlog(), line);
+        queued_ += backlogs.back().first;
+    }
+    std::ranges::sort(backlogs, std::greater());
+    for (const auto& [backlog, line] : backlogs) {
+        if (queued_ <= kChatBacklogOfAll) break;
+        queued_ -= backlog;
+        cut(*line);
+    }
+}
+
+void ChatRoom::cut(ChatLine& line) {
+    closed(line);
+    line.cut();
 }
 
 }  // namespace tess::server

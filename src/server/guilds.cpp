@@ -75,6 +75,16 @@ void prepareGuild(Player& player, const Value& description) {
 }
 
 const Seed kSeed("starter guild", 20, foundStarterGuild);
+
+// Worlds made before the starter guild was named by a key hold its English name, chapters included.
+void nameStarterGuildByKey(Call& call) {
+    constexpr auto kEnglishName = "Lanternkeepers";
+    call.db().run("UPDATE guilds SET guildName = ? || substr(guildName, ?) WHERE guildName = ? OR guildName GLOB ?",
+                  starterCharter().guildName, std::string_view(kEnglishName).size() + 1, kEnglishName,
+                  fmt::format("{} [0-9]*", kEnglishName));
+}
+
+const Seed kNamingSeed("starter guild named in every language", 21, nameStarterGuildByKey);
 const Topic kTopic({.onNewRole = enrolNewRole, .onPrepare = prepareGuild});
 
 }  // namespace

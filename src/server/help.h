@@ -29,6 +29,9 @@ struct LentHeroes {
     TESS_FIELDS(loans)
 };
 
+// Whether a world-boss call names a boss that the caller faces now, with the soldier that it is.
+bool isOwnBossCall(const Player& caller, const BossCall& call);
+
 // Whether the caller has earned the right to send this answer by a request; each is good once.
 bool redeemAnswer(Call& call, const ChatMessage& answer);
 

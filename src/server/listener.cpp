@@ -1,6 +1,11 @@
 #include "server/listener.h"
 
+#include <sys/resource.h>
+
+#include <array>
 #include <deque>
+#include <filesystem>
+#include <map>
 #include <utility>
 // Asio needs <utility> before it.
 #include <boost/asio/ip/tcp.hpp>
@@ -24,15 +29,63 @@ using asio::ip::tcp;
 using Head = http::request<http::empty_body>;
 using Done = std::function<void(beast::error_code, size_t)>;
 
-constexpr std::chrono::seconds kRequestTimeout{30}, kAnswerTimeout{300}, kChatIdleTimeout{120};
+constexpr std::chrono::seconds kRequestTimeout{30}, kChatIdleTimeout{120};
 constexpr std::chrono::milliseconds kPauseAfterFailedAccept{100};
-// A chat client that has this many frames unread is cut off.
-constexpr size_t kLongestBacklog = 1024;
+// The game's client logs in as soon as its connection is open.
+constexpr std::chrono::seconds kChatSignInTimeout{5};
+
+// Counts the open connections, in all and by the address that they come from.
+class Doorkeeper {
+public:
+    // A connection counts for as long as its admission lives.
+    class Admission {
+    public:
+        Admission(Doorkeeper& keeper, const asio::ip::address& from) : keeper_(&keeper), from_(from) {}
+        Admission(Admission&& other) noexcept : keeper_(std::exchange(other.keeper_, nullptr)), from_(other.from_) {}
+        Admission& operator=(Admission&&) = delete;
+        ~Admission() {
+            if (keeper_) keeper_->leave(from_);
+        }
+
+    private:
+        Doorkeeper* keeper_;
+        asio::ip::address from_;
+    };
+
+    explicit Doorkeeper(const ConnectionLimits& limits) : limits_(limits) {}
+
+    // None when either limit is reached.
+    std::optional<Admission> admit(asio::ip::address from) {
+        if (from.is_v6() && from.to_v6().is_v4_mapped())
+            from = asio::ip::make_address_v4(asio::ip::v4_mapped, from.to_v6());
+        size_t& fromThere = byAddress_[from];
+        if (open_ >= limits_.inAll || fromThere >= limits_.fromOneAddress) {
+            if (fromThere == 0) byAddress_.erase(from);
+            return std::nullopt;
+        }
+        ++open_;
+        ++fromThere;
+        return std::optional<Admission>(std::in_place, *this, from);
+    }
+
+private:
+    void leave(const asio::ip::address& from) {
+        --open_;
+        if (--byAddress_[from] == 0) byAddress_.erase(from);
+    }
+
+    ConnectionLimits limits_;
+    size_t open_ = 0;
+    std::map<asio::ip::address, size_t> byAddress_;
+};
+
+using Admission = Doorkeeper::Admission;
 
 // A connection lives for as long as one of its operations is pending.
 class ChatConnection : public ChatLine, public std::enable_shared_from_this<ChatConnection> {
 public:
-    ChatConnection(ChatRoom& room, beast::tcp_stream stream) : room_(room), stream_(std::move(stream)) {}
+    ChatConnection(ChatRoom& room, beast::tcp_stream stream, Admission admission)
+        : room_(room), stream_(std::move(stream)), admission_(std::move(admission)), signIn_(stream_.get_executor()) {}
     ~ChatConnection() override {
         if (joined_) shielded([this] { room_.closed(*this); });
     }
@@ -45,21 +98,44 @@ public:
             if (error) return;
             self->joined_ = true;
             shielded([&] { self->room_.opened(*self, target); });
+            self->awaitLogin();
             self->read();
         });
     }
 
     void send(std::string text) override {
-        if (outbox_.size() >= kLongestBacklog) return beast::get_lowest_layer(stream_).close();
+        if (cut_) return;
+        backlog_ += text.size();
         outbox_.push_back(std::move(text));
         if (outbox_.size() == 1) writeNext();
     }
 
+    size_t backlog() const override { return backlog_; }
+
+    void cut() override {
+        if (std::exchange(cut_, true)) return;
+        // The frame that is being written goes when its write ends.
+        while (outbox_.size() > 1) {
+            backlog_ -= outbox_.back().size();
+            outbox_.pop_back();
+        }
+        beast::get_lowest_layer(stream_).close();
+    }
+
 private:
+    void awaitLogin() {
+        signIn_.expires_after(kChatSignInTimeout);
+        signIn_.async_wait([weak = weak_from_this()](auto error) {
+            const auto self = weak.lock();
+            if (!error && self && !self->room_.hasLoggedIn(*self)) self->cut();
+        });
+    }
+
+    // The protocol is text; a binary frame ends the connection.
     void read() {
         stream_.async_read(
             inbox_, Done([self = shared_from_this()](auto error, size_t length) {
-                if (error) return beast::get_lowest_layer(self->stream_).close();
+                if (error || !self->stream_.got_text()) return self->cut();
                 shielded([&] { self->room_.received(*self, beast::buffers_to_string(self->inbox_.data())); });
                 self->inbox_.consume(length);
                 self->read();
@@ -70,66 +146,175 @@ private:
         const auto self = weak_from_this().lock();
         if (!self) return;
         stream_.async_write(asio::buffer(outbox_.front()), Done([self](auto error, size_t) {
-                                if (error) return beast::get_lowest_layer(self->stream_).close();
+                                self->backlog_ -= self->outbox_.front().size();
                                 self->outbox_.pop_front();
+                                if (error) return self->cut();
                                 if (!self->outbox_.empty()) self->writeNext();
                             }));
     }
 
     ChatRoom& room_;
     beast::websocket::stream<beast::tcp_stream, false> stream_;
+    Admission admission_;
+    asio::steady_timer signIn_;
     beast::flat_buffer inbox_;
     std::deque<std::string> outbox_;
-    bool joined_ = false;
+    size_t backlog_ = 0;
+    bool joined_ = false, cut_ = false;
 };
 
-// No request has a body; one that does, or that is too long, ends its connection.
+// Answers a connection past the limits without keeping it: what it has sent already is read, so that the refusal
+// is not lost to a reset.
+void turnAway(tcp::socket socket) {
+    constexpr std::string_view kBusy =
+        "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    beast::error_code ignored;
+    socket.non_blocking(true, ignored);
+    std::array<char, 4096> sent;
+    for (int pieces = 0; pieces < 16 && socket.read_some(asio::buffer(sent), ignored) > 0; ++pieces) {
+    }
+    socket.write_some(asio::buffer(kBusy), ignored);
+    socket.shutdown(tcp::socket::shutdown_send, ignored);
+}
+
+// A head whose fields are each at most this long, with a request line of at most kLargestRequest.
+constexpr size_t kLargestField = 8 << 10, kLargestHead = kLargestRequest + (16 << 10);
+// How long a closing connection may go on sending what it had begun.
+constexpr std::chrono::seconds kLingerOnClose{2};
+
+// Refuses a field longer than kLargestField as too large a head, where the usual parser would throw.
+class HeadParser : public http::request_parser<http::empty_body> {
+    void on_field_impl(http::field name, beast::string_view text, beast::string_view value,
+                       beast::error_code& error) override {
+        if (text.size() > kLargestField || value.size() > kLargestField)
+            error = http::error::header_limit;
+        else
+            get().insert(name, text, value);
+    }
+};
+
+// No request has a body; one that does, or that cannot be read, ends its connection. One whose head is too long gets
+// status 431 first.
 class WebConnection : public std::enable_shared_from_this<WebConnection> {
 public:
-    WebConnection(Server& server, Hashers& hashers, tcp::socket socket)
-        : server_(server), hashers_(hashers), stream_(std::move(socket)) {}
+    WebConnection(Server& server, Hashers& hashers, const ConnectionLimits& limits, tcp::socket socket,
+                  Admission admission)
+        : server_(server),
+          hashers_(hashers),
+          limits_(limits),
+          stream_(std::move(socket)),
+          admission_(std::move(admission)) {}
 
     void read() {
         parser_.emplace();
-        parser_->header_limit(kLargestRequest);
+        parser_->header_limit(kLargestHead);
         stream_.expires_after(kRequestTimeout);
         http::async_read(stream_, inbox_, *parser_, Done([self = shared_from_this()](auto error, size_t) {
+                             if (error == http::error::header_limit)
+                                 return self->refuse(http::status::request_header_fields_too_large);
                              if (!error) shielded([&] { self->serve(self->parser_->get()); });
                          }));
     }
 
 private:
+    template <class Body>
+    struct Outgoing {
+        explicit Outgoing(http::response<Body> response) : message(std::move(response)), serializer(message) {}
+        http::response<Body> message;
+        http::response_serializer<Body> serializer;
+    };
+
     void serve(const Head& head) {
         const std::string target(head.target());
         if (beast::websocket::is_upgrade(head) && target.substr(0, target.find('?')) == kChatPath)
-            return std::make_shared<ChatConnection>(server_.chat(), std::move(stream_))->accept(head);
+            return std::make_shared<ChatConnection>(server_.chat(), std::move(stream_), std::move(admission_))
+                ->accept(head);
 
         beast::error_code unknown;
         const WebRequest request{.isPost = head.method() == http::verb::post,
                                  .host = std::string(head[http::field::host]),
                                  .target = target,
                                  .from = stream_.socket().remote_endpoint(unknown).address().to_string()};
-        server_.answer(request, hashers_,
-                       [self = shared_from_this(), version = head.version(), keepAlive = head.keep_alive()](
-                           WebAnswer answer) { self->respond(std::move(answer), version, keepAlive); });
+        const unsigned version = head.version();
+        const bool keepAlive = head.keep_alive();
+        // The head and what held it are not kept while the answer waits or goes out, which may take long.
+        parser_.reset();
+        inbox_.shrink_to_fit();
+        server_.answer(request, hashers_, [self = shared_from_this(), version, keepAlive](WebAnswer answer) {
+            self->respond(std::move(answer), version, keepAlive);
+        });
     }
 
     void respond(WebAnswer answer, unsigned version, bool keepAlive) {
-        response_ = {static_cast<http::status>(answer.status), version, std::move(answer.body)};
-        response_.keep_alive(keepAlive);
-        response_.prepare_payload();
-        stream_.expires_after(kAnswerTimeout);
-        http::async_write(stream_, response_, Done([self = shared_from_this()](auto error, size_t) {
-                              if (!error && self->response_.keep_alive()) self->read();
-                          }));
+        if (!answer.file.empty()) return sendFile(answer.file, version, keepAlive);
+        send(static_cast<http::status>(answer.status), version, keepAlive, std::move(answer.body));
+    }
+
+    void send(http::status status, unsigned version, bool keepAlive, std::string body = {}) {
+        http::response<http::string_body> response{status, version, std::move(body)};
+        response.keep_alive(keepAlive);
+        response.prepare_payload();
+        write(std::move(response));
+    }
+
+    // From the disk, a piece at a time.
+    void sendFile(const std::filesystem::path& file, unsigned version, bool keepAlive) {
+        http::response<http::file_body> response{http::status::ok, version};
+        beast::error_code error;
+        response.body().open(file.c_str(), beast::file_mode::scan, error);
+        if (error) return send(http::status::not_found, version, keepAlive);
+        response.keep_alive(keepAlive);
+        response.prepare_payload();
+        write(std::move(response));
+    }
+
+    void refuse(http::status status) {
+        inbox_.clear();
+        inbox_.shrink_to_fit();
+        parser_.reset();
+        send(status, 11, false);
+    }
+
+    template <class Body>
+    void write(http::response<Body> response) {
+        writeSome(std::make_shared<Outgoing<Body>>(std::move(response)));
+    }
+
+    // The deadline starts again with each piece that the client takes.
+    template <class Body>
+    void writeSome(std::shared_ptr<Outgoing<Body>> outgoing) {
+        stream_.expires_after(limits_.stalledReader);
+        http::async_write_some(stream_, outgoing->serializer,
+                               Done([self = shared_from_this(), outgoing](auto error, size_t) {
+                                   if (error) return;
+                                   if (!outgoing->serializer.is_done()) return self->writeSome(outgoing);
+                                   if (outgoing->message.keep_alive()) return self->read();
+                                   self->close();
+                               }));
+    }
+
+    // Reads on for a moment, so that a client still sending sees the answer rather than a reset.
+    void close() {
+        beast::error_code ignored;
+        stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        stream_.expires_after(kLingerOnClose);
+        discard();
+    }
+
+    void discard() {
+        inbox_.clear();
+        stream_.async_read_some(inbox_.prepare(4096), Done([self = shared_from_this()](auto error, size_t) {
+                                    if (!error) self->discard();
+                                }));
     }
 
     Server& server_;
     Hashers& hashers_;
+    const ConnectionLimits& limits_;
     beast::tcp_stream stream_;
+    Admission admission_;
     beast::flat_buffer inbox_;
-    std::optional<http::request_parser<http::empty_body>> parser_;
-    http::response<http::string_body> response_;
+    std::optional<HeadParser> parser_;
 };
 
 tcp::endpoint endpointOf(asio::io_context& context, const std::string& where) {
@@ -138,16 +323,31 @@ tcp::endpoint endpointOf(asio::io_context& context, const std::string& where) {
     return *tcp::resolver(context).resolve(url.host, url.port).begin();
 }
 
+// Each connection may hold a socket and a file open, and the program needs some files of its own.
+ConnectionLimits withinOpenFiles(ConnectionLimits limits) {
+    constexpr rlim_t kOwnFiles = 64;
+    if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY)
+        limits.inAll =
+            std::min<size_t>(limits.inAll, files.rlim_cur > 2 * kOwnFiles ? (files.rlim_cur - kOwnFiles) / 2 : 1);
+    return limits;
+}
+
 }  // namespace
 
 struct Listener::State {
-    State(Server& server, const std::string& where) : server(server), acceptor(context, endpointOf(context, where)) {}
+    State(Server& server, const std::string& where, const ConnectionLimits& limits)
+        : server(server), limits(withinOpenFiles(limits)), acceptor(context, endpointOf(context, where)) {}
 
     void accept() {
         acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
             if (!error) {
                 socket.set_option(tcp::no_delay(true), error);
-                std::make_shared<WebConnection>(server, hashers, std::move(socket))->read();
+                const auto from = socket.remote_endpoint(error);
+                if (auto admission = error ? std::nullopt : doorkeeper.admit(from.address()))
+                    std::make_shared<WebConnection>(server, hashers, limits, std::move(socket), std::move(*admission))
+                        ->read();
+                else
+                    turnAway(std::move(socket));
                 return accept();
             }
             pause.expires_after(kPauseAfterFailedAccept);
@@ -156,6 +356,9 @@ struct Listener::State {
     }
 
     Server& server;
+    const ConnectionLimits limits;
+    // Outlives the connections, which end with the context.
+    Doorkeeper doorkeeper{limits};
     asio::io_context context;
     tcp::acceptor acceptor;
     asio::steady_timer pause{context};
@@ -164,7 +367,8 @@ struct Listener::State {
     Hashers hashers{[this](std::function<void()> work) { asio::post(context, [work] { shielded(work); }); }};
 };
 
-Listener::Listener(Server& server, const std::string& where) : state_(std::make_unique<State>(server, where)) {
+Listener::Listener(Server& server, const std::string& where, ConnectionLimits limits)
+    : state_(std::make_unique<State>(server, where, limits)) {
     state_->accept();
 }
 
@@ -177,7 +381,15 @@ std::string Listener::address() const {
 }
 
 void Listener::run() {
-    state_->context.run();
+    for (;;) {
+        try {
+            return static_cast<void>(state_->context.run());
+        } catch (const std::exception& error) {
+            logFault("A connection failed and was closed: {}\n{}", error.what(), lastThrowTrace());
+        } catch (...) {
+            logFault("A connection failed and was closed\n{}", lastThrowTrace());
+        }
+    }
 }
 
 void Listener::stop() {

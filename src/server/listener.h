@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,17 +9,26 @@ namespace tess::server {
 
 class Server;
 
+// How many connections the server keeps open, and how long it waits for a client that has stopped reading.
+struct ConnectionLimits {
+    // A connection past either, chat included, is answered with status 503 and closed.
+    size_t inAll = 2000, fromOneAddress = 256;
+    // Longer without a byte of an answer taken, and the connection is closed.
+    std::chrono::milliseconds stalledReader{10'000};
+};
+
 // Puts a server on one TCP port, for HTTP and WebSocket alike.
 class Listener {
 public:
     // "address:port"; port 0 takes any free one. Throws when it cannot listen there.
-    Listener(Server& server, const std::string& where);
+    Listener(Server& server, const std::string& where, ConnectionLimits limits = {});
     ~Listener();
 
     // The "address:port" that it got.
     std::string address() const;
 
-    // Serves on the calling thread until stop(), which any thread may call.
+    // Serves on the calling thread until stop(), which any thread may call. Whatever a connection throws ends that
+    // connection only, and is logged.
     void run();
     void stop();
     // Lets Ctrl-C and a termination signal stop it.

@@ -103,8 +103,7 @@ WebAnswer Server::answer(const WebRequest& request) {
 WebAnswer Server::serveUpdateFile(const std::string& path) const {
     const fs::path file = settings_.updateFolder / path;
     if (!isPlainRelativePath(path) || !liesIn(file, settings_.updateFolder)) return {kNotFound};
-    auto bytes = readFile(file);
-    return bytes ? WebAnswer{.body = std::move(*bytes)} : WebAnswer{kNotFound};
+    return {.file = file};
 }
 
 struct Server::Hashing {
@@ -159,9 +158,9 @@ WebAnswer Server::answerGame(std::string_view query, const WebRequest& request) 
         return stamped(replyOf(*handler, params, request));
 
     const Sending sending{params["uuid"].text(), md5Hex(fields["id"] + " " + fields["params"])};
-    if (const auto reply = keptReply(database_, sending)) return stamped(*reply);
+    if (const auto reply = keptReply(database_, sending, now())) return stamped(*reply);
     const Value reply = replyOf(*handler, params, request);
-    shielded([&] { keepReply(database_, sending, reply); });
+    shielded([&] { keepReply(database_, sending, reply, now()); });
     return stamped(reply);
 }
 
@@ -177,20 +176,36 @@ bool Server::isSigned(const Handler* handler, const Signature& signature, const 
 Value Server::replyOf(const Handler& handler, const Value& params, const WebRequest& request) {
     Call call(world(), now(), handler.signature == Signed::ByAccount ? params["uuid"].text() : "", params, request.host,
               request.from);
+    const int64_t changedBefore = database_.allChangedRows();
     try {
         transact(call, [&](Call&) {
             if (Value data = handler.answer(call); data.present()) call.set("data", std::move(data));
         });
+        if (database_.allChangedRows() > changedBefore) noteStored();
         return call.reply();
     } catch (Refusal& refused) {
         return refused.fields.set("code", refused.code);
+    } catch (const DamagedRecord& damaged) {
+        logFaultOnce("{}", damaged.what());
+        return refusal("Err_Sys");
     } catch (const DatabaseError& error) {
-        logFaultOnce("The server cannot store the world: {}", error.what());
+        noteNotStored(error);
         return refusal("Err_Sys");
     } catch (const std::exception& error) {
         logFault("The server failed at {}: {}\n{}", handler.act, error.what(), lastThrowTrace());
         return refusal("Err_Sys");
     }
+}
+
+// A full disk is one line when it begins and one when it ends, however many requests fail meanwhile.
+void Server::noteNotStored(const DatabaseError& error) {
+    if (!cannotStore_) logFault("The server cannot store the world: {}", error.what());
+    cannotStore_ = true;
+}
+
+void Server::noteStored() {
+    if (cannotStore_) logInfo("The server can store the world again.");
+    cannotStore_ = false;
 }
 
 void Server::actAs(const std::string& uuid, const std::function<void(Call&)>& work) {

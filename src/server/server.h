@@ -14,7 +14,7 @@ struct Handler;
 // Where on its one port the server answers what.
 constexpr std::string_view kGamePath = "/game", kUpdatePath = "/update/", kChatPath = "/chat";
 
-// Longer requests and chat frames are not read.
+// Longer request lines and chat frames are not read.
 constexpr size_t kLargestRequest = 256 << 10, kLargestChatFrame = 8 << 10;
 
 struct WebRequest {
@@ -28,6 +28,8 @@ struct WebRequest {
 struct WebAnswer {
     int status = 200;
     std::string body;
+    // When there is one, the body is this file, to be read as it goes out.
+    std::filesystem::path file;
 };
 
 // The login, game, update and chat server, without any socket. For one thread at a time.
@@ -63,6 +65,8 @@ private:
     bool isSigned(const Handler* handler, const Signature& signature, const Value& params) const;
     Value replyOf(const Handler& handler, const Value& params, const WebRequest& request);
     void transact(Call& call, const std::function<void(Call&)>& work);
+    void noteNotStored(const DatabaseError& error);
+    void noteStored();
     Call::World world() { return {database_, accounts_, dice_, settings_}; }
 
     FolderLock lock_;
@@ -70,6 +74,7 @@ private:
     Database database_;
     TableStore tables_;
     Random dice_;
+    bool cannotStore_ = false;
     Accounts accounts_{database_, settings_};
     ChatRoom chat_{*this};
 };

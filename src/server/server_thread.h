@@ -11,9 +11,9 @@ namespace tess::server {
 class ServerThread {
 public:
     // Without a port it takes any free one.
-    explicit ServerThread(Settings settings, int port = 0)
+    explicit ServerThread(Settings settings, int port = 0, ConnectionLimits limits = {})
         : server_(std::move(settings)),
-          listener_(server_, "127.0.0.1:" + std::to_string(port)),
+          listener_(server_, "127.0.0.1:" + std::to_string(port), limits),
           address_(listener_.address()),
           thread_([this] { listener_.run(); }) {}
     ~ServerThread() {

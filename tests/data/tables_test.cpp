@@ -142,6 +142,22 @@ TEST(Texts, FormattingIsSafeWithAnyTextAndArguments) {
     for (const auto& [text, arguments, filled] : cases) EXPECT_EQ(formatText(text, arguments), filled);
 }
 
+TEST(Texts, AWordAgreesWithTheCountBeforeIt) {
+    const std::tuple<const char*, std::vector<Value>, const char*> cases[] = {
+        {"%d %{mile|miles}", {1}, "1 mile"},
+        {"%d %{mile|miles}", {0}, "0 miles"},
+        {"%d %{mile|miles}", {11}, "11 miles"},
+        {"%.1f %{mile|miles}", {1}, "1.0 miles"},
+        {"%+d %{degree|degrees}, %s %{star|stars}", {1, "-1"}, "+1 degree, -1 star"},
+        {" %{mile|miles}", {1}, " mile"},
+        {"%s: %d %{hero|heroes}", {"Team", 1}, "Team: 1 hero"},
+        {"%d %d %{one|more}", {1}, "1 %d more"},
+        {"%{|s} %{mile} %{a|b|c} %{a%d|b}", {1}, " %{mile} %{a|b|c} %{a1|b}"},
+    };
+    for (const auto& [text, arguments, filled] : cases) EXPECT_EQ(formatText(text, arguments), filled) << text;
+    EXPECT_EQ(placeholderKinds("%s by %d %{degree|degrees}"), "sd");
+}
+
 TEST(Tables, EveryShippedTableLoads) {
     TestTables shipped;
     for (const std::string& table : AllDBdata()) EXPECT_TRUE(LoadDBFile(table)) << table;

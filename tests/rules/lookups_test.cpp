@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/constants/hero_tasks.h"
+#include "data/tables.h"
 #include "rules/lookups/figures.h"
 #include "rules/lookups/items.h"
 #include "rules/lookups/progress.h"
@@ -34,6 +35,12 @@ TEST(Lookups, Figures) {
     EXPECT_THAT((std::array{GetUpCostGold("", 1), GetUpCostGold("R", 1), GetUpCostGold("R", 2)}), ElementsAre(4, 9, 0));
     EXPECT_THAT((std::array{GetMaxSummonNumber(0), GetMaxSummonNumber(100), GetMaxSummonNumber(1)}),
                 ElementsAre(2, 3, 0));
+}
+
+TEST(Lookups, AHeroQualityGivenAsTheNumberFourIsR) {
+    TestTables tables({{"Heros", "{heroId=1,quality=4}, {heroId=2,quality='SR'}, {heroId=3}"}});
+    const std::pair<int, const char*> cases[] = {{1, "R"}, {2, "SR"}, {3, "N"}};
+    for (const auto& [heroId, quality] : cases) EXPECT_EQ(findRow<HeroRow>(heroId)->quality, quality) << heroId;
 }
 
 TEST(Lookups, RecipesAreSortedAndKeyOrderStopsAtAGap) {

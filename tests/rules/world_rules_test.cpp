@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/texts.h"
 #include "rules/animation_names.h"
 #include "rules/banned_words.h"
 #include "rules/distances.h"
@@ -8,6 +9,7 @@
 #include "rules/rows/town_rows.h"
 #include "rules/travel.h"
 #include "rules/walking_areas.h"
+#include "rules/world_names.h"
 #include "tests/support/tables.h"
 
 namespace tess {
@@ -62,6 +64,17 @@ TEST(Travel, RingsSetCostAndPace) {
     EXPECT_EQ(GetRandomPathType(-1), _PATH_TYPE_BEZIER_RIGHT3);
 }
 
+TEST(Travel, OneMileIsNoMiles) {
+    TestTables shipped;
+    const std::tuple<const char*, double, const char*> cases[] = {
+        {"en", 30, "east, 1 mile"}, {"en", 31, "east, 2 miles"}, {"cn", 30, "东方1里"}, {"cn", 31, "东方2里"}};
+    for (const auto& [language, distance, way] : cases) {
+        setGameLanguage(language);
+        EXPECT_EQ(wayText(0, distance), way);
+    }
+    setGameLanguage("cn");
+}
+
 TEST(Travel, TheShippedRingsCoverTheMapForEveryTeamLevel) {
     TestTables shipped;
     for (double distance = 0; distance < getMapDistance({}, {6144, 4096}); distance += 50) {
@@ -97,6 +110,21 @@ TEST(Names, EveryFlavourTextIsShipped) {
     std::set<std::string> texts;
     for (int i = 0; i < 300; ++i) texts.insert({GetHelpTxt(), GetStrongMonsterTitle(), GetRewardInfoTxt(i)});
     EXPECT_EQ(texts.size(), 13 + 4 + 5);
+}
+
+TEST(WorldNames, AreReadInTheGamesLanguageAndKeepTheirNumber) {
+    TestTables shipped;
+    const std::pair<const char*, const char*> cases[] = {{"Name_Marigold", "金盏花"},
+                                                         {"Name_Lanternkeepers 2", "守灯会 2"},
+                                                         {"Marigold", "Marigold"},
+                                                         {"Name_Nobody", "Name_Nobody"},
+                                                         {"Name_Lanternkeepers x", "Name_Lanternkeepers x"},
+                                                         {"Name_Lanternkeepers ", "Name_Lanternkeepers "},
+                                                         {"name_Marigold", "name_Marigold"}};
+    for (const auto& [name, shown] : cases) EXPECT_EQ(shownName(name), shown) << name;
+    EXPECT_TRUE(isWorldName("name_anybody"));
+    EXPECT_FALSE(isWorldName("Nam"));
+    EXPECT_FALSE(isWorldName("Marigold"));
 }
 
 TEST(BannedWords, MatchLetterForLetter) {

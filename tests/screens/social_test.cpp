@@ -194,11 +194,36 @@ TEST_F(ChatTest, TheWindowKeepsTheNewestFiftyAndSurvivesBrokenRows) {
     steps("count Button_Help 0");
 }
 
+TEST(GuildHall, TheWorldsGuildAndItsPeopleGoByTheirNamesInThePlayersLanguage) {
+    drive::Playthrough play{{.language = "cn", .save = "veteran"}};
+    drive::runSteps(play,
+                    "wait 1.2\nbuilding townhouse\nexpect Text_GuildName 守灯会\ntap Panel_Sign\n"
+                    "expect Text_Leader_0 飞燕草夫人\ntap Button_Apply\nexpect ListView/Text_Name 哨笛儿");
+}
+
+// The brass corners of a window reach this far along its edges.
+constexpr double kBrassCornerReach = 87;
+
+TEST_F(ChatTest, NoEmoticonReachesUnderTheBrassCornersOfItsGrid) {
+    steps("tap Button_chat\ntap Button_Face");
+    const Node& grid = worldMap()->chatLayer->at("Panel_eps/Panel_bg");
+    const Rect window = grid.parent()->worldBounds();
+    const double inside = kBrassCornerReach - 0.5;
+    const Vec2 cornerTips[] = {{window.x + inside, window.y + inside},
+                               {window.right() - inside, window.y + inside},
+                               {window.x + inside, window.top() - inside},
+                               {window.right() - inside, window.top() - inside}};
+    for (const auto& child : grid.children()) {
+        const auto& emoticon = dynamic_cast<const Widget&>(*child);
+        for (const Vec2 tip : cornerTips) EXPECT_FALSE(emoticon.reaches(tip)) << emoticon.name();
+    }
+}
+
 TEST_F(ChatTest, AHeroIsLentOnceAndRewarded) {
     std::string borrower;
     int playerGateId = 0;
     play.onServer([&](server::Call& call) {
-        server::Player& quill = *call.loaded<server::Players>().findByName("Quill");
+        server::Player& quill = *call.loaded<server::Players>().findByName("Name_Quill");
         borrower = quill.uuid();
         playerGateId = quill.addGate(301).playerGateId;
     });

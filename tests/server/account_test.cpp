@@ -156,7 +156,7 @@ TEST_F(ServerTest, ServesNoFileOutsideTheUpdateFolder) {
     std::ofstream(settings.updateFolder / "res/a b.txt") << "hello";
     fs::create_symlink(folder.path() / "secret", settings.updateFolder / "link");
 
-    EXPECT_EQ(server().answer({.target = "/update/res/a%20b.txt"}).body, "hello");
+    EXPECT_EQ(readFile(server().answer({.target = "/update/res/a%20b.txt"}).file), "hello");
     for (const std::string& path : std::vector<std::string>{"../secret", "%2e%2e/secret", "res/../../secret", "link",
                                                             "res", "", "res/a%20b.txt%00", folder.path() / "secret"})
         EXPECT_EQ(server().answer({.target = "/update/" + path}).status, 404) << path;

@@ -94,16 +94,41 @@ TEST_F(Durability, EachCommitIsFlushedToTheDisk) {
     edit(ann, [](Call& call) { EXPECT_EQ(call.db().first("PRAGMA synchronous")->front().whole(), kFull); });
 }
 
-TEST_F(Durability, AFullDiskRefusesInOneLineAndPlayGoesOnOnceThereIsRoom) {
+TEST_F(Durability, EachFullDiskIsOneLineWhenItBeginsAndOneWhenItEnds) {
+    std::vector<std::string> lines;
+    setLogSink(
+        [&](std::string_view line, bool fault) { lines.push_back(fmt::format("{}{}", fault ? "FAULT: " : "", line)); });
     int acknowledged = 0;
-    {
-        const FullDisk full(file_size(folder.path() / "server.db-wal") + 50'000);
-        for (int tries = 0; tries < 30; ++tries) acknowledged += earnOne();
+    for (int episode = 0; episode < 2; ++episode) {
+        {
+            const FullDisk full(file_size(folder.path() / "server.db-wal") + 50'000);
+            for (int tries = 0; tries < 30; ++tries) acknowledged += earnOne();
+            EXPECT_EQ(send(ann, "Account", "playerInfo")["code"], "success") << "reading needs no room";
+            EXPECT_FALSE(earnOne());
+        }
+        EXPECT_TRUE(earnOne());
+        ++acknowledged;
+        EXPECT_TRUE(earnOne());
+        ++acknowledged;
     }
-    EXPECT_THAT(acknowledged, testing::AllOf(testing::Gt(0), testing::Lt(30)));
-    EXPECT_THAT(takeFaults(), testing::ElementsAre(testing::MatchesRegex("The server cannot store the world[^\n]*")));
-    EXPECT_TRUE(earnOne());
-    EXPECT_EQ(storedEarnings(), acknowledged + 1);
+    setLogSink({});
+    std::erase_if(lines, [](const std::string& line) { return line.find("store the world") == std::string::npos; });
+    const auto began = testing::StartsWith("FAULT: The server cannot store the world: ");
+    const auto ended = "The server can store the world again.";
+    EXPECT_THAT(lines, testing::ElementsAre(began, ended, began, ended));
+    EXPECT_THAT(takeFaults(), testing::SizeIs(2));
+    EXPECT_THAT(acknowledged, testing::Gt(4));
+    EXPECT_EQ(storedEarnings(), acknowledged);
+}
+
+TEST_F(Durability, ADamagedRoleIsNamedOnceAndLeftAsItIs) {
+    edit({}, [&](Call& call) { call.db().run("UPDATE players SET state = '{\"lev' WHERE uuid = ?", ann.uuid); });
+    for (int tries = 0; tries < 3; ++tries) EXPECT_FALSE(earnOne());
+    EXPECT_THAT(takeFaults(), testing::ElementsAre(fmt::format(
+                                  "The stored role of {} is damaged, and the server cannot read it", ann.uuid)));
+    edit({}, [&](Call& call) {
+        EXPECT_EQ(call.db().first("SELECT state FROM players WHERE uuid = ?", ann.uuid)->front().text(), "{\"lev");
+    });
 }
 
 }  // namespace

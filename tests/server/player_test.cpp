@@ -54,10 +54,14 @@ TEST_F(PlayerTest, ANewRoleStandsAtTheStartOfTheTutorial) {
 
 TEST_F(PlayerTest, AnAccountHasOneRoleUnderAFitName) {
     const Login guest = newGuest();
-    const std::pair<std::string, const char*> cases[] = {
-        {"aNN", "Err_nickname_create_already"}, {" Ann ", "Err_nickname_create_already"},
-        {"  ", "Err_nickname_invalid"},         {"a|b", "Err_nickname_invalid"},
-        {"a\nb", "Err_nickname_invalid"},       {std::string(21, 'x'), "Err_nickname_invalid"}};
+    const std::pair<std::string, const char*> cases[] = {{"aNN", "Err_nickname_create_already"},
+                                                         {" Ann ", "Err_nickname_create_already"},
+                                                         {"  ", "Err_nickname_invalid"},
+                                                         {"a|b", "Err_nickname_invalid"},
+                                                         {"a\nb", "Err_nickname_invalid"},
+                                                         {std::string(21, 'x'), "Err_nickname_invalid"},
+                                                         {"Name_Marigold", "Err_nickname_invalid"},
+                                                         {" name_sable", "Err_nickname_invalid"}};
     for (const auto& [name, code] : cases) {
         EXPECT_EQ(send(guest, "Account", "playerCreate", {{"nickname", name}})["code"], code) << name;
     }
@@ -99,6 +103,7 @@ TEST_F(PlayerTest, RenamingIsChargedOnlyWhenItHappens) {
 
     EXPECT_EQ(rename("Bob")["isSame"], true);
     EXPECT_EQ(rename("Ann")["isSame"], true);
+    EXPECT_EQ(rename("Name_Quill")["code"], "Err_nickname_invalid");
     EXPECT_EQ(rename("Annie")["code"], "success");
     EXPECT_EQ(count(kCoinId), 0);
     EXPECT_EQ(rename("Anna")["code"], "Err_NotEnoughCoin");

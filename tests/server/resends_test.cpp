@@ -31,5 +31,18 @@ TEST_F(ResendsTest, ARequestIsCarriedOutOnceHoweverOftenItIsSent) {
     EXPECT_EQ(buy(bob, "a"), held);
 }
 
+TEST_F(ResendsTest, AReplyIsKeptForAsLongAsAResendCanCome) {
+    const Login ann = newPlayer("Ann");
+    const int held = buy(ann, "a");
+    pass(9 * 60);
+    EXPECT_EQ(buy(ann, "a"), held) << "the client's last resend comes within minutes";
+    EXPECT_EQ(buy(ann, "b"), held + 1);
+    pass(11 * 60);
+    EXPECT_EQ(buy(ann, "c"), held + 2);
+    int64_t kept = 0;
+    edit({}, [&](Call& call) { kept = std::ssize(call.db().rows("SELECT * FROM temp.replies")); });
+    EXPECT_EQ(kept, 1) << "the older replies are gone";
+}
+
 }  // namespace
 }  // namespace tess::server

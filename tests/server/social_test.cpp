@@ -1,14 +1,25 @@
+#include "base/locations.h"
+#include "rules/rows/gate_rows.h"
 #include "server/guilds.h"
 #include "server/help.h"
 #include "server/mailbox.h"
+#include "server/player/players.h"
 #include "tests/support/test_server.h"
 
 namespace tess::server {
 namespace {
 
+// A deaf line reads nothing, so that all that it was sent stays queued.
 struct Line : ChatLine {
-    void send(std::string text) override { frames.push_back(std::move(text)); }
+    void send(std::string text) override {
+        if (deaf) queued += text.size();
+        frames.push_back(std::move(text));
+    }
+    size_t backlog() const override { return queued; }
+    void cut() override { isCut = true; }
     std::vector<std::string> frames;
+    bool deaf = false, isCut = false;
+    size_t queued = 0;
 };
 
 struct SocialTest : ServerTest {
@@ -89,12 +100,131 @@ TEST_F(SocialTest, ForgedAndMalformedFramesAreDropped) {
              frame(bob, "unknown", "hello"),
              std::string(4000, '['),
              std::string("{\"typeStr\":\"\xff"),
+             frame(bob, chat::kTalk, ""),
+             frame(bob, chat::kTalk, ann.uuid + "|*", ChatChannel::Private),
+             frame(bob, chat::kTalk, {}),
          }) {
+        pass(1);
         server().chat().received(bob.line, forged);
         EXPECT_EQ(hearers(), "") << forged.substr(0, 200);
     }
     say(cat, chat::kTalk, "hello");
     EXPECT_TRUE(stranger.frames.empty());
+}
+
+TEST_F(SocialTest, ACallForHelpGoesOutOnlyAsTheGameWritesIt) {
+    int boss = 0, nest = 0;
+    edit(ann, [&](Call& call) {
+        boss = call.player().addGate(301).playerGateId;
+        nest = call.player().addGate(101).playerGateId;
+    });
+    const int soldier = findRow<GateRow>(301)->monsters.front().id;
+    const auto call = [&](int gate, const std::string& markup, int soldierId) {
+        return chatPayload({gate, markup, soldierId});
+    };
+    for (const auto& [kind, payload, hearers] : std::vector<std::tuple<const char*, std::string, std::string>>{
+             {chat::kBossCall, call(boss, "Help! |ff0000# Grub| ", soldier), "ABC"},
+             {chat::kBossCall, "-5|*<b>|*99999999999", ""},
+             {chat::kBossCall, call(boss, "Help!", soldier + 1), ""},
+             {chat::kBossCall, call(nest, "Help!", soldier), ""},
+             {chat::kBossCall, call(boss + nest, "Help!", soldier), ""},
+             {chat::kBossCall, call(boss, "", soldier), ""},
+             {chat::kBossCall, call(boss, "Help!", soldier) + "|*1", ""},
+             {chat::kFurnaceCall, "My furnace is at 20\u00b0.", "ABC"},
+             {chat::kFurnaceCall, "", ""},
+             {chat::kFurnaceCall, "hot|*7", ""},
+         }) {
+        pass(1);
+        say(ann, kind, payload);
+        EXPECT_EQ(this->hearers(), hearers) << payload;
+    }
+    // Only the one who faces the boss calls for help with it.
+    say(bob, chat::kBossCall, call(boss, "Help!", soldier));
+    EXPECT_EQ(hearers(), "");
+}
+
+TEST_F(SocialTest, ATalkerIsHeldToARateAndCutOffWhoKeepsOnPastIt) {
+    // The game's own pace: world talk every ten seconds, a private line every second.
+    for (int call = 0; call < 12; ++call) {
+        pass(10);
+        say(ann, chat::kTalk, "hello");
+        ASSERT_EQ(hearers(), "ABC");
+    }
+    for (int second = 0; second < 60; ++second) {
+        pass(1);
+        say(ann, chat::kTalk, bob.uuid + "|*psst", ChatChannel::Private);
+        ASSERT_EQ(hearers(), "B");
+    }
+
+    pass(kChatBurst);
+    for (int frame = 0; frame < kChatBurst; ++frame) say(ann, chat::kTalk, "hello");
+    EXPECT_EQ(hearers().size(), 3 * kChatBurst);
+    say(ann, chat::kTalk, "too fast");
+    EXPECT_EQ(hearers(), "");
+    // What was dropped is owed.
+    pass(1);
+    say(ann, chat::kTalk, "hello");
+    EXPECT_EQ(hearers(), "");
+    pass(2);
+    say(ann, chat::kTalk, "hello");
+    EXPECT_EQ(hearers(), "ABC");
+
+    for (int frame = 1; frame < kChatOverdraft; ++frame) say(ann, chat::kTalk, "flood");
+    EXPECT_FALSE(ann.line.isCut);
+    say(ann, chat::kTalk, "flood");
+    EXPECT_TRUE(ann.line.isCut);
+    pass(100);
+    say(ann, chat::kTalk, "hello");
+    EXPECT_EQ(hearers(), "");
+
+    // Another line of the same account shares its allowance, but it can always log in.
+    Line again;
+    open(again, ann.uuid, requestToken(server().appKey(), ann.token, now));
+    server().chat().received(again, frame(ann, chat::kLogin, {}));
+    EXPECT_THAT(again.frames, testing::ElementsAre("success"));
+}
+
+TEST_F(SocialTest, ListenersThatDoNotReadAreCutOffTheSlowestFirst) {
+    const std::string words(400, 'w');
+    std::deque<Line> deaf;
+    const auto join = [&](size_t count) {
+        for (size_t index = 0; index < count; ++index) {
+            Line& line = deaf.emplace_back();
+            line.deaf = true;
+            open(line, cat.uuid, requestToken(server().appKey(), cat.token, now));
+            server().chat().received(line, frame(cat, chat::kLogin, {}));
+        }
+    };
+    const auto talk = [&](size_t bytesEach) {
+        while (deaf.back().queued < bytesEach && !deaf.back().isCut) {
+            pass(1);
+            say(ann, chat::kTalk, words);
+            hearers();
+            for (Line& line : deaf) line.frames.clear();
+        }
+    };
+    const auto cut = [&](size_t from, size_t to) {
+        return std::count_if(deaf.begin() + from, deaf.begin() + to, [](const Line& line) { return line.isCut; });
+    };
+
+    join(1);
+    talk(kLongestChatBacklog + 1);
+    EXPECT_TRUE(deaf.back().isCut);
+    EXPECT_LE(deaf.back().queued, kLongestChatBacklog + 1024);
+    EXPECT_FALSE(ann.line.isCut || bob.line.isCut);
+
+    // Each of these holds less than its share, but together more than all may.
+    join(400);
+    talk(kChatBacklogOfAll / 400 - 1024);
+    EXPECT_EQ(cut(1, 401), 0);
+    join(100);
+    talk(4096);
+    size_t held = 0;
+    for (const Line& line : deaf) held += line.isCut ? 0 : line.queued;
+    EXPECT_LE(held, kChatBacklogOfAll);
+    EXPECT_GT(cut(1, 401), 0);
+    EXPECT_EQ(cut(401, 501), 0);
+    EXPECT_FALSE(ann.line.isCut || bob.line.isCut);
 }
 
 TEST_F(SocialTest, AnOrderIsFilledOnceOnItsTermsAndAnnouncedOnce) {
@@ -170,8 +300,38 @@ TEST_F(GuildsTest, AFullStarterGuildGetsASecondChapter) {
     Login last;
     for (int role = 0; role < kGuildCapacity; ++role) last = newPlayer(fmt::format("Warden {}", role));
     const Value guild = dataOf(last, "Guilds", "getMyGuildInfo", {{"guildId", 2}});
-    EXPECT_EQ(guild["guildName"], "Lanternkeepers 2");
+    EXPECT_EQ(guild["guildName"], "Name_Lanternkeepers 2");
     EXPECT_EQ(guild["members"], 4);
+}
+
+TEST_F(GuildsTest, AnOlderWorldsNeighboursAndGuildTakeTheirNamesInEveryLanguage) {
+    const TemporaryFolder folder;
+    settings.dataFolder = folder.path();
+    settings.plantSeeds = true;
+    const Login ann = newPlayer("Ann");
+    // As a world made before the names were keys stood: English names, and the renaming not yet planted.
+    const auto rename = [&](const char* from, const char* to) {
+        edit(ann, [&](Call& call) {
+            Players& players = call.loaded<Players>();
+            ASSERT_TRUE(players.rename(*players.findByName(from), to));
+        });
+    };
+    rename("Name_LadyLarkspur", "Lady Larkspur");
+    rename("Name_Sable", "Sable (the old)");
+    const Login sable = newPlayer("Sable");
+    edit(ann, [](Call& call) {
+        call.db().run("UPDATE guilds SET guildName = 'Lanternkeepers', founderName = 'Lady Larkspur'");
+        call.db().run("DELETE FROM planted_seeds WHERE name LIKE '% named in every language'");
+    });
+    restart();
+    for (const Login* login : {&ann, &sable}) server().accounts().logIn(login->uuid, login->token);
+
+    const Value guild = dataOf(ann, "Guilds", "getMyGuildInfo", {{"guildId", 1}});
+    EXPECT_EQ(guild["guildName"], "Name_Lanternkeepers");
+    EXPECT_EQ(guild["nowGuilder"], "Name_LadyLarkspur");
+    EXPECT_EQ(guild["firstGuilder"], "Name_LadyLarkspur");
+    EXPECT_EQ(dataOf(sable, "Account", "playerInfo")["playerDB"]["nickName"], "Sable");
+    restart();
 }
 
 }  // namespace

@@ -86,8 +86,11 @@ FormulaValues State::getValues() const {
     return values;
 }
 
+// A formula that divides by zero gives 0, as one that does not parse does, so that it cannot carry an infinity
+// into the carrier's attributes or its duration.
 double State::evaluate(const Value& formula) const {
-    return formula.isText() ? GetStateStr(formula, getValues()) : formula.number();
+    const double value = formula.isText() ? GetStateStr(formula, getValues()) : formula.number();
+    return std::isfinite(value) ? value : 0;
 }
 
 // --- Time ---

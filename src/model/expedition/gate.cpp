@@ -6,6 +6,7 @@
 #include "model/figure/character.h"
 #include "model/player/user.h"
 #include "rules/rows/story_row.h"
+#include "rules/world_names.h"
 
 namespace tess {
 
@@ -28,7 +29,7 @@ _gate::_gate(const GateRow& row, const Value& record) : GateRow(row) {
 }
 
 std::string _gate::getGateName() const {
-    return isEnemyCastleGate() ? L("Txt_pvp_name", tpName) : gateName;
+    return isEnemyCastleGate() ? L("Txt_pvp_name", shownName(tpName)) : gateName;
 }
 
 bool _gate::userIsLeader() const {

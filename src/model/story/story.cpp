@@ -1,5 +1,7 @@
 #include "model/story/story.h"
 
+#include <fmt/format.h>
+
 #include "core/clock.h"
 #include "core/events.h"
 #include "core/sound.h"
@@ -28,6 +30,10 @@ void setPlayingStoryId(int storyId) {
 _story::_story(int storyId, Value drop)
     : row(findRowOrBlank<StoryRow>(storyId)), storyId_(storyId), drop_(std::move(drop)) {
     for (const StoryActRow& act : actsOfStory(storyId)) acts_.emplace(act.storyActIndex, make<_storyAct>(act));
+}
+
+std::string _story::getNpcHeadImg() const {
+    return row->npcHeadImg > 0 ? fmt::format("HeroHeadIcon/{}.png", row->npcHeadImg) : "";
 }
 
 void _story::setStart() {

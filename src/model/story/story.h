@@ -21,6 +21,14 @@ public:
     bool canBeJumped() const { return row->canJump; }
     bool isNeedReShow() const { return row->willClientRepeat; }
 
+    // --- Its event on the map ---
+
+    // "HeroHeadIcon/7.png", or "" when it names no head.
+    std::string getNpcHeadImg() const;
+    const std::string& getNpcName() const { return row->npcName; }
+    const std::string& getDescription() const { return row->storyDescription; }
+    bool needShowDialog() const { return row->needDialog; }
+
     // --- Its course ---
 
     bool isNotStart() const { return state_ == STORY_STATE_NOT_START; }

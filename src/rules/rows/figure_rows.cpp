@@ -30,9 +30,12 @@ SummonShares SummonShares::from(const Value& list) {
 }
 
 HeroRow HeroRow::from(const Value& row) {
+    // Some rows give the quality as a number, and 4 stands for R.
+    constexpr double kNumberForR = 4;
     HeroRow hero;
     readSharedColumns(row, hero);
     readColumns(row, hero, hero.likes);
+    if (row["quality"] == Value(kNumberForR)) hero.quality = std::string("R");
     return hero;
 }
 

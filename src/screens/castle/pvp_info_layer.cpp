@@ -10,6 +10,7 @@
 #include "panels/item_cells.h"
 #include "rules/levels.h"
 #include "rules/records/stage_content.h"
+#include "rules/world_names.h"
 #include "screens/castle/match_layer.h"
 #include "widgets/buttons.h"
 
@@ -34,7 +35,7 @@ void showWinDrop(ListView& list, const RewardPreview& winDrop) {
 
 void showContender(Node& panel, const RivalRecord::Owner& player, int heroCount) {
     setHeroHeadNode(*createCharacter({.heroId = player.headImg}), panel.at("Node_Head"));
-    panel.at<Text>("Text_Name").setText(player.nickName);
+    panel.at<Text>("Text_Name").setText(shownName(player.nickName));
     panel.at<Text>("Text_Level").setText(std::to_string(GetExpLevel(LEVELTYPE_TEAM, player.exp)));
     panel.at<Text>("Text_HeroNum").setText(std::to_string(heroCount));
 }

@@ -56,7 +56,7 @@ void showJourney(Node& popup, const ExploreResult& result) {
     std::optional<double> seconds;
     if (cutShort) seconds = std::ceil(result.nowDis[0]);
     popup.at<Text>("Text_max_dislv_v").setText(partOf(result.nowDisLv, result.maxDisLv));
-    popup.at<Text>("Text_dis_v").setText(std::to_string(miles) + L("Txt_mile"));
+    popup.at<Text>("Text_dis_v").setText(milesText(miles));
     popup.at<Text>("Text_cost_time_v")
         .setText(partOf(seconds, result.totoalTime.value_or(kUnknownJourneySeconds)) + L("Txt_Second"));
 }

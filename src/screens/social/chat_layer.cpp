@@ -15,6 +15,7 @@
 #include "panels/item_cells.h"
 #include "panels/player_card.h"
 #include "rules/rows/figure_rows.h"
+#include "rules/world_names.h"
 #include "screens/map/world_map_scene.h"
 #include "screens/social/chat_text.h"
 #include "screens/social/help_answers.h"
@@ -108,7 +109,7 @@ Ref<Node> ChatLayer::createRow(const ChatMessage& message) {
     const bool isOwn = message.aUUID == User->getUid();
     const auto row = createRowFor(list_, isOwn ? RES.ChatCellNodeMine : RES.ChatCellNode, "Panel_node");
     onClick(*row, [] {});
-    row->at<Text>("Text_name").setText(message.username);
+    row->at<Text>("Text_name").setText(shownName(message.username));
     showSenderHead(row->at("Panel_head"), message);
     onClick(*row, "Panel_head", [this, uuid = message.aUUID] {
         removeFromParent();

@@ -3,6 +3,7 @@
 #include "model/player/user.h"
 #include "rules/rows/item_rows.h"
 #include "rules/trades.h"
+#include "rules/world_names.h"
 #include "screens/buildings/alchimie_layer.h"
 #include "screens/buildings/exchange_popup.h"
 #include "screens/map/hub.h"
@@ -33,7 +34,7 @@ void showPrivateMessage(WorldMapScene& scene, const EventMessage& event) {
 void receiveGoods(WorldMapScene& scene, const EventMessage& event) {
     const auto filled = OrderFilled::read(event.id.text());
     if (!filled) return;
-    ShowSystemInfo(L("Txt_exchage_msg", filled->helperName));
+    ShowSystemInfo(L("Txt_exchage_msg", shownName(filled->helperName)));
     closeExchangePopup();
     scene.town->showMyExchangeGoods();
     if (findRow<ResourceRow>(filled->getId)) User->addResource(filled->getId, filled->getNum);
@@ -46,7 +47,7 @@ void receiveHeat(WorldMapScene& scene, const EventMessage& event) {
     User->setTemperature(std::clamp(before + heated->gain, 0.0, kHottestFurnace));
     User->setAlchemyBehelpLimit(User->getAlchemyBehelpLimit() + 1);
     if (scene.alchimieLayer) return scene.alchimieLayer->showTemperatureView(before);
-    ShowSystemInfo(L("Txt_player_behelp_up_v", heated->helperName, heated->gain));
+    ShowSystemInfo(L("Txt_player_behelp_up_v", shownName(heated->helperName), heated->gain));
 }
 
 const Routes routes({{EVENT_CHAT_MESS, showPublicMessage},

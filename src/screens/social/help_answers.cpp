@@ -17,6 +17,7 @@
 #include "panels/reward_chest.h"
 #include "rules/records/order_record.h"
 #include "rules/rows/gate_rows.h"
+#include "rules/world_names.h"
 #include "widgets/buttons.h"
 #include "widgets/notices.h"
 
@@ -51,7 +52,7 @@ void heatFurnace(const ChatMessage& call) {
         const int gain = reply.data()["upValue"].integer();
         sendChat(chat::kFurnaceHeated, FurnaceHeated{call.aUUID, user->getNickName(), gain}.write());
         user->setAlchemyhelpNum(call.aUUID);
-        ShowSystemInfo(L("Txt_help_player_up_v", call.username, gain));
+        ShowSystemInfo(L("Txt_help_player_up_v", shownName(call.username), gain));
     };
     SendServerMsg({"Player", "helpTargetUpAemperature", {{"aUUID", call.aUUID}}}, onReply, Blocking());
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/text_field.h"
 #include "model/player/user.h"
 #include "net/chat_client.h"
+#include "rules/world_names.h"
 #include "screens/social/chat_text.h"
 #include "screens/social/list_rows.h"
 #include "widgets/buttons.h"
@@ -51,7 +52,7 @@ void PrivateChatLayer::addLeftPlayerView(const Conversation& conversation) {
     const ChatMessage& first = conversation.datas.front();
     Widget& row = ListViewLeft.insertItem(0, createRowFor(ListViewLeft, RES.NodeChatPlayerCell, "Panel_node"));
     row.setName(conversation.uuid);
-    row.at<Text>("Text_name").setText(first.username);
+    row.at<Text>("Text_name").setText(shownName(first.username));
     row.at<Text>("Text_lv").setText(L("Txt_Chat_Level", first.lv));
     showSenderHead(row.at("Panel_head"), first);
     onClick(row, [this, uuid = conversation.uuid] { choose(uuid); });

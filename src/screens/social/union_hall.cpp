@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "model/player/user.h"
 #include "net/reply_codes.h"
+#include "rules/world_names.h"
 #include "screens/map/world_map_scene.h"
 #include "screens/social/union_info.h"
 #include "widgets/buttons.h"
@@ -24,7 +25,7 @@ constexpr double kBackRatio = 0.8, kMiddleRatio = 0.9, kFrontRatio = 1.2;
 
 UnionHall::UnionHall(GuildRecord guild) : data(std::move(guild)), root(addChild(GetNodeTree(kHallLayout))) {
     setName(kHallName);
-    root.at<Text>("Text_GuildName").setText(data.guildName);
+    root.at<Text>("Text_GuildName").setText(shownName(data.guildName));
     onClickClose(*this, "Button_Exit");
     onClick(root, "Panel_Sign", [this] { showUnionInfo(*this); });
     for (const auto inert : {"memberListBtn", "chargeBtn"}) onClick(root, inert, [] {});

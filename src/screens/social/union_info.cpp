@@ -6,6 +6,7 @@
 #include "engine/ui/text_field.h"
 #include "model/player/user.h"
 #include "net/reply_codes.h"
+#include "rules/world_names.h"
 #include "screens/social/pressed_request.h"
 #include "screens/social/union_hall.h"
 #include "screens/social/union_people.h"
@@ -53,13 +54,13 @@ private:
         const auto write = [this](std::string_view label, const Value& value) {
             panel_.at<Text>(label).setText(value.text());
         };
-        write("Text_Name", guild.guildName);
+        write("Text_Name", shownName(guild.guildName));
         write("Text_Level_0", guild.level);
         write("Text_Num_0", fmt::format("{}/{}/{}", 1, guild.members, kGuildCapacity));
-        write("Text_Leader_0", guild.nowGuilder);
+        write("Text_Leader_0", shownName(guild.nowGuilder));
         write("Text_Prestige_0", guild.vitality);
         write("Text_ID_0", guild.guildId);
-        write("Text_Founder_0", guild.founder());
+        write("Text_Founder_0", shownName(guild.founder()));
         write("Text_Food_0", textOrKey(guild.theme));
         if (!guild.declaration.empty()) write("Text_Declaration", guild.declaration);
         panel_.at("Button_Transfer").setVisible(playerLeads());

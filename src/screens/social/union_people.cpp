@@ -4,6 +4,7 @@
 #include "data/texts.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "rules/world_names.h"
 #include "screens/social/list_rows.h"
 #include "widgets/buttons.h"
 #include "widgets/notices.h"
@@ -39,7 +40,7 @@ void UnionPeople::showRows() {
     for (const GuildPerson& person : people_) {
         Widget& row = list_.pushItem(createRowFor(list_, RES.UnionMemberNode, "Panel"));
         row.setName(person.playerUUID);
-        row.at<Text>("Text_Name").setText(person.*name_);
+        row.at<Text>("Text_Name").setText(shownName(person.*name_));
         row.at<Text>("Text_Level").setText(std::to_string(person.lv));
         row.at<Text>("Text_Num").setText(std::to_string(person.heroCount));
         row.at<Text>("Text_State").setText(textOrKey(person.theme));

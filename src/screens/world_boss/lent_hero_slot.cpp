@@ -14,6 +14,7 @@
 #include "net/chat_client.h"
 #include "net/reply_codes.h"
 #include "panels/figure_heads.h"
+#include "rules/world_names.h"
 #include "screens/map/hub.h"
 #include "widgets/buttons.h"
 #include "widgets/icons.h"
@@ -36,7 +37,7 @@ void fetchLentHero(WorldMapScene&, const EventMessage& event) {
                 const auto offer = LentHero::from(reply.data());
                 if (std::ranges::count(user->getHelpHeros(), offer.aUUID, &LentHero::aUUID) == 0)
                     user->addHelpHeros(offer);
-                ShowSystemInfo(L("Txt_HelpResponse", reply["nickName"].text()));
+                ShowSystemInfo(L("Txt_HelpResponse", shownName(reply["nickName"].text())));
             });
         });
 }

@@ -12,6 +12,7 @@
 #include "panels/figure_heads.h"
 #include "panels/monster_panels.h"
 #include "panels/player_card.h"
+#include "rules/world_names.h"
 #include "widgets/buttons.h"
 #include "widgets/layout_widget.h"
 
@@ -47,7 +48,7 @@ void showMembers(Node& screen, const BossParty& party, bool shares) {
     for (const BossParty::Member& member : party.members) {
         Node& cell = list.pushItem(loadLayoutWidget(RES.WorldMonsterPlayerNode));
         Text& name = cell.at<Text>("Text_Name");
-        name.setText(member.nickName);
+        name.setText(shownName(member.nickName));
         if (member.uuid == User->getUid()) name.setTextColour(kOwnName);
         cell.at<Image>("Image_Type")
             .setPicture(member.isCaptain() ? "res/newRes/worldMonster/captain.png"

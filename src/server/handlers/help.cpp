@@ -113,6 +113,13 @@ const Handlers kEvents("Events", {{"choiceHelpWorldBossHero", choiceHelpWorldBos
 
 }  // namespace
 
+bool isOwnBossCall(const Player& caller, const BossCall& call) {
+    if (!facesWorldBoss(caller, call.playerGateId)) return false;
+    const GateRecord& gate = *std::ranges::find(caller.gates, call.playerGateId, &GateRecord::playerGateId);
+    const auto& monsters = findRow<GateRow>(gate.gateId)->monsters;
+    return !monsters.empty() && monsters.front().id == call.soldierId;
+}
+
 bool redeemAnswer(Call& call, const ChatMessage& answer) {
     call.db().run(R"(DELETE FROM earned_answers WHERE rowid =
                      (SELECT rowid FROM earned_answers WHERE sender = ? AND typeStr = ? AND payload = ?))",

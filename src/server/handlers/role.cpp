@@ -1,4 +1,6 @@
+#include "data/strings.h"
 #include "rules/rows/story_row.h"
+#include "rules/world_names.h"
 #include "server/handlers.h"
 #include "server/player/heroes.h"
 #include "server/player/players.h"
@@ -16,12 +18,19 @@ Value playerInfo(Call& call) {
     return player ? playerRecord(*player) : Value::record({{"hav", 0}});
 }
 
+// What a player asks to be called; the world's own names are not to be had.
+std::string chosenName(Call& call, const char* field) {
+    const std::string name = call.text(field);
+    require(!isWorldName(trimmed(name)), "Err_nickname_invalid");
+    return name;
+}
+
 Value playerCreate(Call& call) {
     if (Player* existing = call.findPlayer(call.uuid())) {
         call.set("code", "player_role_create_already");
         return playerRecord(*existing);
     }
-    return playerRecord(call.loaded<Players>().create(call.uuid(), call.text("nickname")));
+    return playerRecord(call.loaded<Players>().create(call.uuid(), chosenName(call, "nickname")));
 }
 
 // These are sent without waiting, and may overtake each other.
@@ -31,7 +40,7 @@ void guideStep(Call& call) {
 }
 
 void changePlayerName(Call& call) {
-    if (call.loaded<Players>().rename(call.player(), call.text("nickName"))) {
+    if (call.loaded<Players>().rename(call.player(), chosenName(call, "nickName"))) {
         call.player().pay(kCoinId, static_cast<int>(systemPar("editNameCost")));
     } else {
         call.set("isSame", true);

@@ -14,11 +14,12 @@ struct Neighbour {
     std::vector<int> team;
 };
 
+// Their nicknames are world names, which every player reads in their own language.
 const Neighbour kNeighbours[] = {
-    {"Pennywhistle", 2, 1, {7, 3, 9}},        {"Moss and Mallow", 4, 1, {8, 1, 15}},
-    {"Captain Thimble", 7, 2, {10, 9, 4, 3}}, {"Quill", 10, 2, {12, 13, 2, 15}},
-    {"Old Kettle", 14, 3, {5, 3, 7, 4}},      {"Marigold", 18, 3, {11, 1, 6, 15}},
-    {"Sable", 24, 4, {18, 13, 6, 4}},         {"Lady Larkspur", 30, 5, {16, 17, 10, 14}},
+    {"Name_Pennywhistle", 2, 1, {7, 3, 9}},       {"Name_MossAndMallow", 4, 1, {8, 1, 15}},
+    {"Name_CaptainThimble", 7, 2, {10, 9, 4, 3}}, {"Name_Quill", 10, 2, {12, 13, 2, 15}},
+    {"Name_OldKettle", 14, 3, {5, 3, 7, 4}},      {"Name_Marigold", 18, 3, {11, 1, 6, 15}},
+    {"Name_Sable", 24, 4, {18, 13, 6, 4}},        {"Name_LadyLarkspur", 30, 5, {16, 17, 10, 14}},
 };
 
 Value descriptionOf(const Neighbour& neighbour, Player& player) {
@@ -43,6 +44,31 @@ void settleNeighbours(Call& call) {
 }
 
 const Seed kNeighbourSeed("neighbours", 10, settleNeighbours);
+
+// Worlds made before the neighbours were named by keys hold their English names, which would read the same in every
+// language and which the greetings and the starter guild no longer find. Only inhabitants are renamed: a player who
+// took one of these names keeps it.
+void nameNeighboursByKeys(Call& call) {
+    const std::pair<const char*, const char*> kEnglishNames[] = {
+        {"Pennywhistle", "Name_Pennywhistle"},
+        {"Moss and Mallow", "Name_MossAndMallow"},
+        {"Captain Thimble", "Name_CaptainThimble"},
+        {"Quill", "Name_Quill"},
+        {"Old Kettle", "Name_OldKettle"},
+        {"Marigold", "Name_Marigold"},
+        {"Sable", "Name_Sable"},
+        {"Lady Larkspur", "Name_LadyLarkspur"},
+    };
+    Players& players = call.loaded<Players>();
+    for (const auto& [english, key] : kEnglishNames) {
+        Player* neighbour = players.findByName(english);
+        if (!neighbour || !call.accounts().isInhabitant(neighbour->uuid()) || !players.rename(*neighbour, key))
+            continue;
+        call.db().run("UPDATE guilds SET founderName = ? WHERE founderName = ?", key, english);
+    }
+}
+
+const Seed kNamingSeed("neighbours named in every language", 11, nameNeighboursByKeys);
 
 }  // namespace
 

@@ -84,7 +84,7 @@ Player* Players::find(const std::string& uuid) {
 
     std::string stored = row->front().text();
     const auto state = parseJson(stored);
-    if (!state) throw DatabaseError("The stored role of " + uuid + " is damaged");
+    if (!state) throw DamagedRecord("The stored role of " + uuid + " is damaged, and the server cannot read it");
     Player& player = hold(uuid, fromValue<PlayerState>(*state), std::move(stored));
     if (player.day < today(call_)) startNewDay(player);
     return &player;

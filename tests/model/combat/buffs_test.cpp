@@ -91,6 +91,22 @@ TEST_F(Buffs, AdditionsAreBounded) {
     EXPECT_EQ(figure.getCurSpeed(), 8);
 }
 
+TEST_F(Buffs, AFormulaWithoutANumberAddsNothingAndLastsNoTime) {
+    states({R"(id=1, addAttack="1/0", addDef="0/0", addSpeed="-1/0", effectTimes="1/0")",
+            R"(id=3, roundTimes=50, addHp="-1/0")"});
+    _character& figure = left(1);
+    const double hp = figure.getCurHp(), speed = figure.getCurSpeed();
+    figure.addState(1, figure);
+    figure.addState(3, figure);
+    EXPECT_EQ(figure.getAttack(), 100);
+    EXPECT_EQ(figure.getDef(), 0);
+    EXPECT_EQ(figure.getCurSpeed(), speed);
+    EXPECT_EQ(figure.getStateById(1)->getEffectTimes(), 0);
+    tick(figure, 1);
+    EXPECT_EQ(figure.getStateById(1), nullptr);
+    EXPECT_EQ(figure.getCurHp(), hp);
+}
+
 TEST_F(Buffs, LeaveHitPointsAlone) {
     states({"id=1"});
     _character &dummy = left(1), &hero = join({.heroId = 1}, {700, 300});

@@ -51,6 +51,19 @@ TEST_F(StoryCourse, TheClosingActOrTheLastUnplayedOneFinishesTheStory) {
     EXPECT_EQ(empty->getAct(1), nullptr);
 }
 
+TEST_F(StoryCourse, ItsEventSaysWhatItsRowSays) {
+    const auto story = load("", "npcHeadImg=7, npcName='Pip', storyDescription='A lantern waves.', needDialog=true");
+    EXPECT_EQ(story->getNpcHeadImg(), "HeroHeadIcon/7.png");
+    EXPECT_EQ(story->getNpcName(), "Pip");
+    EXPECT_EQ(story->getDescription(), "A lantern waves.");
+    EXPECT_TRUE(story->needShowDialog());
+    for (const std::string columns : {"npcHeadImg=0", ""}) {
+        const auto plain = load("", columns);
+        EXPECT_EQ(plain->getNpcHeadImg(), "");
+        EXPECT_FALSE(plain->needShowDialog());
+    }
+}
+
 TEST_F(StoryCourse, AnActPlayedAndStartedAgainIsBoth) {
     const auto story = load("{storyId=1,storyActIndex=1,act=_MIND_STOP,duration=2}");
     const auto act = story->getAct(1);

@@ -5,7 +5,10 @@
 #include "drive/steps.h"
 #include "model/figure/character.h"
 #include "model/player/user.h"
+#include "screens/buildings/hero_house_layer.h"
+#include "screens/buildings/pot_house_layer.h"
 #include "screens/map/world_map_scene.h"
+#include "screens/town/hangup_layer.h"
 #include "screens/town/town_layer.h"
 #include "screens/town/town_scenery.h"
 #include "server/player/player.h"
@@ -24,8 +27,8 @@ _character& heroOf(int heroId) {
     return *hero;
 }
 
-// Drags a rectangle of the town into view and taps it, as soon as some point of it is free and `leadsThere`.
-void tapInTown(Playthrough& play, const std::function<Rect()>& area, const std::function<bool(Vec2)>& leadsThere) {
+// Drags a rectangle of the town into view, and gives a point of the screen where it is free and `leadsThere`.
+Vec2 findInTown(Playthrough& play, const std::function<Rect()>& area, const std::function<bool(Vec2)>& leadsThere) {
     constexpr int kSteps = 12;
     Vec2 onScreen;
     const auto findPoint = [&] {
@@ -43,25 +46,55 @@ void tapInTown(Playthrough& play, const std::function<Rect()>& area, const std::
     };
     panTownTo(play, area().centre().x);
     if (!play.waitFor(kPatience, findPoint)) throw Failure("something is in the way");
-    play.tap(onScreen);
+    return onScreen;
+}
+
+void tapInTown(Playthrough& play, const std::function<Rect()>& area, const std::function<bool(Vec2)>& leadsThere) {
+    play.tap(findInTown(play, area, leadsThere));
 }
 
 Rect bodyOf(const _character& figure) {
     return {figure.motion.x - figure.getWidth() / 2, figure.motion.y, figure.getWidth(), figure.getHeight()};
 }
 
-void tapBuilding(Playthrough& play, const Words& words) {
-    const Node* light = town().root.find(words.text(0) + "_light");
+// A point of the screen where a tap would open the building.
+Vec2 findBuilding(Playthrough& play, const std::string& name) {
+    const Node* light = town().root.find(name + "_light");
     if (!light) throw Failure("the town has no such building");
     const Vec2 scrolled{light->parent() == &town().scenery->road() ? 0 : town().moveX(), 0};
     Rect box = light->bounds();
     box.x -= scrolled.x;
-    tapInTown(
+    return findInTown(
         play, [box] { return box; },
         [light](Vec2 point) {
             return town().scenery->buildingAt(point) == light && !town().getTouchCharacter(point) &&
                    !town().getTouchNpc(point);
         });
+}
+
+void tapBuilding(Playthrough& play, const Words& words) {
+    play.tap(findBuilding(play, words.text(0)));
+}
+
+// Sideways, the other way when the screen ends first.
+void dragFromBuilding(Playthrough& play, const Words& words) {
+    const Vec2 from = findBuilding(play, words.text(0));
+    double across = words.number(1);
+    if (from.x + across < 0 || from.x + across > VisibleSize.width) across = -across;
+    play.drag(from, from + Vec2{across, 0}, words.numberOr(2, 0.4));
+}
+
+// Whatever a tap in town opens covers the street, or is one of the town's own screens.
+void townClear(Playthrough&, const Words&) {
+    TownLayer& shown = town();
+    if (widgetAt(VisibleSize.centre()) != &shown.townNode) throw Failure("something covers the street");
+    const Node* screens[] = {&worldMap()->settingPanel(), &worldMap()->popPanel()};
+    for (const Node* panel : screens) {
+        for (const auto& child : panel->children())
+            if (child->visible()) throw Failure(child->path() + " is open");
+    }
+    if (shown.potHouseLayer->isVisible() || shown.heroHouseLayer->root.visible() || shown.hangUpLayer->isVisible())
+        throw Failure("a building of the town is open");
 }
 
 void tapNpc(Playthrough& play, const Words& words) {
@@ -95,6 +128,9 @@ void setEnergy(Playthrough& play, const Words& words) {
 const Steps steps({
     {"building", "NAME: drags the street to and taps herohouse, pothouse, room, townhouse, fountain, notice or mailbox",
      tapBuilding},
+    {"dragbuilding", "NAME DX [SECONDS]: drags the street that far sideways from where a tap would open the building",
+     dragFromBuilding},
+    {"townclear", ": the street shows, with no screen or popup open over it", townClear},
     {"npc", "INDEX: drags the street to and taps 39 shopkeeper, 49 waitress, 42 hunter, 40 boy, or a dummy, 38 or 58",
      tapNpc},
     {"hero", "HERO: drags the street to and taps the hero of that Heros row", tapHero},

@@ -1,0 +1,36 @@
+#include "rules/world_names.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "data/texts.h"
+
+namespace tess {
+namespace {
+
+constexpr std::string_view kWorldNamePrefix = "Name_";
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+// Without regard to case, since the server holds nicknames so.
+bool isWorldName(std::string_view name) {
+    return name.size() >= kWorldNamePrefix.size() &&
+           std::ranges::equal(name.substr(0, kWorldNamePrefix.size()), kWorldNamePrefix,
+                              [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+std::string shownName(std::string_view name) {
+    if (!name.starts_with(kWorldNamePrefix)) return std::string(name);
+    const size_t space = name.rfind(' ');
+    const bool numbered = space != name.npos && space + 1 < name.size() &&
+                          std::all_of(name.begin() + static_cast<long>(space) + 1, name.end(), isDigit);
+    const std::string_view key = numbered ? name.substr(0, space) : name;
+    const auto text = HasText(key);
+    return text ? *text + std::string(name.substr(key.size())) : std::string(name);
+}
+
+}  // namespace tess

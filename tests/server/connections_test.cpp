@@ -1,0 +1,179 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+
+#include "base/locations.h"
+#include "base/url.h"
+#include "server/server_thread.h"
+
+namespace tess::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Plain bytes over loopback, from a chosen address of it. Every read gives up after a few seconds.
+class RawClient {
+public:
+    explicit RawClient(const std::string& server, const char* from = "127.0.0.1", int receiveBuffer = 0)
+        : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        const timeval patience{.tv_sec = 5};
+        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        if (receiveBuffer > 0) setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        sockaddr_in own{.sin_family = AF_INET};
+        inet_pton(AF_INET, from, &own.sin_addr);
+        EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&own), sizeof own), 0);
+        const Url url = Url::split(server);
+        sockaddr_in there{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.port))};
+        inet_pton(AF_INET, url.host.c_str(), &there.sin_addr);
+        EXPECT_EQ(connect(socket_, reinterpret_cast<sockaddr*>(&there), sizeof there), 0);
+    }
+    ~RawClient() { close(socket_); }
+
+    void send(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t sent = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0) return;
+            bytes.remove_prefix(sent);
+        }
+    }
+    void get(const std::string& target, const std::string& fields = "") {
+        send("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + fields + "\r\n");
+    }
+
+    // The status of the next answer, with its head read; 0 when the connection ends first.
+    int status() {
+        while (received_.find("\r\n\r\n") == std::string::npos)
+            if (!receive()) return 0;
+        const size_t end = received_.find("\r\n\r\n") + 4;
+        const std::string head = received_.substr(0, end);
+        received_.erase(0, end);
+        return head.starts_with("HTTP/1.1 ") ? std::stoi(head.substr(9, 3)) : -1;
+    }
+    // What arrives until the server closes the connection or goes silent.
+    std::string rest() {
+        while (receive()) {
+        }
+        return std::exchange(received_, {});
+    }
+
+private:
+    bool receive() {
+        char piece[65536];
+        const ssize_t length = recv(socket_, piece, sizeof piece, 0);
+        if (length <= 0) return false;
+        received_.append(piece, length);
+        return true;
+    }
+
+    int socket_;
+    std::string received_;
+};
+
+class Connections : public testing::Test {
+protected:
+    void startServer(ConnectionLimits limits = {}) {
+        std::ofstream(updates.path() / "ver.lua") << "clientVer = 4301";
+        server.emplace(Settings{.updateFolder = updates.path(), .plantSeeds = false}, 0, limits);
+    }
+    const std::string& address() const { return server->address(); }
+
+    // Of a new connection's request for the version.
+    int statusOfNew(const char* from = "127.0.0.1") {
+        RawClient client(address(), from);
+        client.get("/update/ver.lua", "Connection: close\r\n");
+        const int status = client.status();
+        if (status == 200) {
+            EXPECT_EQ(client.rest(), "clientVer = 4301");
+        }
+        return status;
+    }
+
+    const TemporaryFolder updates;
+    std::optional<ServerThread> server;
+};
+
+TEST_F(Connections, AnOversizedHeadIsRefusedAndTheServerServesOn) {
+    std::string manyFields;
+    for (int n = 0; n < 5000; ++n) manyFields += fmt::format("X-{}: b\r\n", n);
+    struct Case {
+        const char* what;
+        std::string target, fields;
+        int status;
+    };
+    const auto field = [](size_t name, size_t value) {
+        return fmt::format("{}: {}\r\n", std::string(name, 'n'), std::string(value, 'v'));
+    };
+    const auto version = [](size_t query) { return fmt::format("/update/ver.lua?{}", std::string(query, 'q')); };
+    const std::vector<Case> cases = {
+        {"a field of 64 KiB", "/update/ver.lua", field(3, 65534), 431},
+        {"a field name of 70,000 bytes", "/update/ver.lua", field(70'000, 1), 431},
+        {"a field of 9 KiB", "/update/ver.lua", field(3, 9 << 10), 431},
+        {"a request line of 260 KiB", version(260 << 10), "", 414},
+        {"a head of 600 KiB", version(600 << 10), "", 431},
+        {"many short fields", "/update/ver.lua", manyFields, 200},
+    };
+    startServer();
+    for (const auto& [what, target, fields, status] : cases) {
+        SCOPED_TRACE(what);
+        RawClient client(address());
+        client.get(target, fields);
+        EXPECT_EQ(client.status(), status);
+        EXPECT_EQ(statusOfNew(), 200);
+    }
+}
+
+TEST_F(Connections, AFileArrivesWholeAndAReaderThatStopsIsCutOff) {
+    std::string bytes(24 << 20, 0);
+    std::mt19937 dice(7);
+    std::ranges::generate(bytes, [&] { return static_cast<char>(dice()); });
+    std::ofstream(updates.path() / "big.bin", std::ios::binary) << bytes;
+    startServer({.stalledReader = 300ms});
+
+    RawClient reader(address());
+    reader.get("/update/big.bin", "Connection: close\r\n");
+    ASSERT_EQ(reader.status(), 200);
+    EXPECT_TRUE(reader.rest() == bytes);
+
+    RawClient staller(address(), "127.0.0.1", 64 << 10);
+    staller.get("/update/big.bin");
+    std::this_thread::sleep_for(1500ms);
+    ASSERT_EQ(staller.status(), 200);
+    EXPECT_LT(staller.rest().size(), bytes.size());
+    EXPECT_EQ(statusOfNew(), 200);
+}
+
+TEST_F(Connections, PastTheLimitsAConnectionIsRefusedAndChatCounts) {
+    startServer({.inAll = 4, .fromOneAddress = 3});
+    const std::string upgrade =
+        "Connection: Upgrade\r\nUpgrade: websocket\r\nSec-WebSocket-Version: 13\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n";
+    auto chat = std::make_unique<RawClient>(address());
+    chat->get("/chat", upgrade);
+    ASSERT_EQ(chat->status(), 101);
+    RawClient second(address()), third(address());
+    second.get("/update/ver.lua");
+    EXPECT_EQ(second.status(), 200);
+    third.get("/update/ver.lua");
+    EXPECT_EQ(third.status(), 200);
+
+    EXPECT_EQ(statusOfNew(), 503) << "a fourth from one address";
+    RawClient elsewhere(address(), "127.0.0.2");
+    elsewhere.get("/update/ver.lua");
+    EXPECT_EQ(elsewhere.status(), 200);
+    EXPECT_EQ(RawClient(address(), "127.0.0.3").status(), 503) << "a fifth in all, before it asks";
+
+    chat.reset();
+    int status = 503;
+    for (int tries = 0; tries < 100 && status == 503; ++tries) {
+        std::this_thread::sleep_for(20ms);
+        status = statusOfNew();
+    }
+    EXPECT_EQ(status, 200);
+}
+
+}  // namespace
+}  // namespace tess::server
