@@ -7,6 +7,32 @@
 #include "widgets/shaders.h"
 
 namespace tess {
+namespace {
+
+constexpr Vec2 kTaskStatePlace{0.8, 0.1};
+
+// A word in a head's lower right corner that stays within the head: a long one grows smaller, down to half, and
+// where it would still reach past the head's right edge it ends at that edge instead.
+class TaskStateLabel : public Text {
+public:
+    using Text::Text;
+
+    void fitInto(const Node& head) {
+        if (head.width() <= 0) return;
+        setMaxWidth(head.width());
+        const double roomRight = (1 - kTaskStatePlace.x) * head.width();
+        setAnchor({width() > 0 ? std::max(0.5, 1 - roomRight / width()) : 0.5, 0.5});
+    }
+
+protected:
+    // Lists give a head its size once it is made.
+    void onEnter() override {
+        if (parent()) fitInto(*parent());
+    }
+    Ref<Node> cloneSelf() const override { return make<TaskStateLabel>(*this); }
+};
+
+}  // namespace
 
 void setGrayForHead(Node& head) {
     SetShader(head.at("Image_BgNormal"), "Gray");
@@ -24,10 +50,11 @@ void setPoorEnergyUI(Node& head) {
 void setStateUI(const _character& hero, Node& head) {
     if (hero.isNoneTask()) return;
     const auto [text, colour] = hero.getTaskStateStr();
-    auto& label =
-        head.add<Text>(text, TextStyle{.size = 25, .colour = colour, .outline = 2, .font = LABEL_TTFCONFIG.file});
-    label.setAnchor({0.5, 0.5});
-    label.setNormalisedPosition({0.8, 0.1});
+    auto& label = head.add<TaskStateLabel>(
+        text, TextStyle{.size = 25, .colour = colour, .outline = 2, .font = LABEL_TTFCONFIG.file});
+    label.setName("Text_TaskState");
+    label.setNormalisedPosition(kTaskStatePlace);
+    label.fitInto(head);
 }
 
 }  // namespace tess

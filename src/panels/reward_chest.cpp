@@ -17,9 +17,8 @@ namespace {
 
 constexpr int kChestAnimation = 517;
 constexpr int kCellsInRow = 5, kMostCells = 10;
-// From the middle of the screen: the upper row keeps below the notices that hang under the top bar, the lower one
-// above the opened chest.
-constexpr double kCellStep = 210, kRowStep = 185, kUpperRowY = 170;
+// Heights of the rows above the middle of the screen.
+constexpr double kCellStep = 210, kSingleRowY = 205, kUpperRowY = 310, kLowerRowY = 100;
 constexpr double kSecondsUntilItOpens = 3, kSecondsBetweenCells = 0.2, kMoveSeconds = 0.1;
 constexpr double kChestSinks = 180, kMapChestScale = 0.2;
 
@@ -41,7 +40,8 @@ Cells cellsOf(const Drop& reward) {
 // From the middle of the screen.
 Vec2 placeOfCell(int index, int count) {
     const int row = index / kCellsInRow, inRow = std::min(count - row * kCellsInRow, kCellsInRow);
-    return {kCellStep * (index % kCellsInRow - (inRow - 1) / 2.0), kUpperRowY - row * kRowStep};
+    const double y = count <= kCellsInRow ? kSingleRowY : row == 0 ? kUpperRowY : kLowerRowY;
+    return {kCellStep * (index % kCellsInRow - (inRow - 1) / 2.0), y};
 }
 
 // One chest on Panel_Get, from its rattling until the player has closed it. Its origin is the panel's middle.
@@ -68,6 +68,19 @@ public:
         onClick(panel, "Panel_Mask", guard([this] { phase_ == Phase::Shut ? open() : close(); }));
         enter(Phase::Shut);
         after(kSecondsUntilItOpens, [this] { open(); });
+    }
+
+    // Where the cells that have come out stand, or are on their way to, on the screen.
+    std::vector<Rect> placesOfShownCells() const {
+        std::vector<Rect> places;
+        const int count = static_cast<int>(cells_.size());
+        for (int i = 0; i < count; ++i) {
+            if (!cells_[i]->visible()) continue;
+            const Size size = cells_[i]->size();
+            const Vec2 centre = toWorld(placeOfCell(i, count));
+            places.push_back({centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height});
+        }
+        return places;
     }
 
     // Leaves the panel, and gives what was to follow.
@@ -149,6 +162,13 @@ void present(const Drop& reward, std::function<void()> onDone, bool asList, bool
 }
 
 }  // namespace
+
+std::vector<Rect> shownRewardPlaces() {
+    if (!Panel_System) return {};
+    const Node& panel = Panel_System->at("Panel_Get");
+    const auto* show = panel.find<ChestShow>(ChestShow::kName);
+    return show && panel.showing() ? show->placesOfShownCells() : std::vector<Rect>{};
+}
 
 bool IsEmptyReward(const Drop& reward) {
     return reward.dropResources.empty() && reward.dropEquipments.empty();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "model/figure/animation.h"
 #include "rules/records/drop_record.h"
@@ -16,6 +17,10 @@ bool IsEmptyReward(const Drop& reward);
 void ShowRewards(const Drop& reward, std::function<void()> onDone = {}, bool asList = false);
 // The same for a reward that has been credited already, heroes included.
 void presentRewards(const Drop& reward, std::function<void()> onDone = {}, bool asList = false);
+
+// Where the items out of the chest on show stand on the screen, for what must keep clear of them; none while it is
+// shut.
+std::vector<Rect> shownRewardPlaces();
 
 // A closed chest that shakes on the world map.
 class DropBox : public Animation {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/draw/sprite.h"
 #include "engine/scene/stage.h"
 #include "tests/support/faults.h"
@@ -39,6 +41,57 @@ TEST_F(Scene, IntervalTimersCarryTheirRemainder) {
     stage.advance(10);
     EXPECT_EQ(runs, 500);
     EXPECT_NEAR(told, 10, 1e-6);
+}
+
+// However much game time a tick holds, the nth of a chain of one-second steps, each started by the one before, fires
+// in the tick that reaches n seconds, as a repeating timer does; whether actions or timers, on any node, start them.
+TEST_F(Scene, ChainedStepsKeepTimeAsRepeatingTimersDo) {
+    constexpr int kSteps = 21;
+    for (const double scale : {1.0, 0.7, 1.8}) {
+        stage.setTimeScale(scale);
+        const double tick = Stage::kTickSeconds * scale;
+        double now = 0;
+        std::map<std::string, std::vector<double>> fired;
+        Node& owner = root->add();
+        Node &first = owner.add(), &second = owner.add();
+        second.run(act::forever(act::delay(1000)));
+        const auto record = [&](const std::string& chain) {
+            fired[chain].push_back(now);
+            return fired[chain].size() < kSteps;
+        };
+        std::function<void()> byTimer = [&] {
+            if (record("timers")) stage.scheduler().after(owner, 1, byTimer);
+        };
+        std::function<void(int)> byActions = [&](int step) {
+            if (record("actions")) (step % 2 ? first : second).after(1, [&, step] { byActions(step + 1); });
+        };
+        std::function<void(int)> byBoth = [&](int step) {
+            if (!record("both")) return;
+            const auto next = [&, step] { byBoth(step + 1); };
+            if (step % 2) {
+                stage.scheduler().after(owner, 1, next);
+            } else {
+                second.after(1, next);
+            }
+        };
+        stage.scheduler().after(owner, 1, byTimer);
+        first.after(1, [&] { byActions(0); });
+        first.after(1, [&] { byBoth(0); });
+        stage.scheduler().every(owner, 1, [&](double) { record("repeating"); });
+        for (int n = 0; n < (kSteps + 1) / tick; ++n) {
+            now += tick;
+            stage.tick();
+        }
+        for (const char* chain : {"timers", "actions", "both", "repeating"}) {
+            ASSERT_GE(fired[chain].size(), kSteps) << chain << " at " << scale;
+            for (int n = 1; n <= kSteps; ++n) {
+                EXPECT_THAT(fired[chain][n - 1], testing::AllOf(testing::Ge(n - 1e-6), testing::Lt(n + tick - 1e-6)))
+                    << chain << " step " << n << " at " << scale;
+            }
+        }
+        owner.removeFromParent();
+        stage.tick();
+    }
 }
 
 TEST_F(Scene, TimersEndWithTheirOwnerAndSurviveAThrow) {

@@ -52,9 +52,9 @@ TEST_F(Rewards, AChestCreditsOnceAndIgnoresTapsWhileItOpens) {
     const auto places = shownCells();
     ASSERT_EQ(places.size(), 8u);
     EXPECT_NEAR(places[0].x, -420, 0.01);
-    EXPECT_NEAR(places[0].y, 170, 0.01);
+    EXPECT_NEAR(places[0].y, 310, 0.01);
     EXPECT_NEAR(places[7].x, 210, 0.01);
-    EXPECT_NEAR(places[7].y, -15, 0.01);
+    EXPECT_NEAR(places[7].y, 100, 0.01);
 
     tap(kBeside);
     tap(kBeside);
@@ -62,6 +62,25 @@ TEST_F(Rewards, AChestCreditsOnceAndIgnoresTapsWhileItOpens) {
     EXPECT_FALSE(showing("Panel_Get"));
     EXPECT_EQ(User->getResourceNum(107), 2);
     EXPECT_EQ(User->getEquipments().size(), 1u);
+}
+
+TEST_F(Rewards, ASingleRowStandsBetweenTheTwoRowsOfAFullChest) {
+    const struct {
+        int kinds;
+        Vec2 first, last;
+    } cases[] = {{1, {0, 205}, {0, 205}}, {5, {-420, 205}, {420, 205}}, {10, {-420, 310}, {420, 100}}};
+    for (const auto& [kinds, first, last] : cases) {
+        ShowRewards(materials(kinds), count);
+        run(6);
+        const auto places = shownCells();
+        ASSERT_EQ(places.size(), static_cast<size_t>(kinds));
+        for (const auto& [place, expected] : {std::pair(places.front(), first), {places.back(), last}}) {
+            EXPECT_NEAR(place.x, expected.x, 0.01) << kinds;
+            EXPECT_NEAR(place.y, expected.y, 0.01) << kinds;
+        }
+        tap(kBeside);
+    }
+    EXPECT_EQ(done, 3);
 }
 
 TEST_F(Rewards, AllAreCreditedThoughOnlyTenShow) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/run_state.h"
+#include "data/constants/screen.h"
+#include "drive/screen.h"
 #include "drive/steps.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/text.h"
@@ -262,6 +264,21 @@ TEST_F(BattleTest, AHeroAmongTheDropsJoinsTheTown) {
                    Reply(Value::record({{"code", Server_Code_Success}, {"data", data}})));
     ASSERT_TRUE(User->getHeroByHeroId(kNewcomer));
     EXPECT_TRUE(hero(kNewcomer).atLayer);
+}
+
+TEST(BattleOfFive, FourRowsAreCentredForAllFiveWhoAllGain) {
+    drive::Playthrough play{{.save = "veteran"}};
+    drive::runSteps(play, "battle 101 1 2 4 11 16");
+    _character& fifth = *User->getHeroByHeroId(16);
+    const std::pair before(fifth.getLevel(), fifth.getLeftExp());
+    drive::runSteps(play, "sweep\nuntil Panel_BgWin/Node_Hero4");
+    const double width = VisibleSize.width;
+    for (int row = 1; row <= 4; ++row) {
+        EXPECT_NEAR(drive::select(fmt::format("Panel_BgWin/Node_Hero{}", row))[0]->x(),
+                    width / 2 + 0.15 * width * (row - 3), 0.01)
+            << row;
+    }
+    EXPECT_NE(std::pair(fifth.getLevel(), fifth.getLeftExp()), before);
 }
 
 TEST_F(BattleTest, FiftyBattlesLeaveNoMoreBehindThanOne) {

@@ -77,8 +77,7 @@ TEST_F(ContestTest, ACastlesCountdownHoldsInAPauseAndEndsWithTheBattle) {
     EXPECT_EQ(battle().battle_state, BATTLE_PREPARE);
     EXPECT_EQ(BATTLE_MOVE_MAXY, 540);
     EXPECT_EQ(battle().getLiveMonster()->getLevel(), 7);
-    // On a narrow screen the diamond keeps its rear, and whoever stands there, clear of the edge.
-    EXPECT_NEAR(battle().getLiveMonster()->getPositionX(), 2600 - 300 - 150, 40);
+    EXPECT_NEAR(battle().getLiveMonster()->getPositionX(), 2600 - 0.14 * VisibleSize.width - 150, 40);
 
     steps("delay 5\ntap Button_Pause\ntap Button_leave\nwait 3");
     EXPECT_EQ(battle().battle_state, BATTLE_PREPARE);

@@ -74,6 +74,7 @@ TEST_F(ExpeditionsTest, AnOfferLeadsToItsTreasureEvenWhenAReplyIsLost) {
              lose Tasks/finishExplore
              tap HeroChargeNode/Button_Go
              until {has arrived}
+             wait 0.5
              tapmap 0 -260
              holdings)");
     EXPECT_GT(User->getResourceNum(1004), books);
@@ -100,6 +101,7 @@ TEST_F(ExpeditionsTest, AnExplorerPicksUpARewardAndFindsANest) {
              meet nest
              until {Picked up}
              until {has arrived}
+             wait 0.5
              tapmap -640 0
              holdings)");
     EXPECT_EQ(User->getCoin(), diamonds + 7);

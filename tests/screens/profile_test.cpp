@@ -4,6 +4,7 @@
 #include "core/sound.h"
 #include "data/constants/battle.h"
 #include "data/constants/town.h"
+#include "drive/screen.h"
 #include "drive/steps.h"
 #include "engine/io/platform.h"
 #include "engine/ui/image.h"
@@ -14,6 +15,7 @@
 #include "model/player/equipment.h"
 #include "model/player/user.h"
 #include "panels/equipment_change_popup.h"
+#include "panels/figure_heads.h"
 #include "panels/player_card.h"
 #include "rules/levels.h"
 #include "screens/map/world_map_scene.h"
@@ -58,6 +60,16 @@ TEST_F(Profile, ALevelUpComparesTheLevelBelowWithTheNewOne) {
     EXPECT_EQ(text("Text_MaxHeroesTo"), "26");
     EXPECT_EQ(text("Text_MaxExporeNumFrom"), "3");
     EXPECT_EQ(text("Text_MaxExporeNumTo"), "3");
+}
+
+TEST_F(Profile, TheOpenPanelShowsTheHeadJustChosen) {
+    steps("tap Panel_title/Panel_Head\ntap infoLayer/Panel_Head\ntap HeadPicker/Panel_Head[3]");
+    steps("tap HeadPicker/Button_Sure\ngone HeadPicker 2\nsent Player/changeHead 1");
+    const Ref<Node> chosen = getHeadPic(*createCharacter({.heroId = User->getHeadImg()}));
+    const auto shown = drive::select("infoLayer/Panel_Head/head");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->size(), chosen->size());
+    EXPECT_EQ(shown[0]->anchor(), chosen->anchor());
 }
 
 TEST_F(Profile, ACardShowsWhatTheServerKnowsOrLeavesNothingBehind) {

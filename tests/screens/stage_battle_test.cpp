@@ -4,6 +4,7 @@
 #include "app/in_process_network.h"
 #include "data/literal.h"
 #include "drive/steps.h"
+#include "engine/ui/widget.h"
 #include "model/combat/skill.h"
 #include "model/expedition/gate.h"
 #include "model/figure/character.h"
@@ -103,6 +104,20 @@ TEST_F(StageBattleTest, OverlappingUsesSpendTheLastItemOnce) {
     EXPECT_EQ(slot(4).num, 0);
     EXPECT_EQ(slot(4).skillTag, 0);
     EXPECT_NEAR(User->getHeroByHeroId(1)->getPositionX(), 900, 150);
+}
+
+TEST_F(StageBattleTest, ASlotWhoseLastItemIsSpentLeavesTheBarUntilAnotherIsPickedUp) {
+    fight();
+    EXPECT_TRUE(slot(5).button.showing()) << "an empty slot waits to be filled";
+    controls().addPickItem(kRallyWhistle);
+    use(4, {900, 200});
+    play.wait(3);
+    EXPECT_FALSE(slot(4).button.showing());
+    EXPECT_FALSE(slot(4).button.at("Image_Icon_Bg").visible());
+
+    controls().addPickItem(kThunderJar);
+    EXPECT_TRUE(slot(4).button.showing());
+    EXPECT_TRUE(slot(4).button.at("Image_Icon_Bg").visible());
 }
 
 TEST_F(StageBattleTest, ItemsForOneHeroNeedAFittingOne) {

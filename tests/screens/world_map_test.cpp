@@ -308,6 +308,20 @@ TEST_F(WorldMapTest, AnnouncementsCrossOneAtATimeAndLaterOnesAreDropped) {
     EXPECT_FALSE(bar.anelGlobalNoticeShow());
 }
 
+TEST_F(WorldMapTest, TheAnnouncementBarDropsBelowTheItemsOfAChestAndComesBack) {
+    scene().globalNotices->showGlobalNotice(StrToTable(R"({{content="news", num=2}})"));
+    const Node& bar = *drive::select("Panel_gn")[0];
+    const Rect home = bar.worldBounds();
+    steps("reward 101 110 1\nuntil Panel_Get/Text_Close 8");
+    const Rect dropped = bar.worldBounds();
+    EXPECT_EQ(dropped.x, home.x);
+    EXPECT_LT(dropped.y, home.y);
+    EXPECT_GE(dropped.y, 0);
+    for (const auto& cell : drive::select("ChestShow/Panel")) EXPECT_FALSE(cell->worldBounds().overlaps(dropped));
+    steps("tap 5% 50%\ngone Panel_Get 1");
+    EXPECT_EQ(bar.worldBounds(), home);
+}
+
 TEST_F(WorldMapTest, TheLockButtonFollowsThePieceInEitherLanguage) {
     const auto piece = User->getEquipments().front();
     for (const bool locked : {true, false}) {

@@ -8,6 +8,7 @@
 
 #include "base/locations.h"
 #include "base/url.h"
+#include "rules/signing.h"
 #include "server/server_thread.h"
 
 namespace tess::server {
@@ -79,7 +80,7 @@ protected:
         std::ofstream(updates.path() / "ver.lua") << "clientVer = 4301";
         server.emplace(Settings{.updateFolder = updates.path(), .plantSeeds = false}, 0, limits);
     }
-    const std::string& address() const { return server->address(); }
+    const std::string& address() const { return server ? server->address() : otherAddress; }
 
     // Of a new connection's request for the version.
     int statusOfNew(const char* from = "127.0.0.1") {
@@ -94,6 +95,8 @@ protected:
 
     const TemporaryFolder updates;
     std::optional<ServerThread> server;
+    // Of a server that a test runs by itself.
+    std::string otherAddress;
 };
 
 TEST_F(Connections, AnOversizedHeadIsRefusedAndTheServerServesOn) {
@@ -147,12 +150,29 @@ TEST_F(Connections, AFileArrivesWholeAndAReaderThatStopsIsCutOff) {
 }
 
 TEST_F(Connections, PastTheLimitsAConnectionIsRefusedAndChatCounts) {
-    startServer({.inAll = 4, .fromOneAddress = 3});
+    // The chat keeps only a connection signed by a player, who is made before the server's thread starts.
+    std::ofstream(updates.path() / "ver.lua") << "clientVer = 4301";
+    Server world(Settings{.updateFolder = updates.path(), .plantSeeds = false});
+    const std::string guest = world.accounts().createGuest().uuid;
+    world.accounts().logIn(guest, "");
+    Listener listener(world, "127.0.0.1:0", {.inAll = 4, .fromOneAddress = 3});
+    otherAddress = listener.address();
+    struct Serving {
+        Listener& listener;
+        std::thread thread{[this] { listener.run(); }};
+        ~Serving() {
+            listener.stop();
+            thread.join();
+        }
+    } serving{listener};
+
     const std::string upgrade =
         "Connection: Upgrade\r\nUpgrade: websocket\r\nSec-WebSocket-Version: 13\r\n"
         "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n";
+    const int64_t now = std::time(nullptr);
     auto chat = std::make_unique<RawClient>(address());
-    chat->get("/chat", upgrade);
+    chat->get(fmt::format("/chat?uuid={}&tm={}&token={}", urlEncode(guest), now, requestToken(world.appKey(), "", now)),
+              upgrade);
     ASSERT_EQ(chat->status(), 101);
     RawClient second(address()), third(address());
     second.get("/update/ver.lua");

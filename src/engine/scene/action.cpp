@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "engine/draw/sprite.h"
 #include "engine/scene/node.h"
+#include "engine/scene/overdue.h"
 
 namespace tess {
 
@@ -93,11 +94,18 @@ public:
 
     LeftOver advance(Node& node, double seconds, const bool& stopped) override {
         std::optional<double> atRoundStart;
+        // A step that ends within this tick is that much overdue, and so is what follows it at once.
+        double late = overdue();
         while (roundsLeft_ != 0) {
             if (!current_ && next_ == 0) atRoundStart = seconds;
             if (!current_) current_ = (*steps_)[next_++].start(node, easing_);
-            const LeftOver left = current_->advance(node, seconds, stopped);
+            LeftOver left;
+            {
+                const Firing firing(late);
+                left = current_->advance(node, seconds, stopped);
+            }
             if (!left || stopped) return std::nullopt;
+            if (*left < seconds) late = *left;
             seconds = *left;
             current_.reset();
             if (next_ < steps_->size()) continue;

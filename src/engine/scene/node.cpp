@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "engine/draw/draw_list.h"
+#include "engine/scene/overdue.h"
 #include "engine/scene/stage.h"
 
 namespace tess {
@@ -20,6 +21,10 @@ struct Node::RunningAction {
     int tag;
     std::unique_ptr<Action::Run> run;
     bool stopped = false;
+    // How late the firing that started it was, which its first step makes up.
+    double head = 0;
+    // The stage's tick in which it was started; it begins to count in the next.
+    uint64_t startedInTick = 0;
 };
 
 Node::Node() {
@@ -317,7 +322,8 @@ void Node::drawContents(DrawList& list, const Paint& own, const Paint& forChildr
 // --- Actions ---
 
 void Node::run(const Action& action, int tag) {
-    actions_.push_back(make<RunningAction>(RunningAction{action, tag, nullptr}));
+    actions_.push_back(make<RunningAction>(RunningAction{
+        .action = action, .tag = tag, .head = overdue(), .startedInTick = Stage::exists() ? stage().ticks() : 0}));
     requestTicks();
 }
 
@@ -360,12 +366,13 @@ void Node::requestTicks() {
 bool Node::tick(double seconds) {
     if (onStage_ && !paused_ && !actions_.empty()) {
         const auto snapshot = actions_;
+        const uint64_t thisTick = stage().ticks();
         for (const auto& running : snapshot) {
-            if (running->stopped || !onStage_) continue;
+            if (running->stopped || !onStage_ || running->startedInTick == thisTick) continue;
             bool goesOn = false;
             shielded([&] {
                 if (!running->run) running->run = running->action.start(*this);
-                goesOn = !running->run->advance(*this, seconds, running->stopped);
+                goesOn = !running->run->advance(*this, seconds + std::exchange(running->head, 0), running->stopped);
             });
             if (!goesOn) running->stopped = true;
         }

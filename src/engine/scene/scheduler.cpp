@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "engine/scene/overdue.h"
 
 namespace tess {
 namespace {
@@ -11,16 +12,19 @@ namespace {
 constexpr double kSlack = 1e-9;
 
 // Ids are never reused, so that one kept from an earlier stage names nothing.
+uint64_t lastId = 0;
+
 TimerId nextId() {
-    static uint64_t last = 0;
-    return TimerId{++last};
+    return TimerId{++lastId};
 }
 
 }  // namespace
 
 TimerId Scheduler::every(const Owner& owner, double interval, std::function<void(double)> callback) {
     timers_.push_back(std::make_unique<Timer>(Timer{nextId(), &owner, interval, std::move(callback)}));
-    timers_.back()->due = interval;
+    // Started by a late firing, it counts from when that was due.
+    timers_.back()->due = interval - overdue();
+    timers_.back()->sinceLastRun = overdue();
     return timers_.back()->id;
 }
 
@@ -52,16 +56,30 @@ size_t Scheduler::count() const {
     return std::ranges::count_if(timers_, [](const auto& timer) { return !timer->stopped && timer->owner; });
 }
 
+TimerId Scheduler::upcoming() {
+    return TimerId{lastId + 1};
+}
+
 void Scheduler::advance(double seconds) {
-    for (size_t i = 0, started = timers_.size(); i < started; ++i) {
+    advance(seconds, upcoming());
+}
+
+void Scheduler::advance(double seconds, TimerId startedBefore) {
+    // By ascending id, so those started by the callbacks come after.
+    for (size_t i = 0; i < timers_.size() && timers_[i]->id < startedBefore; ++i) {
         Timer& timer = *timers_[i];
         if (timer.stopped || timer.paused) continue;
         timer.sinceLastRun += seconds;
         timer.due -= seconds;
         if (timer.due > kSlack) continue;
+        // One that runs every tick is due at each.
+        const double late = timer.interval > 0 ? std::max(-timer.due, 0.0) : 0;
         timer.due = std::max(timer.due + timer.interval, 0.0);
         timer.stopped = timer.once;
-        if (const auto pinned = timer.owner.lock()) shielded(timer.callback, std::exchange(timer.sinceLastRun, 0));
+        if (const auto pinned = timer.owner.lock()) {
+            const Firing firing(late);
+            shielded(timer.callback, std::exchange(timer.sinceLastRun, 0));
+        }
     }
 
     // What a callback holds may stop timers as it is destroyed, so the list is made whole first.

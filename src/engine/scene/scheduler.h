@@ -16,7 +16,8 @@ enum class TimerId : uint64_t {};
 class Scheduler {
 public:
     // Every `interval` seconds, carrying the remainder, at most once a tick; every tick for 0. The callback
-    // is given the seconds since it last ran. A timer started during a tick first counts in the next.
+    // is given the seconds since it last ran. A timer started during a tick first counts in the next; one
+    // started by a late firing counts from when that was due (overdue.h).
     TimerId every(const Owner& owner, double interval, std::function<void(double)> callback);
     TimerId after(const Owner& owner, double seconds, std::function<void()> callback);
     // A timer may stop itself. An id that names none is ignored.
@@ -25,7 +26,11 @@ public:
     bool running(TimerId id) const;
     size_t count() const;
 
+    // Runs what is due among the timers started before `startedBefore`, by default those started so far.
     void advance(double seconds);
+    void advance(double seconds, TimerId startedBefore);
+    // The id that the next timer of any scheduler will have.
+    static TimerId upcoming();
 
 private:
     struct Timer {

@@ -89,10 +89,12 @@ void Stage::clearKeyboardFocus() {
 
 void Stage::tick() {
     ++ticks_;
+    // What this tick starts begins to count in the next, wherever in the tick it is started.
+    const TimerId startedBefore = Scheduler::upcoming();
     if (nextScene_) switchScene();
-    steadyScheduler_.advance(kTickSeconds);
+    steadyScheduler_.advance(kTickSeconds, startedBefore);
     if (!paused_) tickNodes(kTickSeconds * timeScale_);
-    if (!paused_) scheduler_.advance(kTickSeconds * timeScale_);
+    if (!paused_) scheduler_.advance(kTickSeconds * timeScale_, startedBefore);
     if (focusedNode_ && !focusedNode_->showing()) clearKeyboardFocus();
     releaseKept();
 }

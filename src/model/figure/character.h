@@ -411,6 +411,8 @@ public:
     bool isHide() const;
     bool isHiding() const;
     bool isShowing() const;
+    // Fading back in, and no buff keeps it from view.
+    bool isShowingAgain() const;
     // Unless `full`, a ghost of it stays.
     void showHide(bool full = false, bool atOnce = false);
     void unShowHide();

@@ -107,7 +107,7 @@ void _character::resetNormalState() {
 void _character::setVisible(bool visible) {
     if (!root) return;
     if (!visible) {
-        root->stopActions(FigureRig::kFadeTag);
+        root->stopFades();
         root->showNameAndShadow(false);
         root->setBodyOpacity(0);
     } else if (canBeSeen()) {
@@ -129,10 +129,14 @@ bool _character::isShowing() const {
     return getArmature() && getArmature()->opacity() == kOpaque;
 }
 
+bool _character::isShowingAgain() const {
+    return root && root->hasActions(FigureRig::kShowAgainTag) && !(isInBattleTask() && hasHideState());
+}
+
 void _character::showHide(bool full, bool atOnce) {
     closeOverlays(*this);
     if (!root) return;
-    root->stopActions(FigureRig::kFadeTag);
+    root->stopFades();
     const int ghost = isPlayerHero() ? kHeroGhost : kOtherGhost;
     const auto vanish = [rig = root.get(), full, ghost] {
         rig->stateShowLayer->setVisible(false);
@@ -152,14 +156,14 @@ void _character::unShowHide() {
     if (!getArmature()) return;
     root->stateShowLayer->setVisible(true);
     root->showNameAndShadow(true);
-    root->stopActions(FigureRig::kFadeTag);
+    root->stopFades();
 
     const auto brighten = [this](int opacity) {
         return act::sequence({act::delay(kFadeInStep), act::call(guard([this, opacity] { reveal(*this, opacity); }))});
     };
     reveal(*this, 110);
     root->run({brighten(190), brighten(kOpaque), act::call([rig = root.get()] { rig->showNameAndShadow(true); })},
-              FigureRig::kFadeTag);
+              FigureRig::kShowAgainTag);
 }
 
 void _character::hideInStory(double seconds, std::function<void()> onDone) {
@@ -168,7 +172,7 @@ void _character::hideInStory(double seconds, std::function<void()> onDone) {
         if (onDone) onDone();
         return;
     }
-    root->stopActions(FigureRig::kFadeTag);
+    root->stopFades();
     if (root->nameLabel) root->nameLabel->setVisible(false);
     root->shadowbg->run(act::fadeOut(seconds));
     root->armature->run({act::fadeOut(seconds), act::call([onDone = std::move(onDone)] {

@@ -87,7 +87,8 @@ void _character::showSay(std::string_view key, const SayOptions& options) {
 }
 
 void _character::showSayContent(const std::string& text, const SayOptions& options) {
-    const bool unseen = GameState != GAME_STATE_STORY && isHide() && !options.force;
+    // One who is coming back into view has something to say about it.
+    const bool unseen = GameState != GAME_STATE_STORY && isHide() && !isShowingAgain() && !options.force;
     if (!root || unseen || text.empty()) return;
     speech.lastWord = text;
     if (talkPanelTakes(*this, text)) return;

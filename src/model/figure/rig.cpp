@@ -89,6 +89,11 @@ void FigureRig::setBody(Ref<Skeleton> skeleton, Ref<AvatarManager> dresser) {
     if (armature) addChild(armature, kBody);
 }
 
+void FigureRig::stopFades() {
+    stopActions(kFadeTag);
+    stopActions(kShowAgainTag);
+}
+
 void FigureRig::setBodyOpacity(int opacity) {
     if (armature) armature->setOpacity(opacity);
 }

@@ -15,8 +15,8 @@ class FigureRig : public Node {
 public:
     static constexpr double kScale = 1.2;
     static constexpr int kTalkPanelZ = 200;
-    // The tag of the fades that run on this node.
-    static constexpr int kFadeTag = 1;
+    // The tags of the fades that run on this node: the one that hides the figure and the one that shows it again.
+    static constexpr int kFadeTag = 1, kShowAgainTag = 2;
 
     // Everything but the body, which loadArmature adds.
     explicit FigureRig(const _character& figure);
@@ -43,6 +43,8 @@ public:
 
     void setBody(Ref<Skeleton> skeleton, Ref<AvatarManager> dresser);
     void setBodyOpacity(int opacity);
+    // Either fade, since each ends the other.
+    void stopFades();
     void showNameAndShadow(bool shown);
     void fillHpBars();
 };

@@ -47,11 +47,11 @@ ItemSlot::ItemSlot(Node& panel, int slotTag)
       button(dynamic_cast<Widget&>(tagged(panel, "Image_SkillBox", tag))),
       overlay(tagged(panel, "Image_SkillBox_Over", tag)),
       mask_(addCooldownMask(button)) {
-    clear();
+    empty();
 }
 
 void ItemSlot::fill(const _resource& item, int uses) {
-    clear();
+    empty();
     skillTag = tag;
     resourceId = item.getId();
     setNum(uses);
@@ -70,10 +70,17 @@ void ItemSlot::setNum(int uses) {
 }
 
 void ItemSlot::clear() {
+    empty();
+    button.setVisible(false);
+    mask_.setPercent(100);
+}
+
+void ItemSlot::empty() {
     skillTag = resourceId = 0;
     setNum(0);
     setSelected(false);
     showCooldown(0);
+    button.setVisible(true);
     button.removeChild("icon");
     button.at("Image_Icon_Bg").setVisible(false);
     overlay.at("Image_NumberBg").setVisible(false);

@@ -31,8 +31,10 @@ public:
     // A use awaits its reply.
     bool isSendingServer = false;
 
+    // Shows the slot with the item in it.
     void fill(const _resource& item, int uses);
     void setNum(int uses);
+    // Takes the item out and hides the slot: its last use is spent.
     void clear();
     bool selected() const;
     void setSelected(bool selected);
@@ -40,6 +42,9 @@ public:
     void showCooldown(double percent);
 
 private:
+    // Empty, but shown.
+    void empty();
+
     FillSprite& mask_;
 };
 

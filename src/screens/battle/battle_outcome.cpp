@@ -84,8 +84,7 @@ BattleOutcome applyBattleEnd(const BattleReport& report, const Reply& reply) {
 
     user.updateEventCountBattleNum(gate.getGateType(), fromValue<std::optional<BattleCount>>(data["pecDB"]));
     for (const auto& hero : report.party) {
-        const ExpGain gain = gainExp(*hero, outcome.drops.dropHeroExp);
-        if (outcome.heroes.size() < kTeamSlots) outcome.heroes.emplace_back(hero, gain);
+        outcome.heroes.emplace_back(hero, gainExp(*hero, outcome.drops.dropHeroExp));
     }
     outcome.player = gainExp(user, outcome.drops.dropBaseExp);
     credit(user, outcome.drops);

@@ -32,7 +32,7 @@ struct BattleOutcome {
     bool accepted = false;
     bool won = false;
     Drop drops;
-    // For the first four of the party; empty, and none, when the reply told no details.
+    // For each of the party, who all gain; empty, and none, when the reply told no details.
     std::vector<std::pair<Ref<_character>, ExpGain>> heroes;
     std::optional<ExpGain> player;
 };

@@ -16,17 +16,14 @@ constexpr double kEntryY = 200, kEntryGap = 50, kDefenderEntryX = 2900, kChargeD
 constexpr int kSecondsShown = 3;
 // A diamond that points to the right.
 constexpr Vec2 kFormation[] = {{150, 200}, {0, 280}, {0, 120}, {-150, 200}};
-// Between the defenders' rearmost foot and the right end of the field, so that on a narrow screen the last one
-// and what it says stay in sight.
-constexpr double kRearRoom = 150;
+// Where the middles of the two diamonds stand, as shares of the screen's width from the right end of the field.
+constexpr double kHeroesBack = 0.8, kDefendersBack = 0.14;
 
 // Slots count from 1; one beyond the diamond shares its last place.
 Vec2 standPoint(TeamType side, int slot) {
     const Vec2 place = kFormation[std::clamp<int>(slot, 1, std::size(kFormation)) - 1];
-    if (side == _TEAM_LEFT) return {DefenceLayer::kFieldLength - 0.8 * VisibleSize.width + place.x, place.y};
-    const double centre = std::min(DefenceLayer::kFieldLength - 0.14 * VisibleSize.width,
-                                   DefenceLayer::kFieldLength - kRearRoom + kFormation[3].x);
-    return {centre - place.x, place.y};
+    if (side == _TEAM_LEFT) return {DefenceLayer::kFieldLength - kHeroesBack * VisibleSize.width + place.x, place.y};
+    return {DefenceLayer::kFieldLength - kDefendersBack * VisibleSize.width - place.x, place.y};
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "model/figure/character.h"
 #include "panels/figure_heads.h"
+#include "rules/records/hero_record.h"
 #include "widgets/arranging.h"
 
 namespace tess {
@@ -81,11 +82,13 @@ void ResultPanel::announce(bool won) {
     PlayEffect(won ? "win" : "lose");
 }
 
+// The panel has rows for a team of four; they are centred for the whole party, however large.
 void ResultPanel::showGains(const BattleOutcome& outcome, const std::string& playerTitle) {
-    int number = 0;
-    for (const auto& [hero, gain] : outcome.heroes) {
-        Node& row = panel_.at(fmt::format("Node_Hero{}", ++number));
-        row.setX(VisibleSize.width * (0.5 + kRowPitch * (number - static_cast<double>(outcome.heroes.size() + 1) / 2)));
+    const double middle = static_cast<double>(outcome.heroes.size() + 1) / 2;
+    for (int number = 1; number <= std::min<int>(kTeamSlots, outcome.heroes.size()); ++number) {
+        const auto& [hero, gain] = outcome.heroes[number - 1];
+        Node& row = panel_.at(fmt::format("Node_Hero{}", number));
+        row.setX(VisibleSize.width * (0.5 + kRowPitch * (number - middle)));
         showHero(row, hero, gain, outcome.drops.dropHeroExp);
     }
     if (outcome.player) showPlayer(*outcome.player, outcome.drops.dropBaseExp, playerTitle);

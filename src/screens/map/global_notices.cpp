@@ -1,6 +1,7 @@
 #include "screens/map/global_notices.h"
 
 #include "engine/ui/rich_text.h"
+#include "panels/reward_chest.h"
 #include "widgets/rich_text.h"
 
 namespace tess {
@@ -9,8 +10,42 @@ namespace {
 constexpr Size kLine{1000, 64};
 constexpr double kFontSize = 30, kCrossingSeconds = 12, kFadeSeconds = 0.1;
 constexpr int kMostRepeats = 100;
+// Between the bar and what it keeps clear of.
+constexpr double kGap = 12;
+
+// How far a box must drop to clear every one of those taken.
+double dropClear(Rect box, const std::vector<Rect>& taken) {
+    double drop = 0;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Rect& other : taken) {
+            if (!other.overlaps(box)) continue;
+            const double step = box.top() - other.y + kGap;
+            box.y -= step;
+            drop += step;
+            moved = true;
+        }
+    }
+    return drop;
+}
+
+// Every tick, as chests open and close.
+void hangClear(Node& bar, Vec2 home) {
+    if (!bar.parent()) return;
+    Node& parent = *bar.parent();
+    const Vec2 back = parent.toWorld(home) - parent.toWorld(bar.position());
+    Rect box = bar.worldBounds();
+    box.x += back.x;
+    box.y += back.y;
+    const double drop = dropClear(box, shownRewardPlaces());
+    bar.setPosition(parent.toLocal(parent.toWorld(home) - Vec2{0, drop}));
+}
 
 }  // namespace
+
+GlobalNotices::GlobalNotices(Node& bar) : bar_(bar) {
+    bar_.run(act::forever(act::call([&bar, home = bar.position()] { hangClear(bar, home); })));
+}
 
 void GlobalNotices::showGlobalNotice(const Value& notices) {
     if (anelGlobalNoticeShow()) return;

@@ -52,7 +52,8 @@ void drawHead(const Entry& entry, Node& ground) {
 
 class HeadPicker : public Node {
 public:
-    explicit HeadPicker(Ref<_user> user) : user_(std::move(user)) {
+    HeadPicker(Ref<_user> user, std::function<void()> onChanged)
+        : user_(std::move(user)), onChanged_(std::move(onChanged)) {
         setName("HeadPicker");
         addChild(GetNodeTree(RES.UserHeadsLayer));
         fillRows(entriesFor(*user_));
@@ -98,24 +99,27 @@ private:
 
     void sendChoice() {
         if (!chosen_) return;
-        const auto onReply = [heroId = *chosen_, user = user_, picker = weak(this)](const Reply& reply) {
+        const auto onReply = [heroId = *chosen_, user = user_, onChanged = onChanged_,
+                              picker = weak(this)](const Reply& reply) {
             if (!reply.succeeded()) return;
             user->headImg = heroId;
             if (user == User && worldMap()) setHeadImg(*user, worldMap()->Node_User);
+            if (onChanged) onChanged();
             if (picker) picker->removeFromParent();
         };
         SendServerMsg({"Player", "changeHead", {{"headImg", *chosen_}}}, onReply);
     }
 
     Ref<_user> user_;
+    std::function<void()> onChanged_;
     std::optional<int> chosen_;
     Weak<Node> check_;
 };
 
 }  // namespace
 
-void showHeadPicker(const Ref<_user>& user, Node& parent) {
-    parent.add<HeadPicker>(user);
+void showHeadPicker(const Ref<_user>& user, Node& parent, std::function<void()> onChanged) {
+    parent.add<HeadPicker>(user, std::move(onChanged));
 }
 
 }  // namespace tess

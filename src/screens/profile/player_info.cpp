@@ -37,11 +37,15 @@ std::string titleOf(const Ref<const StoryRow>& story) {
     return story ? story->title.value_or(kNoStory) : kNoStory;
 }
 
+void showHead(Node& panel, const _user& user) {
+    getHeadImg(*createCharacter({.heroId = user.getHeadImg()}), panel.at("Panel_Head"));
+}
+
 void fill(Node& panel, _user& user) {
     panel.at<Text>("Text_NickName").setText(user.getNickName());
     panel.at<Text>("Text_UUID").setText(std::to_string(user.getPlayerId()));
     panel.at<Text>("Text_Title").setText(user.getTitle());
-    getHeadImg(*createCharacter({.heroId = user.getHeadImg()}), panel.at("Panel_Head"));
+    showHead(panel, user);
     panel.at<Text>("Text_Level").setText(std::to_string(user.getLevel()));
     panel.at<LoadingBar>("LoadingBar_Level").setPercent(user.getCurrentExpPercent().percent);
     showHeroCounts(panel, countHeroes(user));
@@ -58,7 +62,9 @@ Node& showInfo(const Ref<_user>& user, Node& parent, std::function<void()> onClo
 
     onClickClose(panel, "Button_Close", std::move(onClose));
     onClick(panel, "Button_ChangeName", [&panel] { ShowChangeNameLayer(&panel); });
-    onClick(panel, "Panel_Head", [user] { showHeadPicker(user, *Panel_System); });
+    onClick(panel, "Panel_Head", [user, &panel] {
+        showHeadPicker(user, *Panel_System, panel.guard([user, &panel] { showHead(panel, *user); }));
+    });
     // The tab of this very page.
     onClick(panel, "Button_1", [] {});
     onClick(panel, "Button_2", [&parent] { showSetting(parent); });

@@ -161,6 +161,10 @@ TEST_F(Buffs, ATauntTurnsTheFigureOnItsSenderAndAVeilLastsAsLongAsItsState) {
     figure.addState(3, figure);
     run(0.3);
     EXPECT_TRUE(figure.isHide());
+    // Shown again while the veil holds, it stays out of view and silent.
+    figure.unShowHide();
+    figure.showSayContent("Here I am!");
+    EXPECT_FALSE(figure.isSaying());
     run(1.5);
     EXPECT_FALSE(figure.isHide());
 }

@@ -52,5 +52,28 @@ TEST_F(HeroDay, TheLastDigitOfWhereAHeroStandsPicksItsPastime) {
     }
 }
 
+// The hero still fades back in as it speaks, and the line is seen all the same.
+TEST_F(HeroDay, AHeroComingOutOfABuildingHasItsSay) {
+    const struct {
+        HeroTaskState activity;
+        std::set<std::string> saysOneOf;
+    } cases[] = {{_HERO_TASK_RESTING, {"Good as new!", "What did I miss?"}},
+                 {_HERO_TASK_PLAYING, {"That was fun!"}},
+                 {_HERO_TASK_TRAINING, {"Phew! Stronger already."}}};
+    for (const auto& [activity, saysOneOf] : cases) {
+        _character& hero = *figures.emplace_back(createPlayerCharacter({.heroId = 1}));
+        hero.putInLayer(street, {900, 300});
+        hero.setTaskState(activity);
+        hero.showHide(true, true);
+        hero.duty.taskFinishTime = GetFixedClientTime() - 1;
+        hero.doAI(1);
+        EXPECT_TRUE(hero.isNoneTask()) << activity;
+        EXPECT_TRUE(hero.isHide()) << activity;
+        EXPECT_TRUE(saysOneOf.contains(hero.getSayingWords().value_or(""))) << activity;
+        run(1.1);
+        EXPECT_TRUE(hero.isShowing()) << activity;
+    }
+}
+
 }  // namespace
 }  // namespace tess

@@ -55,11 +55,30 @@ void tree(Playthrough& play, const Words& words) {
     std::fflush(stdout);
 }
 
+// Design units that an outline may reach beyond.
+constexpr double kEdgeSlack = 2;
+
+// A label that its text sizes and that is centred within the node holding it stands on that node: it must end
+// within the node's width too, or it runs into whatever stands beside. A caption beside its node may be wider.
+bool spills(const TextWidget& label) {
+    const Node* ground = label.parent();
+    if (label.box().width > 0 || !ground || ground->width() <= 0) return false;
+    const Rect room = ground->worldBounds(), text = label.worldBounds();
+    if (!room.contains(text.centre())) return false;
+    return text.x < room.x - kEdgeSlack || text.right() > room.right() + kEdgeSlack;
+}
+
 void fits(Playthrough&, const Words&) {
+    std::string faults;
     for (const Node* node : select("*")) {
         const auto* text = dynamic_cast<const TextWidget*>(node);
-        if (text && text->overflows()) throw Failure(node->path() + " overflows with \"" + node->shownText() + '"');
+        if (!text) continue;
+        if (text->overflows())
+            faults += "\n" + node->path() + " overflows with \"" + node->shownText() + '"';
+        else if (spills(*text))
+            faults += "\n" + node->path() + " runs out of its node with \"" + node->shownText() + '"';
     }
+    if (!faults.empty()) throw Failure(faults.substr(1));
 }
 
 void layout(Playthrough& play, const Words& words) {
