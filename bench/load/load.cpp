@@ -58,6 +58,9 @@ public:
         if (pipe(output) != 0) throw std::runtime_error("no pipe");
         std::vector<std::string> words = {options.server, "--listen", "127.0.0.1:0", "--data",
                                           (folder_.path() / "server").string()};
+        // All the guests come from one address, which the server would otherwise hold to fewer connections.
+        if (std::ranges::find(options.serverOptions, "--connections-per-address") == options.serverOptions.end())
+            words.insert(words.end(), {"--connections-per-address", std::to_string(2 * options.guests)});
         words.insert(words.end(), options.serverOptions.begin(), options.serverOptions.end());
         std::vector<char*> argv;
         for (std::string& word : words) argv.push_back(word.data());
