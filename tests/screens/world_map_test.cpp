@@ -322,6 +322,26 @@ TEST_F(WorldMapTest, TheAnnouncementBarDropsBelowTheItemsOfAChestAndComesBack) {
     EXPECT_EQ(bar.worldBounds(), home);
 }
 
+// The window may be resized while the game runs: the bar stays in the middle, whether it hangs or has dropped.
+TEST_F(WorldMapTest, TheAnnouncementBarStaysInTheMiddleOfAWindowThatChangesWidth) {
+    scene().globalNotices->showGlobalNotice(StrToTable(R"({{content="news", num=3}})"));
+    const Node& bar = *drive::select("Panel_gn")[0];
+    const double height = bar.worldBounds().y, width = VisibleSize.width;
+    const auto resize = [&](double wide) {
+        stage().setVisibleSize({wide, VisibleSize.height});
+        play.tick();
+        EXPECT_NEAR(bar.worldBounds().centre().x, wide / 2, 0.01) << wide;
+    };
+    resize(2500);
+    EXPECT_EQ(bar.worldBounds().y, height);
+    steps("reward 101 110 1\nuntil Panel_Get/Text_Close 8");
+    resize(1440);
+    EXPECT_LT(bar.worldBounds().y, height);
+    steps("tap 5% 50%\ngone Panel_Get 1");
+    resize(width);
+    EXPECT_EQ(bar.worldBounds().y, height);
+}
+
 TEST_F(WorldMapTest, TheLockButtonFollowsThePieceInEitherLanguage) {
     const auto piece = User->getEquipments().front();
     for (const bool locked : {true, false}) {

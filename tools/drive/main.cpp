@@ -43,6 +43,8 @@ void describe(CLI::App& app, Command& command) {
     app.footer(
         "NODE is the tail of a path of names, Panel_Buttons/Button_Map, which may leave names out. \"*\" stands for\n"
         "anything, Name{text} must show that text, {text} is the text itself, and Name[2] is the second match.\n"
+        "Texts are written in English; in another language each is read through the game's own texts, so name whole\n"
+        "texts (\"Rowan has 100 energy\", not \"has 100\"). Numbers and players' names stand as they are.\n"
         "X and Y are design units from the bottom left, or shares of the screen such as 50%.\n\nSteps:\n" +
         stepsHelp());
 }

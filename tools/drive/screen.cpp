@@ -2,6 +2,7 @@
 
 #include <fnmatch.h>
 
+#include "drive/phrasebook.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
@@ -21,6 +22,8 @@ void forEachShowingBelow(const Node& node, const Visit& visit) {
 struct Segment {
     std::string name, text;
     int index = 0;
+    // What the text may show as in the game's language.
+    std::vector<std::string> shown;
 };
 
 // Takes the first segment off a selector.
@@ -37,15 +40,19 @@ Segment takeSegment(std::string_view& rest) {
         return inside;
     };
     Segment segment{takeUpTo("/{["), takeBetween('{', "}"), std::atoi(takeBetween('[', "]").c_str())};
+    if (!segment.text.empty()) segment.shown = shownFor(segment.text);
     if (rest.starts_with('/')) rest.remove_prefix(1);
     return segment;
 }
 
 bool matches(const Node& node, const Segment& segment) {
+    const auto shows = [&](const std::string& text) {
+        return std::ranges::any_of(segment.shown,
+                                   [&](const std::string& part) { return text.find(part) != text.npos; });
+    };
     // With no name it is the text itself that is meant.
-    if (segment.name.empty()) return node.shownText().find(segment.text) != std::string::npos;
-    return fnmatch(segment.name.c_str(), node.name().c_str(), 0) == 0 &&
-           (segment.text.empty() || textIn(node).find(segment.text) != std::string::npos);
+    if (segment.name.empty()) return segment.shown.empty() || shows(node.shownText());
+    return fnmatch(segment.name.c_str(), node.name().c_str(), 0) == 0 && (segment.shown.empty() || shows(textIn(node)));
 }
 
 bool isWithin(const Node* node, const Node& ancestor) {

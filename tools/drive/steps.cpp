@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "drive/phrasebook.h"
 #include "drive/screen.h"
 #include "engine/layout/length.h"
 
@@ -105,10 +106,12 @@ void runScript(Playthrough& play, std::istream& script, const std::filesystem::p
     int number = 0;
     for (std::string line; std::getline(script, line);) {
         ++number;
+        takeReadingNotes();
         try {
             runLine(play, splitWords(line), name);
         } catch (const std::exception& error) {
-            throw Failure(fmt::format("{}:{}: {}\n{}", name.string(), number, line, error.what()));
+            throw Failure(
+                fmt::format("{}:{}: {}\n{}{}", name.string(), number, line, error.what(), takeReadingNotes()));
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "screens/map/global_notices.h"
 
+#include <memory>
+
 #include "engine/ui/rich_text.h"
 #include "panels/reward_chest.h"
 #include "widgets/rich_text.h"
@@ -29,22 +31,27 @@ double dropClear(Rect box, const std::vector<Rect>& taken) {
     return drop;
 }
 
-// Every tick, as chests open and close.
-void hangClear(Node& bar, Vec2 home) {
+// Every tick, as chests open and close. `lowered` is how far below its own place the bar stands, in its parent's
+// units; its own place is found afresh each time, as a window that changes width moves it along.
+void hangClear(Node& bar, Vec2& lowered) {
     if (!bar.parent()) return;
     Node& parent = *bar.parent();
+    const Vec2 home = bar.position() + lowered;
     const Vec2 back = parent.toWorld(home) - parent.toWorld(bar.position());
     Rect box = bar.worldBounds();
     box.x += back.x;
     box.y += back.y;
     const double drop = dropClear(box, shownRewardPlaces());
-    bar.setPosition(parent.toLocal(parent.toWorld(home) - Vec2{0, drop}));
+    const Vec2 place = parent.toLocal(parent.toWorld(home) - Vec2{0, drop});
+    bar.setPosition(place);
+    lowered = home - place;
 }
 
 }  // namespace
 
 GlobalNotices::GlobalNotices(Node& bar) : bar_(bar) {
-    bar_.run(act::forever(act::call([&bar, home = bar.position()] { hangClear(bar, home); })));
+    // Each round of the action starts from a copy of its step, so what it keeps lives outside.
+    bar_.run(act::forever(act::call([&bar, lowered = std::make_shared<Vec2>()] { hangClear(bar, *lowered); })));
 }
 
 void GlobalNotices::showGlobalNotice(const Value& notices) {

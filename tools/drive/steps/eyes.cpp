@@ -1,6 +1,7 @@
 // Waiting, looking and expecting.
 #include <cstdio>
 
+#include "drive/phrasebook.h"
 #include "drive/screen.h"
 #include "drive/steps.h"
 #include "engine/draw/sprite.h"
@@ -31,9 +32,12 @@ bool holds(const std::string& text, const std::string& part) {
 }
 
 void expect(Playthrough& play, const Words& words) {
+    const std::vector<std::string> parts = shownFor(words.rest(1));
     const auto shown = [&] {
-        return std::ranges::any_of(select(words.text(0)),
-                                   [&](Node* node) { return holds(textIn(*node), words.rest(1)); });
+        return std::ranges::any_of(select(words.text(0)), [&](Node* node) {
+            const std::string text = textIn(*node);
+            return std::ranges::any_of(parts, [&](const std::string& part) { return holds(text, part); });
+        });
     };
     if (!play.waitFor(kPatience, shown)) throw Failure("it shows \"" + textIn(await(play, words.text(0), 0)) + '"');
 }

@@ -1,6 +1,7 @@
 // Finding one's way about the town.
 #include "data/constants/screen.h"
 #include "drive/panning.h"
+#include "drive/phrasebook.h"
 #include "drive/screen.h"
 #include "drive/steps.h"
 #include "model/figure/character.h"
@@ -113,7 +114,10 @@ void tapHero(Playthrough& play, const Words& words) {
 }
 
 void awaitHeroState(Playthrough& play, const Words& words) {
-    const auto reached = [&] { return heroOf(words.integer(0)).getTaskStateStr().first == words.text(1); };
+    const std::vector<std::string> names = shownFor(words.text(1));
+    const auto reached = [&] {
+        return std::ranges::count(names, heroOf(words.integer(0)).getTaskStateStr().first) > 0;
+    };
     if (!play.waitFor(words.numberOr(2, 60), reached)) {
         throw Failure("the hero is " + heroOf(words.integer(0)).getTaskStateStr().first);
     }
