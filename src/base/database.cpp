@@ -61,7 +61,7 @@ std::string SqlValue::text() const {
     return text ? *text : "";
 }
 
-Database::Database(const std::filesystem::path& file, Access access) {
+Database::Database(const std::filesystem::path& file, Access access, Commits commits) {
     bool opened = false;
     if (access == Access::ReadOnly) {
         opened = sqlite3_open_v2(untouchedUri(file).c_str(), &connection_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
@@ -70,8 +70,10 @@ Database::Database(const std::filesystem::path& file, Access access) {
         if (!file.empty()) createOwnerOnly(file);
         opened = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &connection_) == SQLITE_OK &&
                  sqlite3_busy_timeout(connection_, kBusyMilliseconds) == SQLITE_OK &&
-                 sqlite3_exec(connection_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr,
-                              nullptr) == SQLITE_OK;
+                 sqlite3_exec(connection_,
+                              commits == Commits::Durable ? "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL"
+                                                          : "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL",
+                              nullptr, nullptr, nullptr) == SQLITE_OK;
     }
     if (opened) return;
     const DatabaseError error(fmt::format("cannot open {}: {}", file.string(), sqlite3_errmsg(connection_)));

@@ -49,10 +49,14 @@ using SqlRow = std::vector<SqlValue>;
 class Database {
 public:
     enum class Access { Write, ReadOnly };
+    // Durable: a transaction is on the disk once committed, and so survives a power loss, at the cost of a flush of
+    // the disk at every commit. Quick: a power loss can take the last commits, a kill never.
+    enum class Commits { Durable, Quick };
 
     // Makes the file and its folder when they are missing. Without a path it lives in memory. Read only, it needs
     // no room on the disk and writes nothing, and sees what was last moved from the journal into the file.
-    explicit Database(const std::filesystem::path& file = {}, Access access = Access::Write);
+    explicit Database(const std::filesystem::path& file = {}, Access access = Access::Write,
+                      Commits commits = Commits::Durable);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

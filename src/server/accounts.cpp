@@ -49,7 +49,7 @@ bool Accounts::isInhabitant(const std::string& uuid) const {
 
 Account Accounts::guestOf(int platform, const std::string& openId) {
     // The account is looked up by this hash, so the salt has to be the same for all.
-    const std::string hash = slowHash(openId, fmt::format("{}/{}", settings_.appKey, platform), settings_.hashingCost);
+    const std::string hash = hashOf(openId, fmt::format("{}/{}", settings_.appKey, platform), settings_.hashingCost);
     if (const auto known =
             accountOf(database_.first("SELECT uuid, name, hash FROM accounts WHERE open_id_hash = ?", hash)))
         return *known;
@@ -60,9 +60,9 @@ Account Accounts::guestOf(int platform, const std::string& openId) {
 
 std::string Accounts::setNameAndPassword(const std::string& uuid, const std::string& name,
                                          const std::string& password) {
-    const std::string loginToken = passwordDigest(settings_.appKey, password), salt = randomSecret();
+    const std::string loginToken = passwordDigest(settings_.appKey, password), salt = newSaltFor(loginToken);
     database_.run("UPDATE accounts SET name = ?, salt = ?, cost = ?, hash = ? WHERE uuid = ?", name, salt,
-                  settings_.hashingCost, slowHash(loginToken, salt, settings_.hashingCost), uuid);
+                  settings_.hashingCost, hashOf(loginToken, salt, settings_.hashingCost), uuid);
     loginTokens_.erase(uuid);
     return loginToken;
 }
@@ -75,14 +75,36 @@ std::optional<Account> Accounts::findByName(const std::string& name) const {
     return accountOf(database_.first("SELECT uuid, name, hash FROM accounts WHERE name = ?", name));
 }
 
-bool Accounts::logIn(const std::string& uuid, const std::string& loginToken) {
+LoginTry Accounts::tryLogIn(const std::string& uuid, const std::string& loginToken, const std::string& address) {
     const auto row = database_.first("SELECT hash, salt, cost FROM accounts WHERE uuid = ?", uuid);
-    if (!row) return false;
+    if (!row) return LoginTry::Wrong;
+    const int64_t now = settings_.clock();
+    if (wrongLogins_.waitFor(uuid, address, now) > 0) return LoginTry::TooSoon;
     const SqlValue &hash = (*row)[0], &salt = (*row)[1], &cost = (*row)[2];
     const bool right =
-        hash.isNull() ? loginToken.empty() : sameSecret(hash.text(), slowHash(loginToken, salt.text(), cost.integer()));
-    if (right) loginTokens_[uuid] = loginToken;
-    return right;
+        hash.isNull() ? loginToken.empty() : sameSecret(hash.text(), hashOf(loginToken, salt.text(), cost.integer()));
+    if (!right) {
+        wrongLogins_.add(uuid, address, now);
+        return LoginTry::Wrong;
+    }
+    wrongLogins_.forgive(uuid);
+    loginTokens_[uuid] = loginToken;
+    return LoginTry::Right;
+}
+
+std::string Accounts::hashOf(std::string_view credential, std::string_view salt, int cost) {
+    if (!hashBook_) return slowHash(credential, salt, cost);
+    HashOrder order{std::string(credential), std::string(salt), cost};
+    if (const auto made = hashBook_->made.find(order); made != hashBook_->made.end()) return made->second;
+    throw HashWanted{std::move(order)};
+}
+
+// The same for each attempt of a request, so that the hash made for the first fits the last.
+std::string Accounts::newSaltFor(const std::string& credential) {
+    if (!hashBook_) return randomSecret();
+    auto [salt, isNew] = hashBook_->newSalts.try_emplace(credential);
+    if (isNew) salt->second = randomSecret();
+    return salt->second;
 }
 
 void Accounts::noteAttempt(const std::string& loginToken) {

@@ -3,7 +3,9 @@
 #include <deque>
 
 #include "base/database.h"
+#include "server/hashers.h"
 #include "server/settings.h"
+#include "server/wrong_logins.h"
 
 namespace tess::server {
 
@@ -20,10 +22,15 @@ struct Signature {
     int64_t time = 0;
 };
 
+enum class LoginTry { Right, Wrong, TooSoon };
+
 // Who may play, and who is logged in. The disk holds only salted slow hashes; login tokens stay in memory.
 class Accounts {
 public:
     Accounts(Database& database, const Settings& settings);
+
+    // While a book is open, a hash that it lacks is not made here but wanted: HashWanted is thrown.
+    void openHashBook(HashBook* book) { hashBook_ = book; }
 
     // Its login token is empty.
     Account createGuest();
@@ -39,8 +46,12 @@ public:
     // ASCII letters match in either case.
     std::optional<Account> findByName(const std::string& name) const;
 
-    // Whether the token is the account's; if so, requests signed with it are accepted from now on.
-    bool logIn(const std::string& uuid, const std::string& loginToken);
+    // Whether the token is the account's; if so, requests signed with it are accepted from now on. After a few
+    // wrong tries, for the account or from the address, the next is TooSoon until a wait is over (see WrongLogins).
+    LoginTry tryLogIn(const std::string& uuid, const std::string& loginToken, const std::string& address);
+    bool logIn(const std::string& uuid, const std::string& loginToken) {
+        return tryLogIn(uuid, loginToken, "") == LoginTry::Right;
+    }
     // A client goes on signing with the token that it last tried, right or wrong.
     void noteAttempt(const std::string& loginToken);
 
@@ -50,11 +61,15 @@ public:
 
 private:
     std::string newUuid();
+    std::string hashOf(std::string_view credential, std::string_view salt, int cost);
+    std::string newSaltFor(const std::string& credential);
 
     Database& database_;
     const Settings& settings_;
     std::map<std::string, std::string> loginTokens_;
     std::deque<std::string> attempts_;
+    WrongLogins wrongLogins_;
+    HashBook* hashBook_ = nullptr;
 };
 
 }  // namespace tess::server

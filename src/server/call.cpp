@@ -10,12 +10,13 @@ void refuse(Value code, Value fields) {
     throw Refusal{std::move(code), std::move(fields)};
 }
 
-Call::Call(World world, int64_t now, std::string uuid, Value params, std::string host)
+Call::Call(World world, int64_t now, std::string uuid, Value params, std::string host, std::string sender)
     : world_(world),
       now_(now),
       uuid_(std::move(uuid)),
       params_(std::move(params)),
       host_(std::move(host)),
+      sender_(std::move(sender)),
       reply_(Value::record({{"code", "success"}})) {}
 
 int Call::integer(std::string_view field) const {

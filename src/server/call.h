@@ -43,7 +43,7 @@ public:
         Random& dice;
         const Settings& settings;
     };
-    Call(World world, int64_t now, std::string uuid, Value params, std::string host = "");
+    Call(World world, int64_t now, std::string uuid, Value params, std::string host = "", std::string sender = "");
 
     // The request's fields. The typed readers refuse with kBadRequest when one is missing or unfit.
     const Value& params() const { return params_; }
@@ -70,6 +70,8 @@ public:
     const Settings& settings() const { return world_.settings; }
     // The "host:port" under which the sender reached us.
     const std::string& host() const { return host_; }
+    // The address that the request came from; empty for one made in this process.
+    const std::string& sender() const { return sender_; }
 
     // Sets a top-level field of the reply, beside `data`. Setting "code" answers other than "success" and still
     // commits.
@@ -92,7 +94,7 @@ private:
     int64_t now_;
     std::string uuid_;
     Value params_;
-    std::string host_;
+    std::string host_, sender_;
     Value reply_;
     std::vector<Loaded> loaded_;
 };

@@ -16,6 +16,7 @@
 
 #include "base/log.h"
 #include "base/url.h"
+#include "server/hashers.h"
 #include "server/server.h"
 
 namespace tess::server {
@@ -196,8 +197,13 @@ class HeadParser : public http::request_parser<http::empty_body> {
 // status 431 first.
 class WebConnection : public std::enable_shared_from_this<WebConnection> {
 public:
-    WebConnection(Server& server, const ConnectionLimits& limits, tcp::socket socket, Admission admission)
-        : server_(server), limits_(limits), stream_(std::move(socket)), admission_(std::move(admission)) {}
+    WebConnection(Server& server, Hashers& hashers, const ConnectionLimits& limits, tcp::socket socket,
+                  Admission admission)
+        : server_(server),
+          hashers_(hashers),
+          limits_(limits),
+          stream_(std::move(socket)),
+          admission_(std::move(admission)) {}
 
     void read() {
         parser_.emplace();
@@ -224,14 +230,22 @@ private:
             return std::make_shared<ChatConnection>(server_.chat(), std::move(stream_), std::move(admission_))
                 ->accept(head);
 
-        WebAnswer answer = server_.answer({.isPost = head.method() == http::verb::post,
-                                           .host = std::string(head[http::field::host]),
-                                           .target = target});
+        beast::error_code unknown;
+        const WebRequest request{.isPost = head.method() == http::verb::post,
+                                 .host = std::string(head[http::field::host]),
+                                 .target = target,
+                                 .from = stream_.socket().remote_endpoint(unknown).address().to_string()};
         const unsigned version = head.version();
         const bool keepAlive = head.keep_alive();
-        // The head and what held it are not kept while the answer goes out, which may take long.
+        // The head and what held it are not kept while the answer waits or goes out, which may take long.
         parser_.reset();
         inbox_.shrink_to_fit();
+        server_.answer(request, hashers_, [self = shared_from_this(), version, keepAlive](WebAnswer answer) {
+            self->respond(std::move(answer), version, keepAlive);
+        });
+    }
+
+    void respond(WebAnswer answer, unsigned version, bool keepAlive) {
         if (!answer.file.empty()) return sendFile(answer.file, version, keepAlive);
         send(static_cast<http::status>(answer.status), version, keepAlive, std::move(answer.body));
     }
@@ -295,6 +309,7 @@ private:
     }
 
     Server& server_;
+    Hashers& hashers_;
     const ConnectionLimits& limits_;
     beast::tcp_stream stream_;
     Admission admission_;
@@ -329,7 +344,8 @@ struct Listener::State {
                 socket.set_option(tcp::no_delay(true), error);
                 const auto from = socket.remote_endpoint(error);
                 if (auto admission = error ? std::nullopt : doorkeeper.admit(from.address()))
-                    std::make_shared<WebConnection>(server, limits, std::move(socket), std::move(*admission))->read();
+                    std::make_shared<WebConnection>(server, hashers, limits, std::move(socket), std::move(*admission))
+                        ->read();
                 else
                     turnAway(std::move(socket));
                 return accept();
@@ -347,6 +363,8 @@ struct Listener::State {
     tcp::acceptor acceptor;
     asio::steady_timer pause{context};
     std::optional<asio::signal_set> signals;
+    // Last, so that no hash comes back to a context that has gone.
+    Hashers hashers{[this](std::function<void()> work) { asio::post(context, [work] { shielded(work); }); }};
 };
 
 Listener::Listener(Server& server, const std::string& where, ConnectionLimits limits)

@@ -16,11 +16,43 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kUnauthorised = 401, kNotFound = 404, kTooLong = 414;
+constexpr int kUnauthorised = 401, kNotFound = 404, kTooLong = 414, kBusy = 503;
+// A request that finds other hashes wanted each time, as its account changes meanwhile, is turned away.
+constexpr int kMostHashings = 4;
 
 const Schema kSchema("CREATE TABLE IF NOT EXISTS planted_seeds (name TEXT PRIMARY KEY)");
 
+bool isEmpty(const fs::path& file) {
+    std::error_code missing;
+    return fs::file_size(file, missing) == 0 || missing;
+}
+
+// A world is its database and its key together. Where one has gone, a new world would hide the loss.
+void checkWorldFolder(const fs::path& folder) {
+    const fs::path database = folder / "server.db", key = folder / "app.key";
+    std::error_code unknown;
+    const bool hasKey = fs::exists(key, unknown), hasDatabase = fs::exists(database, unknown);
+    const bool emptyDatabase = hasDatabase && isEmpty(database) && isEmpty(database.string() + "-wal");
+    if (hasKey && !hasDatabase)
+        throw std::runtime_error(
+            fmt::format("the world's database {} is missing beside its key: put back a copy of it, "
+                        "or move {} away to begin a new world",
+                        database.string(), key.string()));
+    if (hasKey && emptyDatabase)
+        throw std::runtime_error(
+            fmt::format("the world's database {} is empty beside its key: put back a copy of it, "
+                        "or move it and {} away to begin a new world",
+                        database.string(), key.string()));
+    if (!hasKey && hasDatabase)
+        throw std::runtime_error(
+            fmt::format("the world's key {} is missing beside its database, and without it no "
+                        "player can log in: put back a copy of it, or move {} away to begin a "
+                        "new world",
+                        key.string(), database.string()));
+}
+
 Settings completed(Settings settings) {
+    if (settings.appKey.empty() && !settings.dataFolder.empty()) checkWorldFolder(settings.dataFolder);
     if (settings.appKey.empty())
         settings.appKey = settings.dataFolder.empty() ? randomSecret() : secretKeptIn(settings.dataFolder / "app.key");
     if (!settings.clock) settings.clock = systemMilliseconds;
@@ -62,7 +94,7 @@ WebAnswer Server::answer(const WebRequest& request) {
     if (request.target.size() > kLargestRequest) return {kTooLong};
     const std::string_view target = request.target, path = target.substr(0, target.find('?'));
     if (request.isPost && path == kGamePath)
-        return answerGame(target.substr(std::min(path.size() + 1, target.size())), request.host);
+        return answerGame(target.substr(std::min(path.size() + 1, target.size())), request);
     if (!request.isPost && path.starts_with(kUpdatePath))
         return serveUpdateFile(urlDecodePath(path.substr(kUpdatePath.size())));
     return {kNotFound};
@@ -74,7 +106,42 @@ WebAnswer Server::serveUpdateFile(const std::string& path) const {
     return {.file = file};
 }
 
-WebAnswer Server::answerGame(std::string_view query, const std::string& host) {
+struct Server::Hashing {
+    WebRequest request;
+    Hashers& hashers;
+    Answered answered;
+    HashBook book;
+    int rounds = 0;
+};
+
+void Server::answer(const WebRequest& request, Hashers& hashers, Answered answered) {
+    attempt(std::make_shared<Hashing>(Hashing{request, hashers, std::move(answered)}));
+}
+
+void Server::attempt(const std::shared_ptr<Hashing>& hashing) {
+    std::optional<HashOrder> wanted;
+    WebAnswer answered;
+    accounts_.openHashBook(&hashing->book);
+    try {
+        answered = answer(hashing->request);
+    } catch (HashWanted& want) {
+        wanted = std::move(want.order);
+    } catch (...) {
+        accounts_.openHashBook(nullptr);
+        throw;
+    }
+    accounts_.openHashBook(nullptr);
+    if (!wanted) return hashing->answered(std::move(answered));
+
+    const auto made = [this, hashing, order = *wanted](std::optional<std::string> hash) {
+        if (!hash) return hashing->answered({kBusy});
+        hashing->book.made[order] = std::move(*hash);
+        attempt(hashing);
+    };
+    if (++hashing->rounds > kMostHashings || !hashing->hashers.make(*wanted, made)) hashing->answered({kBusy});
+}
+
+WebAnswer Server::answerGame(std::string_view query, const WebRequest& request) {
     const auto stamped = [&](Value reply) { return WebAnswer{.body = toJson(reply.set("serverTime", now()))}; };
     auto fields = parseQuery(query);
     const Value params = parseJson(fields["params"]).value_or(Value());
@@ -88,11 +155,11 @@ WebAnswer Server::answerGame(std::string_view query, const std::string& host) {
         return stamped(refusal(kBadRequest));
     }
     if (handler->signature != Signed::ByAccount || fields["id"].empty())
-        return stamped(replyOf(*handler, params, host));
+        return stamped(replyOf(*handler, params, request));
 
     const Sending sending{params["uuid"].text(), md5Hex(fields["id"] + " " + fields["params"])};
     if (const auto reply = keptReply(database_, sending, now())) return stamped(*reply);
-    const Value reply = replyOf(*handler, params, host);
+    const Value reply = replyOf(*handler, params, request);
     shielded([&] { keepReply(database_, sending, reply, now()); });
     return stamped(reply);
 }
@@ -106,8 +173,9 @@ bool Server::isSigned(const Handler* handler, const Signature& signature, const 
     return false;
 }
 
-Value Server::replyOf(const Handler& handler, const Value& params, const std::string& host) {
-    Call call(world(), now(), handler.signature == Signed::ByAccount ? params["uuid"].text() : "", params, host);
+Value Server::replyOf(const Handler& handler, const Value& params, const WebRequest& request) {
+    Call call(world(), now(), handler.signature == Signed::ByAccount ? params["uuid"].text() : "", params, request.host,
+              request.from);
     const int64_t changedBefore = database_.allChangedRows();
     try {
         transact(call, [&](Call&) {

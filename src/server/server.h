@@ -21,6 +21,8 @@ struct WebRequest {
     bool isPost = false;
     // "host:port", and the path with its query.
     std::string host, target;
+    // The sender's address; empty in this process.
+    std::string from;
 };
 
 struct WebAnswer {
@@ -33,10 +35,15 @@ struct WebAnswer {
 // The login, game, update and chat server, without any socket. For one thread at a time.
 class Server {
 public:
-    // Throws when the data folder cannot be used.
+    // Throws when the data folder cannot be used, or holds half a world.
     explicit Server(Settings settings);
 
+    // Hashes credentials on this thread.
     WebAnswer answer(const WebRequest& request);
+    // Hands credentials to `hashers`, and answers on this thread when they are hashed: the request is then carried
+    // out against the world as it is by that time. Without room in their queue, the answer is status 503.
+    using Answered = std::function<void(WebAnswer)>;
+    void answer(const WebRequest& request, Hashers& hashers, Answered answered);
     ChatRoom& chat() { return chat_; }
 
     // Does some work as a handler would for that account: in one transaction, with the server's tables. A refusal
@@ -50,11 +57,13 @@ public:
     int64_t now() const { return settings_.clock() / 1000; }
 
 private:
+    struct Hashing;
+    void attempt(const std::shared_ptr<Hashing>& hashing);
     void plantSeeds();
-    WebAnswer answerGame(std::string_view query, const std::string& host);
+    WebAnswer answerGame(std::string_view query, const WebRequest& request);
     WebAnswer serveUpdateFile(const std::string& path) const;
     bool isSigned(const Handler* handler, const Signature& signature, const Value& params) const;
-    Value replyOf(const Handler& handler, const Value& params, const std::string& host);
+    Value replyOf(const Handler& handler, const Value& params, const WebRequest& request);
     void transact(Call& call, const std::function<void(Call&)>& work);
     void noteNotStored(const DatabaseError& error);
     void noteStored();

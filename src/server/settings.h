@@ -11,7 +11,8 @@
 namespace tess::server {
 
 struct Settings {
-    // Holds "server.db" and "app.key". Without one, the world lasts as long as the server.
+    // Holds "server.db" and "app.key", both or neither: with one alone, or an empty database, the server does not
+    // start. Without a folder, the world lasts as long as the server.
     std::filesystem::path dataFolder;
     // Holds "ver.lua", "updatelist.txt" and the files that it lists.
     std::filesystem::path updateFolder = shippedFolder();

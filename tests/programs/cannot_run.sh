@@ -24,3 +24,18 @@ refused "display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTI
 refused "needs its key" "$bin/tessaril" --data "$work/third" --server "$address"
 refused "cannot run" bash -c "trap '' XFSZ; ulimit -f 0; exec '$bin/tessaril-server' --listen 127.0.0.1:0 --data '$work/full'"
 refused "cannot run" bash -c "trap '' XFSZ; ulimit -f 0; exec '$bin/tessaril' --data '$work/full'"
+
+# A world that has lost its database or its key is not taken for a new one, by the server or by the game's own.
+for damage in keyless lost empty; do
+    mkdir -p "$work/$damage/server"
+    [ $damage = lost ] || cp "$work/first/server/server.db" "$work/$damage/server/"
+    [ $damage = keyless ] || cp "$work/first/server/app.key" "$work/$damage/server/"
+    [ $damage != empty ] || : >"$work/$damage/server/server.db"
+done
+for program in "$bin/tessaril-server --listen 127.0.0.1:0 --data" "$bin/tessaril --data"; do
+    folder() { [[ $program == *server* ]] && echo "$work/$1/server" || echo "$work/$1"; }
+    refused "key $work/keyless/server/app.key is missing" $program "$(folder keyless)"
+    refused "database $work/lost/server/server.db is missing" $program "$(folder lost)"
+    refused "database $work/empty/server/server.db is empty" $program "$(folder empty)"
+done
+[ ! -e "$work/keyless/server/app.key" ] && [ ! -e "$work/lost/server/server.db" ] || { echo "a damaged world was replaced"; exit 1; }

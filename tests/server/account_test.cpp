@@ -54,6 +54,40 @@ TEST_F(AccountTest, OnlyTheLoggedInAccountsTokenSignsForIt) {
     EXPECT_EQ(logIn({server().accounts().createLocked().uuid})["code"], "common_game_token");
 }
 
+TEST_F(AccountTest, WrongPasswordsInARowMakeTheNextLoginWaitAtMostHalfAMinute) {
+    const Login rowan{uuidIn(registerAs("Rowan", "secret1")), digest("secret1")}, thief{rowan.uuid, digest("guess12")};
+    const auto codeOf = [&](const Login& login) { return logIn(login)["code"].text(); };
+    for (int n = 0; n < WrongLogins::kFreeForAccount; ++n) EXPECT_EQ(codeOf(thief), "common_game_token");
+    EXPECT_EQ(codeOf(rowan), "Err_LoginTooSoon");
+    pass(1);
+    EXPECT_EQ(codeOf(thief), "common_game_token");
+    pass(1);
+    EXPECT_EQ(codeOf(rowan), "Err_LoginTooSoon");
+    for (int n = 0; n < 12; ++n) {
+        pass(WrongLogins::kLongestWait / 1000);
+        EXPECT_EQ(codeOf(thief), "common_game_token") << n;
+    }
+    pass(WrongLogins::kLongestWait / 1000);
+    EXPECT_EQ(codeOf(rowan), "success");
+    for (int n = 0; n < WrongLogins::kFreeForAccount - 1; ++n) EXPECT_EQ(codeOf(thief), "common_game_token");
+    EXPECT_EQ(codeOf(rowan), "success");
+}
+
+TEST_F(AccountTest, WrongPasswordsFromOneAddressMakeItWaitForEveryAccount) {
+    from = "192.0.2.7";
+    for (int n = 0; n < WrongLogins::kFreeFromAddress; ++n)
+        EXPECT_EQ(logIn({uuidIn(registerAs(fmt::format("Guess{}", n), "secret1")), digest("guess12")})["code"],
+                  "common_game_token");
+    const Login rowan{uuidIn(registerAs("Rowan", "secret1")), digest("secret1")};
+    EXPECT_EQ(logIn(rowan)["code"], "Err_LoginTooSoon");
+    from = "192.0.2.8";
+    EXPECT_EQ(logIn(rowan)["code"], "success");
+    from = "192.0.2.7";
+    pass(WrongLogins::kForgetAfter / 1000);
+    EXPECT_EQ(logIn({rowan.uuid, digest("guess12")})["code"], "common_game_token");
+    EXPECT_EQ(logIn(rowan)["code"], "success");
+}
+
 TEST_F(AccountTest, AGuestIsBoundOnce) {
     const Login guest = newGuest();
     const auto bind = [&](const char* name) {

@@ -88,6 +88,12 @@ TEST_F(Durability, AKilledServerKeepsEverythingThatItAcknowledged) {
     }
 }
 
+// So that a power loss too keeps what was acknowledged: SQLite's FULL.
+TEST_F(Durability, EachCommitIsFlushedToTheDisk) {
+    static constexpr int kFull = 2;
+    edit(ann, [](Call& call) { EXPECT_EQ(call.db().first("PRAGMA synchronous")->front().whole(), kFull); });
+}
+
 TEST_F(Durability, EachFullDiskIsOneLineWhenItBeginsAndOneWhenItEnds) {
     std::vector<std::string> lines;
     setLogSink(

@@ -35,12 +35,16 @@ protected:
         return postRecord(login, mod, act, Value::record(fields));
     }
     WebAnswer postRecord(const Login& login, const std::string& mod, const std::string& act, Value params) {
+        return server().answer(requestOf(login, mod, act, std::move(params)));
+    }
+    // A signed request from `from`.
+    WebRequest requestOf(const Login& login, const std::string& mod, const std::string& act, Value params) {
         params.merge(Value::record({{"mod", mod}, {"act", act}}));
         if (!params.has("uuid")) params.set("uuid", login.uuid);
         const std::string target =
             fmt::format("{}?token={}&tm={}&ver=4300&params={}", kGamePath,
                         requestToken(server().appKey(), login.token, now), now, urlEncode(toJson(params)));
-        return server().answer({.isPost = true, .host = "localhost:7430", .target = target});
+        return {.isPost = true, .host = "localhost:7430", .target = target, .from = from};
     }
     // The whole reply.
     Value send(const Login& login, const std::string& mod, const std::string& act, Fields fields = {}) {
@@ -72,6 +76,8 @@ protected:
 
     // Unix seconds.
     int64_t now = 1'800'000'000;
+    // The address that requests come from.
+    std::string from;
     Settings settings{
         .clock = [this] { return now * 1000; }, .seed = 1, .hashingCost = Settings::kCheapHashing, .plantSeeds = false};
 

@@ -11,7 +11,8 @@ namespace tess {
 KeyValueStore::KeyValueStore(const std::filesystem::path& file) : path_(file) {
     if (file.empty()) return;
     try {
-        file_ = std::make_unique<Database>(file);
+        // Flushed once a frame, so a flush of the disk at each would cost frames.
+        file_ = std::make_unique<Database>(file, Database::Access::Write, Database::Commits::Quick);
         file_->define("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
         for (const SqlRow& row : file_->rows("SELECT key, value FROM store")) values_[row[0].text()] = row[1].text();
     } catch (const DatabaseError& error) {

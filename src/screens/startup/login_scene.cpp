@@ -240,7 +240,9 @@ void LoginScene::logIn(const SavedAccount& account, Blocking waiting, std::funct
     if (busy()) return;
     const auto onReply = [this, onFailure](const Reply& reply) {
         if (acceptLogin(reply)) return onLoggedIn();
-        showNotice(L(reply.code() == "common_game_token" ? "Login Token Failed" : "Login Failed"));
+        // A refusal of the server's own, such as too many wrong passwords, says why.
+        showNotice(reply.code() == "common_game_token" ? L("Login Token Failed")
+                                                       : reply.errorText().value_or(L("Login Failed")));
         if (onFailure) onFailure();
     };
     sendLogin(account, awaiting(onReply), std::move(waiting));

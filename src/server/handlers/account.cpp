@@ -58,7 +58,9 @@ Value login(Call& call) {
     accounts.noteAttempt(loginToken);
     const auto account = uuid.empty() ? accounts.findByName(call.text("aname")) : accounts.find(uuid);
     require(account.has_value(), "player_login_unknown");
-    require(accounts.logIn(account->uuid, loginToken), "common_game_token");
+    const LoginTry tried = accounts.tryLogIn(account->uuid, loginToken, call.sender());
+    require(tried != LoginTry::TooSoon, "Err_LoginTooSoon");
+    require(tried == LoginTry::Right, "common_game_token");
     return accountReply(*account, loginToken).set("gameServerList", gameServerList(call));
 }
 
