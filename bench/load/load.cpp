@@ -1,8 +1,9 @@
 // Many guests at once against a fresh tessaril-server on loopback. Each makes an account and a role, then sends the
 // requests that players send most, one at a time with a pause between them, as a client does. At the end it prints
-// the load, the latency of the requests and the most memory that the server held.
+// the load, the latency of the requests and the most memory that the server held. Guessers, each from an address of
+// its own, meanwhile try wrong passwords for one account as fast as they are answered.
 //
-//     tessaril-load --guests 360 --seconds 60 [-- options of tessaril-server]
+//     tessaril-load --guests 360 --seconds 60 [--guessers 40] [-- options of tessaril-server]
 
 #include <fcntl.h>
 #include <poll.h>
@@ -45,7 +46,7 @@ using asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
 struct Options {
-    int guests = 360, seconds = 30, pauseMs = 500;
+    int guests = 360, seconds = 30, pauseMs = 500, guessers = 0;
     std::string server;
     std::vector<std::string> serverOptions;
 };
@@ -138,8 +139,24 @@ struct Tally {
 
 class Guest {
 public:
-    Guest(asio::io_context& context, const ServerProcess& server, Tally& tally, int number)
-        : socket_(context), server_(server), tally_(tally), number_(number) {}
+    // From 127.0.0.1 unless it is given another address.
+    Guest(asio::io_context& context, const ServerProcess& server, Tally& tally, int number,
+          std::string from = "127.0.0.1")
+        : socket_(context), server_(server), tally_(tally), number_(number), from_(std::move(from)) {}
+
+    // An account with a password; its uuid.
+    awaitable<std::string> registerByName(const std::string& name, const std::string& password) {
+        const Value registered = co_await send("", account("register").set("aname", name).set("passwd", password));
+        co_return registered["data"]["accountDB"]["aUUID"].text();
+    }
+
+    // Wrong passwords for that account, one after the other.
+    awaitable<void> guess(Clock::time_point until, std::string uuid) {
+        for (int round = 0; Clock::now() < until; ++round) {
+            const std::string guess = fmt::format("guess{}-{}", number_, round);
+            co_await send(guess, account("login").set("uuid", uuid).set("loginToken", guess));
+        }
+    }
 
     awaitable<void> setUp() {
         const Value registered = co_await send("", account("register").set("platform", 0));
@@ -205,7 +222,9 @@ private:
         tcp::resolver resolver(socket_.get_executor());
         const auto found = co_await resolver.async_resolve(server_.address().substr(0, colon),
                                                            server_.address().substr(colon + 1), use_awaitable);
-        co_await asio::async_connect(socket_, found, use_awaitable);
+        socket_.open(tcp::v4());
+        socket_.bind(tcp::endpoint(asio::ip::make_address(from_), 0));
+        co_await socket_.async_connect(*found.begin(), use_awaitable);
         socket_.set_option(tcp::no_delay(true));
         buffer_.clear();
     }
@@ -215,7 +234,7 @@ private:
     const ServerProcess& server_;
     Tally& tally_;
     int number_, sent_ = 0;
-    std::string uuid_;
+    std::string from_, uuid_;
 };
 
 double percentile(std::vector<double>& sorted, double share) {
@@ -231,12 +250,24 @@ void measure(const Options& options) {
     for (int n = 0; n < options.guests; ++n) guests.push_back(std::make_unique<Guest>(context, server, tally, n + 1));
 
     for (auto& guest : guests) asio::co_spawn(context, guest->setUp(), asio::detached);
+    std::string victim;
+    Tally guessed;
+    Guest registrar(context, server, guessed, 0);
+    if (options.guessers > 0)
+        asio::co_spawn(
+            context, [&]() -> awaitable<void> { victim = co_await registrar.registerByName("Wanderer", "secret12"); },
+            asio::detached);
     context.run();
     context.restart();
 
-    tally.measuring = true;
+    std::vector<std::unique_ptr<Guest>> guessers;
+    for (int n = 0; n < options.guessers; ++n)
+        guessers.push_back(std::make_unique<Guest>(context, server, guessed, n + 1,
+                                                   fmt::format("127.0.{}.{}", 1 + n / 250, 2 + n % 250)));
+    tally.measuring = guessed.measuring = true;
     const auto start = Clock::now(), until = start + std::chrono::seconds(options.seconds);
     for (auto& guest : guests) asio::co_spawn(context, guest->play(until, options.pauseMs), asio::detached);
+    for (auto& guesser : guessers) asio::co_spawn(context, guesser->guess(until, victim), asio::detached);
     context.run();
     const double seconds = options.seconds;
 
@@ -247,6 +278,9 @@ void measure(const Options& options) {
                tally.milliseconds.size() / seconds, tally.failed);
     fmt::print("latency: p50 {:.1f} ms, p99 {:.1f} ms, most {:.0f} ms\n", percentile(tally.milliseconds, 0.5),
                percentile(tally.milliseconds, 0.99), percentile(tally.milliseconds, 1));
+    if (options.guessers > 0)
+        fmt::print("{} guessers: {} wrong logins answered, {:.0f} a second\n", options.guessers,
+                   guessed.milliseconds.size(), guessed.milliseconds.size() / seconds);
     fmt::print("server: at most {:.0f} MiB\n", server.peakMiB());
 }
 
@@ -260,6 +294,8 @@ int main(int argc, char** argv) {
     app.add_option("--guests", options.guests, "How many play at once")->capture_default_str();
     app.add_option("--seconds", options.seconds, "How long they play")->capture_default_str();
     app.add_option("--pause", options.pauseMs, "Milliseconds between a guest's requests, on average")
+        ->capture_default_str();
+    app.add_option("--guessers", options.guessers, "How many try wrong passwords meanwhile, each from its own address")
         ->capture_default_str();
     app.add_option("--server", options.server, "The server to start")->capture_default_str();
     app.add_option("server-options", options.serverOptions, "Options for the server, after --");

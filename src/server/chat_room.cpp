@@ -53,7 +53,8 @@ void ChatRoom::received(ChatLine& line, const std::string& text) {
     auto message = ChatMessage::decode(text);
     // A line's first login is free, so that a client who was cut off can come back once it has calmed down.
     const bool logsIn = message && message->typeStr == chat::kLogin && !visitor->second.loggedIn;
-    if (!logsIn && !spend(line, visitor->second.uuid)) return;
+    const bool isFree = logsIn && !std::exchange(visitor->second.triedLogIn, true);
+    if (!isFree && !spend(line, visitor->second.uuid)) return;
     if (!message || message->aUUID != visitor->second.uuid || !(logsIn || visitor->second.loggedIn)) return;
     message->offLine = message->isKey = std::nullopt;
 

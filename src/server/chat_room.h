@@ -50,7 +50,7 @@ public:
 private:
     struct Visitor {
         std::string uuid;
-        bool loggedIn = false;
+        bool loggedIn = false, triedLogIn = false;
     };
     // The frames that an account may still send, as of a second of the server's clock.
     struct Allowance {

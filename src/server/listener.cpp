@@ -194,7 +194,7 @@ class HeadParser : public http::request_parser<http::empty_body> {
 };
 
 // No request has a body; one that does, or that cannot be read, ends its connection. One whose head is too long gets
-// status 431 first.
+// status 431 first, or 414 where its request line alone is.
 class WebConnection : public std::enable_shared_from_this<WebConnection> {
 public:
     WebConnection(Server& server, Hashers& hashers, const ConnectionLimits& limits, tcp::socket socket,
@@ -211,7 +211,9 @@ public:
         stream_.expires_after(kRequestTimeout);
         http::async_read(stream_, inbox_, *parser_, Done([self = shared_from_this()](auto error, size_t) {
                              if (error == http::error::header_limit)
-                                 return self->refuse(http::status::request_header_fields_too_large);
+                                 return self->refuse(self->hasLongRequestLine()
+                                                         ? http::status::uri_too_long
+                                                         : http::status::request_header_fields_too_large);
                              if (!error) shielded([&] { self->serve(self->parser_->get()); });
                          }));
     }
@@ -223,6 +225,12 @@ private:
         http::response<Body> message;
         http::response_serializer<Body> serializer;
     };
+
+    // Of a head that was not read whole: whether its first line alone is longer than any that is read.
+    bool hasLongRequestLine() const {
+        const std::string_view sent(static_cast<const char*>(inbox_.data().data()), inbox_.size());
+        return std::min(sent.find("\r\n"), sent.size()) > kLargestRequest;
+    }
 
     void serve(const Head& head) {
         const std::string target(head.target());

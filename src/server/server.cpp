@@ -52,6 +52,10 @@ void checkWorldFolder(const fs::path& folder) {
 }
 
 Settings completed(Settings settings) {
+    // The seeds are made by the game's rules, which are read from the content that ships with the program.
+    if (std::error_code unknown; settings.plantSeeds && !fs::is_directory(shippedFolder() / "src", unknown))
+        throw std::runtime_error(fmt::format(
+            "the game's content is not in {}: keep the program in the bin folder beside it", shippedFolder().string()));
     if (settings.appKey.empty() && !settings.dataFolder.empty()) checkWorldFolder(settings.dataFolder);
     if (settings.appKey.empty())
         settings.appKey = settings.dataFolder.empty() ? randomSecret() : secretKeptIn(settings.dataFolder / "app.key");
@@ -78,7 +82,14 @@ Server::Server(Settings settings)
       database_(settings_.dataFolder.empty() ? fs::path() : settings_.dataFolder / "server.db"),
       dice_(settings_.seed ? *settings_.seed : std::random_device()()) {
     for (const char* statements : Schema::all()) database_.define(statements);
-    if (settings_.plantSeeds) plantSeeds();
+    if (!settings_.plantSeeds) return;
+    try {
+        plantSeeds();
+    } catch (const Refusal& refused) {
+        throw std::runtime_error(
+            fmt::format("the world's first players cannot be made ({}): the game's content in {} is damaged",
+                        toJson(refused.code), shippedFolder().string()));
+    }
 }
 
 void Server::plantSeeds() {

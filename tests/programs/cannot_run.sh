@@ -25,6 +25,17 @@ refused "needs its key" "$bin/tessaril" --data "$work/third" --server "$address"
 refused "cannot run" bash -c "trap '' XFSZ; ulimit -f 0; exec '$bin/tessaril-server' --listen 127.0.0.1:0 --data '$work/full'"
 refused "cannot run" bash -c "trap '' XFSZ; ulimit -f 0; exec '$bin/tessaril' --data '$work/full'"
 
+# The server reads the game's rules from the content beside its bin folder: copied away from it, or beside content
+# that has lost its tables, it says so and ends rather than aborting.
+mkdir -p "$work/away/bin" "$work/bare/bin" "$work/bare/assets/src"
+cp "$bin/tessaril-server" "$work/away/bin/"
+cp "$bin/tessaril-server" "$work/bare/bin/"
+refused "content is not in $work/away/assets" "$work/away/bin/tessaril-server" --listen 127.0.0.1:0 --data "$work/away/world"
+status=0
+said=$(timeout 60 "$work/bare/bin/tessaril-server" --listen 127.0.0.1:0 --data "$work/bare/world" 2>&1) || status=$?
+[[ $status == 1 && $said == *"cannot run: the world's first players cannot be made"* ]] ||
+    { echo "expected a refusal from the server beside damaged content, got $status: $said"; exit 1; }
+
 # A world that has lost its database or its key is not taken for a new one, by the server or by the game's own.
 for damage in keyless lost empty; do
     mkdir -p "$work/$damage/server"

@@ -102,6 +102,8 @@ protected:
 TEST_F(Connections, AnOversizedHeadIsRefusedAndTheServerServesOn) {
     std::string manyFields;
     for (int n = 0; n < 5000; ++n) manyFields += fmt::format("X-{}: b\r\n", n);
+    std::string bigFields;
+    for (int n = 0; n < 100; ++n) bigFields += fmt::format("X-{}: {}\r\n", n, std::string(6 << 10, 'b'));
     struct Case {
         const char* what;
         std::string target, fields;
@@ -116,7 +118,8 @@ TEST_F(Connections, AnOversizedHeadIsRefusedAndTheServerServesOn) {
         {"a field name of 70,000 bytes", "/update/ver.lua", field(70'000, 1), 431},
         {"a field of 9 KiB", "/update/ver.lua", field(3, 9 << 10), 431},
         {"a request line of 260 KiB", version(260 << 10), "", 414},
-        {"a head of 600 KiB", version(600 << 10), "", 431},
+        {"a request line of 600 KiB", version(600 << 10), "", 414},
+        {"a head of 600 KiB in fields of 6 KiB", "/update/ver.lua", bigFields, 431},
         {"many short fields", "/update/ver.lua", manyFields, 200},
     };
     startServer();

@@ -177,6 +177,15 @@ TEST_F(SocialTest, ATalkerIsHeldToARateAndCutOffWhoKeepsOnPastIt) {
     say(ann, chat::kTalk, "hello");
     EXPECT_EQ(hearers(), "");
 
+    // Only the first login of a line is free: one that fails, over and over, is held to the rate too.
+    Line misnamed;
+    open(misnamed, bob.uuid, requestToken(server().appKey(), bob.token, now));
+    const Guest bobAsBobby{bob, "Bobby"};
+    for (int sent = 0; sent <= kChatBurst + kChatOverdraft && !misnamed.isCut; ++sent)
+        server().chat().received(misnamed, frame(bobAsBobby, chat::kLogin, {}));
+    EXPECT_TRUE(misnamed.isCut);
+    EXPECT_TRUE(misnamed.frames.empty());
+
     // Another line of the same account shares its allowance, but it can always log in.
     Line again;
     open(again, ann.uuid, requestToken(server().appKey(), ann.token, now));
