@@ -59,10 +59,12 @@ struct Placeholder {
     }
 };
 
-// "%{mile|miles}": the word for a count of one, and for any other.
+// "%{mile|miles}": the word for a count of one, and for any other. "%{?shown|empty}": the words for a text that shows,
+// and for an empty one.
 struct WordForCount {
     std::string_view one, other;
     size_t length = 0;
+    bool byEmptiness = false;
 
     static std::optional<WordForCount> leading(std::string_view text) {
         if (!text.starts_with("%{")) return std::nullopt;
@@ -70,11 +72,14 @@ struct WordForCount {
         if (end == text.npos || bar > end || text.substr(bar + 1, end - bar - 1).find('|') != text.npos ||
             text.substr(0, end).find('%', 1) != text.npos)
             return std::nullopt;
-        return WordForCount{text.substr(2, bar - 2), text.substr(bar + 1, end - bar - 1), end + 1};
+        const bool byEmptiness = text[2] == '?';
+        const size_t from = byEmptiness ? 3 : 2;
+        return WordForCount{text.substr(from, bar - from), text.substr(bar + 1, end - bar - 1), end + 1, byEmptiness};
     }
 
     // By the count as it was shown: "1" and "+1" take the word for one, "1.0" and "11" do not.
     std::string_view agreeingWith(std::string_view shown) const {
+        if (byEmptiness) return shown.empty() ? other : one;
         shown = trimmed(shown);
         if (shown.starts_with('+') || shown.starts_with('-')) shown.remove_prefix(1);
         return shown == "1" ? one : other;

@@ -13,7 +13,8 @@ void setGameLanguage(std::string_view language);
 // Fills the printf placeholders of a text (%d, %s, %02d, %.1f, %%) in order. Safe with any text and arguments: a
 // placeholder without an argument, or a lone "%", stays as it is. "%{mile|miles}" is the word for one or for any
 // other count, as shown by the placeholder before it, or before any placeholder by the first argument; it takes no
-// argument of its own.
+// argument of its own. "%{?shown|empty}" is the same, but by whether that placeholder showed any text at all:
+// "%s%{? has found|Found} a nest" reads "Rowan has found a nest" and "Found a nest".
 std::string formatText(std::string_view text, std::span<const Value> arguments);
 
 // The kinds of a text's placeholders in order: "sd" for "%s has %02d%%".

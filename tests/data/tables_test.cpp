@@ -153,6 +153,9 @@ TEST(Texts, AWordAgreesWithTheCountBeforeIt) {
         {"%s: %d %{hero|heroes}", {"Team", 1}, "Team: 1 hero"},
         {"%d %d %{one|more}", {1}, "1 %d more"},
         {"%{|s} %{mile} %{a|b|c} %{a%d|b}", {1}, " %{mile} %{a|b|c} %{a1|b}"},
+        {"%s%{? has found|Found} a nest", {"Rowan"}, "Rowan has found a nest"},
+        {"%s%{? has found|Found} a nest", {""}, "Found a nest"},
+        {"%s%{?|None}, %d %{hour|hours}", {"", 1}, "None, 1 hour"},
     };
     for (const auto& [text, arguments, filled] : cases) EXPECT_EQ(formatText(text, arguments), filled) << text;
     EXPECT_EQ(placeholderKinds("%s by %d %{degree|degrees}"), "sd");

@@ -33,6 +33,7 @@ Phrasebook smallBook() {
              {"Hello, neighbour! |【002】|", "你好呀，邻居！|【002】|"},
              {"Locked", "已锁定"},
              {"Locked", "未解锁"},
+             {"%s%{? has found|Found} a nest", "%s发现了巢穴"},
          }) {
         book.add(english, chinese);
     }
@@ -54,6 +55,8 @@ TEST(Phrasebook, ReadsATextAsTheGameWouldShowItInItsLanguage) {
         {"9s", {"9秒"}},
         {"Exploring: fight won", {"探索中:战斗胜利", "探索中：战斗胜利"}},
         {"Chapter One", {"第一章"}},
+        {"Rowan has found a nest", {"罗文发现了巢穴"}},
+        {"Found a nest", {"发现了巢穴"}},
         {"Hello, neighbour!", {"你好呀，邻居！"}},
         {"Locked", {"已锁定", "未解锁"}},
         // A player's name is no text of the game and stays as it is, as do numbers.

@@ -361,6 +361,14 @@ TEST_F(WorldMapTest, AHornRefusedForASecondBossSaysSoAndIsKept) {
     EXPECT_EQ(User->getResourceNum(kWorldBossItemId), 1);
 }
 
+// The horn's nest is the player's own doing, so its notice names no finder.
+TEST_F(WorldMapTest, AHornsNestIsFoundInANoticeThatNamesNobody) {
+    steps(fmt::format("setitem {} 1\nhorn\nwait 1", kWorldBossItemId));
+    std::vector<std::string> notices;
+    for (const auto& notice : mapNoticePanel()->children()) notices.push_back(drive::textIn(*notice));
+    EXPECT_THAT(notices, testing::Contains("Found a monsters' nest!"));
+}
+
 // On the narrowest screen, in the longer language: news about places under the world's buttons and lists, or at the
 // screen's edges, moves until all of it shows and none of them is covered.
 TEST(WorldMapNews, LiesWhollyOnTheScreenAndClearOfTheHud) {

@@ -79,7 +79,8 @@ void Phrasebook::add(std::string_view english, std::string_view shown) {
             add(trimmed(englishParts[part]), trimmed(shownParts[part]));
         }
     }
-    // The placeholders that formatText fills: "%s", "%02d", "%.1f", and "%{mile|miles}" for a word that agrees.
+    // The placeholders that formatText fills: "%s", "%02d", "%.1f", and "%{mile|miles}" or "%{?shown|empty}" for
+    // words that agree.
     static const std::regex mark(R"(%-?\+?0?\d{0,2}(?:\.\d{0,2})?([disfgxX])|%%|%\{([^|}%]*)\|([^|}%]*)\})");
     std::vector<Piece> pieces;
     const auto addPlain = [&](std::string_view text) {
@@ -96,7 +97,8 @@ void Phrasebook::add(std::string_view english, std::string_view shown) {
         if (at[1].matched) {
             pieces.push_back({Piece::Slot, "", "", *at[1].first});
         } else if (at[2].matched) {
-            pieces.push_back({Piece::Choice, at[2].str(), at[3].str()});
+            const bool byEmptiness = at[2].str().starts_with('?');
+            pieces.push_back({Piece::Choice, at[2].str().substr(byEmptiness), at[3].str(), 0, byEmptiness});
         } else {
             addPlain("%");
             continue;
@@ -215,9 +217,11 @@ void Phrasebook::match(const std::vector<Piece>& pieces, size_t next, std::strin
         }
         return;
     }
-    for (size_t length = 1; length <= rest.size(); ++length) {
+    // A text may be left empty where the words after it tell that it is.
+    const bool mayBeEmpty = piece.slot == 's' && next + 1 < pieces.size() && pieces[next + 1].byEmptiness;
+    for (size_t length = mayBeEmpty ? 0 : 1; length <= rest.size(); ++length) {
         const bool midCharacter = length < rest.size() && (static_cast<unsigned char>(rest[length]) & 0xc0) == 0x80;
-        if (midCharacter || !couldFill(piece.slot, rest.substr(0, length))) continue;
+        if (midCharacter || (length > 0 && !couldFill(piece.slot, rest.substr(0, length)))) continue;
         slots.emplace_back(rest.substr(0, length));
         match(pieces, next + 1, rest.substr(length), slots, ways);
         slots.pop_back();

@@ -34,6 +34,8 @@ private:
         // The plain text, or the two words of a choice.
         std::string text, other;
         char slot = 0;
+        // A choice by whether the text before it is empty, rather than by a count.
+        bool byEmptiness = false;
     };
     struct Format {
         std::vector<Piece> pieces;

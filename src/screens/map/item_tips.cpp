@@ -195,8 +195,7 @@ void ItemTips::showOpenedGate(const _gate& gate, bool isWorldBoss) {
     // Its icon comes first, as that lets the camera go so far.
     SendEventDispatcher(EVENT_GET_NEW_GATE, gate.getPlayerGateId());
     scene_.camera->lockGate(gate.getPlayerGateId());
-    ShowNoticeTip(mapNoticePanel(), gate.position(), L("Msg_Find_Monster_Nest", User->getNickName()),
-                  {.delay = 3, .hold = 3});
+    ShowNoticeTip(mapNoticePanel(), gate.position(), L("Msg_Find_Monster_Nest", ""), {.delay = 3, .hold = 3});
 }
 
 // --- Skills ---
