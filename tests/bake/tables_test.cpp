@@ -33,6 +33,19 @@ TEST(BakingTables, NumbersTextsOnFromTheFixedOnes) {
     EXPECT_EQ(baked(sources, "Text")[2], StrToTable(R"({id=8,code='say it',en='"%d": ',cn='%d\n个'})"));
 }
 
+TEST(BakingTables, TakesPlainEnglishAndTheWordsOfTheNumberedTexts) {
+    const Texts sources{
+        {"tables/Text/a.rows", "{id=12,code='no enough team member',en='no enough team member',cn='队伍成员不足'}"},
+        {"texts/b.txt",
+         "north :: north :: 北方\n"
+         "Txt_Greet :: Welcome! |【001】| :: 欢迎！|【001】|\n"
+         "Txt_Notes :: · Hire heroes.\\n· Mind the slimes. :: · 雇佣英雄。\\n· 小心史莱姆。\n"
+         "Txt_Got :: Bought %s ×%d, Lv.%d :: 购买%s×%d，Lv.%d\n"},
+        {"tables/Skills/a.rows", "{id=1,describe={en='Heals (x=(#maxStr#*18)) “Hush.”',cn='治疗'}}"}};
+    EXPECT_EQ(baked(sources, "Text").size(), 5u);
+    EXPECT_EQ(baked(sources, "Skills").size(), 1u);
+}
+
 TEST(BakingTables, SaysWhereASourceIsWrong) {
     const std::pair<Texts, const char*> cases[] = {
         {{{"tables/Heros/a.rows", "{heroId=1}"}, {"tables/Heros/b.rows", "\n{heroId=1}"}},
@@ -44,6 +57,15 @@ TEST(BakingTables, SaysWhereASourceIsWrong) {
         {{{"texts/a.txt", "k :: A"}}, "a.txt:1: expected Key"},
         {{{"texts/a.txt", "k :: %s %d :: %d %s"}}, "a.txt:1: the placeholders differ"},
         {{{"texts/a.txt", "k :: A :: 甲\nk :: A :: 甲"}}, "a.txt:2: the key \"k\" is taken"},
+        {{{"texts/a.txt", "a :: A :: 甲\nwrong gate :: wrong gate :: 关卡无法挑战"}},
+         "a.txt:2: the English of \"wrong gate\""},
+        {{{"texts/a.txt", "Txt_A :: Txt_A :: 甲"}}, "the English of \"Txt_A\" is only its key"},
+        {{{"texts/a.txt", "k :: (%d，%d) :: (%d，%d)"}}, "has the Chinese mark ，"},
+        {{{"tables/Gates/a.rows", "{gateid=1,gateName={en='Lost?（Found）',cn='甲'}}"}}, "has the Chinese mark （"},
+        {{{"texts/a.txt", "k :: Town Squire·Rowan :: 小镇侍从·罗文"}}, "joins words with \"·\""},
+        {{{"texts/a.txt", "k :: Wishing Well  Lv.%d :: 许愿井 Lv.%d"}}, "has two spaces in a row"},
+        {{{"texts/a.txt", "k :: Parting gift *%d :: 临别赠礼*%d"}}, "a times sign other than \"×\""},
+        {{{"texts/a.txt", "k :: Bought x3 :: 买了3个"}}, "a times sign other than \"×\""},
     };
     for (const auto& [sources, message] : cases) {
         EXPECT_THAT([&] { baked(sources, "AI"); }, testing::ThrowsMessage<BakeError>(testing::HasSubstr(message)));

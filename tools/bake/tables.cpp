@@ -1,6 +1,8 @@
 // content/tables/<Table>/*.rows and content/texts/*.txt become the table files; see docs/content/tables.md.
 #include "bake/tables.h"
 
+#include <regex>
+
 #include "bake/step.h"
 #include "bake/stories/script.h"
 #include "data/lists.h"
@@ -24,12 +26,34 @@ private:
     std::unordered_map<Value, std::string, Value::Hash> claims_;
 };
 
+bool isLetter(char c) {
+    return std::isalpha(static_cast<unsigned char>(c));
+}
+
+// English is set in Latin type: no Chinese marks, one space between words, "×" for times, and no "·" between words.
+// An emoticon of the chat, "|【001】|", is a picture, not punctuation.
+void checkEnglishType(std::string_view english, const Row& row) {
+    static const std::regex emoticon(R"(\|【\d{3}】\|)"), timesSign(R"((^|[\s(])[*xX] ?(%[-+0-9.]*[dfg]|\d))");
+    const std::string text = std::regex_replace(std::string(english), emoticon, "");
+    for (const std::string_view mark : {"，", "。", "：", "；", "！", "？", "（", "）", "、", "【", "】", "《", "》"}) {
+        if (text.find(mark) != text.npos) row.fail(fmt::format("\"{}\" has the Chinese mark {}", english, mark));
+    }
+    for (size_t at = text.find("·"); at != text.npos; at = text.find("·", at + 1)) {
+        const size_t after = at + std::string_view("·").size();
+        if (at > 0 && after < text.size() && isLetter(text[at - 1]) && isLetter(text[after]))
+            row.fail(fmt::format("\"{}\" joins words with \"·\"", english));
+    }
+    if (text.find("  ") != text.npos) row.fail(fmt::format("\"{}\" has two spaces in a row", english));
+    if (std::regex_search(text, timesSign)) row.fail(fmt::format("\"{}\" has a times sign other than \"×\"", english));
+}
+
 void checkTranslation(const Value& text, const Row& row) {
     if (!text["en"].isText() || !text["cn"].isText()) row.fail("a text needs both en and cn");
     const std::string english = placeholderKinds(text["en"].text()), chinese = placeholderKinds(text["cn"].text());
     if (english != chinese) {
         row.fail(fmt::format("the placeholders differ: \"{}\" in English, \"{}\" in Chinese", english, chinese));
     }
+    checkEnglishType(text["en"].text(), row);
 }
 
 void checkTranslations(const Value& value, const Row& row) {
@@ -101,9 +125,23 @@ void checkCodes(const std::vector<Row>& rows) {
     }
 }
 
+// English that only repeats its key reads as the key, "no enough team member", unless the key is a plain word such
+// as a name or "north". The numbered rows keep the words that they were given.
+void checkEnglishIsNoKey(const std::vector<Row>& rows) {
+    for (const Row& row : rows) {
+        const auto code = row.columns["code"].optionalText(), english = row.columns["en"].optionalText();
+        if (row.source->path.ends_with(".rows") || !code || code != english || std::ranges::all_of(*code, isLetter))
+            continue;
+        row.fail(fmt::format("the English of \"{}\" is only its key", *code));
+    }
+}
+
 std::string tableFile(const std::string& table, const std::vector<Row>& rows) {
     checkKeys(table, rows);
-    if (table == "Text") checkCodes(rows);
+    if (table == "Text") {
+        checkCodes(rows);
+        checkEnglishIsNoKey(rows);
+    }
 
     std::string file = table == "SayWords" ? "SayWords = {\n" : "return {\n";
     for (const Row& row : rows) {
