@@ -13,6 +13,7 @@
 #include "model/expedition/gate.h"
 #include "model/expedition/path.h"
 #include "model/expedition/task.h"
+#include "model/figure/character.h"
 #include "model/player/equipment.h"
 #include "model/player/user.h"
 #include "rules/records/boss_party.h"
@@ -361,12 +362,18 @@ TEST_F(WorldMapTest, AHornRefusedForASecondBossSaysSoAndIsKept) {
     EXPECT_EQ(User->getResourceNum(kWorldBossItemId), 1);
 }
 
-// The horn's nest is the player's own doing, so its notice names no finder.
-TEST_F(WorldMapTest, AHornsNestIsFoundInANoticeThatNamesNobody) {
+// The horn's nest is the player's own doing, so its notice names no finder; a nest found on a journey names its hero.
+TEST_F(WorldMapTest, ANestIsFoundByTheHeroWhoFoundItAndAHornsByNobody) {
+    const auto notices = [] {
+        std::vector<std::string> shown;
+        for (const auto& notice : mapNoticePanel()->children()) shown.push_back(drive::textIn(*notice));
+        return shown;
+    };
     steps(fmt::format("setitem {} 1\nhorn\nwait 1", kWorldBossItemId));
-    std::vector<std::string> notices;
-    for (const auto& notice : mapNoticePanel()->children()) notices.push_back(drive::textIn(*notice));
-    EXPECT_THAT(notices, testing::Contains("Found a monsters' nest!"));
+    EXPECT_THAT(notices(), ElementsAre("Found a monsters' nest!"));
+    const auto hero = User->getHiredHeros().front();
+    addFoundGate(StrToTable("{playerGateId=9001, gateId=101}"), hero->getPlayerHeroId());
+    EXPECT_THAT(notices(), testing::Contains(hero->getName() + " has found a monsters' nest!"));
 }
 
 // On the narrowest screen, in the longer language: news about places under the world's buttons and lists, or at the
