@@ -73,6 +73,26 @@ TEST_F(Displays, EachHitKeepsTheBarUpThreeSecondsMore) {
     EXPECT_FALSE(foe.root->hpbarbg->visible());
 }
 
+// A hero's last words are all that is said, and the names come back with those who rise again.
+TEST_F(Displays, TheFallenFallSilentAndLoseTheirNames) {
+    _character &hero = join({.heroId = 1}, {400, 300}), &foe = right(29, {800, 300});
+    for (_character* figure : {&hero, &foe}) figure->showSay("battle_start");
+    const auto cheer = hero.getSayingWords();
+    foe.beHurt(hero, 1e12);
+    hero.beHurt(foe, 1e12);
+    ASSERT_TRUE(hero.getSayingWords());
+    EXPECT_NE(hero.getSayingWords(), cheer);
+    EXPECT_EQ(foe.getSayingWords(), std::nullopt);
+    foe.showSay("battle_win");
+    EXPECT_EQ(foe.getSayingWords(), std::nullopt);
+    for (_character* figure : {&hero, &foe}) EXPECT_FALSE(figure->root->nameLabel->showing()) << figure->getName();
+
+    foe.relife();
+    EXPECT_TRUE(foe.root->nameLabel->showing());
+    foe.showSay("battle_win");
+    EXPECT_TRUE(foe.getSayingWords());
+}
+
 TEST_F(Displays, AFigureActingDeadKeepsTheNameItHad) {
     _character& actor = join({.heroId = 1}, {400, 300});
     const std::string name = actor.getName();
