@@ -222,6 +222,17 @@ TEST_F(BattleTest, NamesInACrowdStackAndStayOnTheScreen) {
     EXPECT_NEAR(nameOf(1).y, nameOf(2).y, 1) << "apart again, both sit at their usual height";
 }
 
+TEST_F(BattleTest, TheChestOfAVictoryOpensOverAQuietParty) {
+    steps("sweep\nuntil Panel_BgWin/Button_Ok");
+    const auto saying = [] {
+        return std::ranges::count_if(battle().team1,
+                                     [](const auto& figure) { return figure->getSayingWords().has_value(); });
+    };
+    ASSERT_GT(saying(), 0);
+    steps("tap Panel_BgWin/Button_Ok\nuntil Panel_Get/Text_Close 8");
+    EXPECT_EQ(saying(), 0);
+}
+
 TEST_F(BattleTest, AWoundFlashesRedForAMoment) {
     hero(1).showHurtRed();
     EXPECT_EQ(hero(1).getArmature()->shaderName(), "Red");

@@ -25,9 +25,14 @@ public:
     double getFar() const override { return BattleSceneNormalFar; }
     Vec2 getMiddlePosition() const override { return VisibleSize.centre(); }
     void dropPickItem(int resourceId, Vec2) override { dropped.push_back(resourceId); }
+    void callHelp(_character& victim, _character& attacker) override {
+        ++helpCalls[&victim];
+        Skirmish::callHelp(victim, attacker);
+    }
 
     bool alerts = false;  // whether figures look for enemies and patients by themselves
     std::vector<int> dropped;
+    std::map<const _character*, int> helpCalls;  // by the figure that called
 
 private:
     void tick() {

@@ -114,17 +114,27 @@ private:
         }
     }
 
-    // A missile of a skill for many bursts over all that it covers there.
+    // The target is provoked as it arrives and again with the blow. One of a skill for many provokes and marks every
+    // foe of its list and hurts those it covers; a plain one that is dodged is gone, without a burst or its states.
     void homeIn() {
         if (!target_ || !inDistance(bullet_.getPosition(), target_->getPosition(), row_.width / 2 + row_.speed)) return;
-        if (target_->canBeAttacked()) {
-            if (bullet_.isFromMultiSkill()) {
-                for (const auto& figure : strikeList()) {
-                    if (reaches(*figure)) strike(*figure);
-                }
-            } else if (!strike(*target_)) {
-                return bullet_.clearBulletEndLife();
+        if (!target_->canBeAttacked()) return bullet_.explode(Bullet_End_Hit);
+        provoke(*target_);
+        if (!lands(*target_)) {
+            target_->showMiss(*sender_);
+            return bullet_.clearBulletEndLife();
+        }
+        if (bullet_.isFromMultiSkill()) {
+            for (const auto& figure : strikeList()) {
+                if (!figure->canBeAttacked()) continue;
+                provoke(*figure);
+                if (bullet_.shootPoint(*figure)) bulletHitTarget(*figure);
+                enter(*figure);
             }
+        } else {
+            provoke(*target_);
+            bulletHitTarget(*target_);
+            enter(*target_);
         }
         bullet_.explode(Bullet_End_Hit);
     }

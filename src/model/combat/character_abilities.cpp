@@ -86,9 +86,10 @@ bool _character::canStartHeal() const {
 // --- What may be done to it ---
 
 bool _character::canBeHealed(bool force) const {
-    const bool offDuty = isInTown() && !isInTownTask();
-    const bool inNeed = force ? !isDeathing() : isAlive() && getCurHp() < getMaxHp();
-    return (!offDuty && inNeed) || (!isAtBattleLayer() && getName() == L("Txt_Trainer"));
+    // A training dummy takes heals wherever it stands, so that healers can practise on it.
+    if (getName() == L("Txt_Trainer")) return true;
+    if (isInTown() && !isInTownTask()) return false;
+    return force ? !isDeathing() : isAlive() && getCurHp() < getMaxHp();
 }
 
 bool _character::canBeAttacked() const {

@@ -33,25 +33,9 @@ Action popAndRise(double scale, double rise) {
     return act::parallel({act::scaleTo(kPopSeconds, scale), act::moveBy(kRiseSeconds, {0, rise})});
 }
 
-// Where numbers and words over a figure start, in its units, and how far they rise.
-struct Floating {
-    double from, rise;
-};
-// Over a figure that shows a name they start above it, so as never to cover it; the lower edge starts there.
-std::optional<Floating> overTheName(const _character& figure) {
-    constexpr double kGap = 6, kRise = 60;
-    const FigureRig& rig = *figure.root;
-    const Text* name = rig.nameLabel.get();
-    if (!name || !name->showing() || name->text().empty()) return std::nullopt;
-    return Floating{rig.labels->y() + name->bounds().top() + kGap, kRise};
-}
-
-// A word, anchored at its middle, that pops from the scale it has to `scale`: over the name, or else as given.
-Floating floatingWord(const _character& figure, const Sprite& word, double scale, Floating nameless) {
-    auto over = overTheName(figure);
-    if (!over) return nameless;
-    over->from += std::max(word.scaleY(), scale) * word.height() / 2;
-    return *over;
+// Numbers and the miss rise from the middle of a figure to above its head.
+double riseFromMiddle(const _character& figure) {
+    return figure.body.height / 2 + 50;
 }
 
 void showNum(const _character& figure, const NumberStyle& style, double amount, bool big) {
@@ -62,10 +46,9 @@ void showNum(const _character& figure, const NumberStyle& style, double amount, 
     label.setText(style.sign + numberText(std::round(std::abs(amount) * 10) / 10));
     label.setAnchor({0, 0});
     label.setScale(0.35);
-    const Floating floating =
-        overTheName(figure).value_or(Floating{figure.body.height / 2, figure.body.height / 2 + 50});
-    label.setPosition(-figure.body.width / 4, floating.from);
-    label.run({popAndRise(big ? 0.9 : 0.65, floating.rise), act::delay(0.3), act::fadeOut(0.2), act::removeSelf()});
+    label.setPosition(-figure.body.width / 4, figure.body.height / 2);
+    label.run(
+        {popAndRise(big ? 0.9 : 0.65, riseFromMiddle(figure)), act::delay(0.3), act::fadeOut(0.2), act::removeSelf()});
     if (!big) return;
 
     auto& badge = label.addChild(make<Sprite>(style.badge), kFloatingZ);
@@ -116,9 +99,8 @@ void _character::showImg(std::string_view frameName) {
     if (!root) return;
     constexpr double kScale = 0.65;
     auto& word = root->battleShowLayer->addChild(make<Sprite>(wordPicture(frameName)), kFloatingZ);
-    const Floating floating = floatingWord(*this, word, kScale, {body.height, body.height / 3});
-    word.setPosition(0, floating.from);
-    word.run({popAndRise(kScale, floating.rise), act::fadeOut(0.5), act::removeSelf()});
+    word.setPosition(0, body.height);
+    word.run({popAndRise(kScale, body.height / 3), act::fadeOut(0.5), act::removeSelf()});
 }
 
 void _character::showMiss(_character& attacker) {
@@ -132,9 +114,9 @@ void _character::showMiss(_character& attacker) {
     constexpr double kScale = 0.65;
     auto& word = root->battleShowLayer->addChild(make<Sprite>(wordPicture("battleImg/miss.png")), kMissZ);
     word.setScale(0.12);
-    const Floating floating = floatingWord(*this, word, kScale, {body.height / 2, body.height / 2 + 50});
-    word.setPosition(0, floating.from);
-    word.run({popAndRise(0.3, floating.rise), act::scaleTo(kPopSeconds, kScale), act::fadeOut(0.3), act::removeSelf()});
+    word.setPosition(0, body.height / 2);
+    word.run({popAndRise(0.3, riseFromMiddle(*this)), act::scaleTo(kPopSeconds, kScale), act::fadeOut(0.3),
+              act::removeSelf()});
 }
 
 void _character::showHitAmi(int animationId, bool facingRight) {

@@ -59,9 +59,10 @@ bool takeConstants(std::string_view groupName, const skillBase& shown, FormulaVa
     return true;
 }
 
+// Each value stands as one operand, as in a fight, so that "#valueA#^2" of -5 is 25 here too.
 std::optional<std::string> workedOut(std::string_view expression, const FormulaValues& values) {
     std::string sum(expression);
-    for (const auto& [name, value] : values) sum = replaceAll(sum, "#" + name + "#", numberText(value));
+    for (const auto& [name, value] : values) sum = replaceAll(sum, "#" + name + "#", "(" + numberText(value) + ")");
     const auto result = EvalFormulaText(sum);
     if (!result || !std::isfinite(*result)) return std::nullopt;
     const double number = decimal(*result);

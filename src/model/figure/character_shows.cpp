@@ -73,8 +73,11 @@ void _character::showDeath() {
     if (!isAlive()) return;
     motion.land();
     resetFlyPosition();
-    action.state = STATE_DEATH;
+    // The fallen say nothing more but a hero's last words, and their names go with them until they rise again.
+    unShowSayLable();
+    if (root && root->nameLabel) root->nameLabel->setVisible(false);
     if (isPlayerHero()) showSay("dead");
+    action.state = STATE_DEATH;
     if (Skeleton* armature = getArmature()) armature->setPaused(false);
     setSkin();
     resetNormalState();

@@ -80,7 +80,7 @@ void _character::chat() {
 }
 
 void _character::showSay(std::string_view key, const SayOptions& options) {
-    if (GameState == GAME_STATE_STORY && !options.literal) return;
+    if ((GameState == GAME_STATE_STORY || !isAlive()) && !options.literal) return;
     const SpokenLine line = options.literal ? SpokenLine{} : getWord(key);
     showSayContent(line.text.empty() ? std::string(key) : line.text, options);
     if (!isTraining()) speak(line);
@@ -89,7 +89,9 @@ void _character::showSay(std::string_view key, const SayOptions& options) {
 void _character::showSayContent(const std::string& text, const SayOptions& options) {
     // One who is coming back into view has something to say about it.
     const bool unseen = GameState != GAME_STATE_STORY && isHide() && !isShowingAgain() && !options.force;
-    if (!root || unseen || text.empty()) return;
+    // The fallen say only what a story gives them.
+    const bool fallen = !isAlive() && !options.literal;
+    if (!root || unseen || fallen || text.empty()) return;
     speech.lastWord = text;
     if (talkPanelTakes(*this, text)) return;
 

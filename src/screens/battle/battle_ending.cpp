@@ -62,6 +62,8 @@ void BattleEnding::wireButtons() {
     Node& result = battle_.hud->Panel_Result;
     onClick(result, "Panel_BgWin/Button_Ok", [this] {
         panel_.hide();
+        // The chest takes the stage, and the party's cheers go quiet behind it.
+        for (const auto& figure : battle_.team1) figure->unShowSayLable();
         presentRewards(battle_.drops, guard([this] { battle_.exitBattle(); }));
     });
     onClick(result, "Panel_Lose/Button_Ok", [this] { battle_.exitBattle(); });

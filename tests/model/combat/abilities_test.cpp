@@ -43,6 +43,15 @@ TEST_F(Abilities, TheDyingTheGoneAndTheInertAreSparedWhatTheLivingSuffer) {
     }
 }
 
+TEST_F(Abilities, OnlyATrainingDummyTakesHealsUnhurt) {
+    _character &dummy = left(1), &hero = left(1);
+    dummy.reName(L("Txt_Trainer"));
+    EXPECT_TRUE(dummy.canBeHealed());
+    EXPECT_FALSE(hero.canBeHealed());
+    hero.setCurHpPercent(50);
+    EXPECT_TRUE(hero.canBeHealed());
+}
+
 TEST_F(Abilities, ResistancesReadWithinNoneAndAll) {
     _character& figure = left(1);
     for (const auto& [held, read] : {std::pair{130.0, 100.0}, {-5.0, 0.0}, {35.5, 35.5}}) {

@@ -12,7 +12,8 @@ class Bullets : public FightTest {
 protected:
     Bullets() {
         soldiers({"soldierId=1, attackType=_ATTACKTYPE_NO_ATTACK",
-                  "soldierId=2, attackType=_ATTACKTYPE_NO_ATTACK, weight=320, fr=25"});
+                  "soldierId=2, attackType=_ATTACKTYPE_NO_ATTACK, weight=320, fr=25",
+                  "soldierId=3, attackType=_ATTACKTYPE_NO_ATTACK, hit=0"});
         tables.put("Skill_effect_area_types", "{id=1, rect=60}, {id=2, rect=300}");
         tables.put("Skills", R"({id=1, damageFormula="100", skillType=_SKILL_TYPE_SINGLE_DAMAGE})");
         tables.put("States",
@@ -65,7 +66,33 @@ TEST_F(Bullets, AMissileFollowsItsTargetAndFeedsItsSender) {
     EXPECT_EQ(shooter->getCurHp(), 515);
 }
 
-TEST_F(Bullets, AMissileOfASkillForManyBurstsOnlyOverWhatItCovers) {
+// The target calls for help as the missile arrives and again with the blow; a dodged one leaves nothing behind.
+TEST_F(Bullets, AMissileThatLandsProvokesTwiceAndOneDodgedVanishes) {
+    bullets(
+        {"id=1, move_type=_BULLET_MOVE_MISSILE, speed=20, effect_area_type_id=0, hit_animationId=244, "
+         "addStateId={1}, addStateRate={101}"});
+    const struct {
+        const char* missile;
+        bool fromSkill;
+        int shooterSoldier, helpCalls;
+        double lost;
+        size_t states;
+    } cases[] = {{"of a skill", true, 1, 2, 100, 1}, {"plain, dodged", false, 3, 1, 0, 0}};
+    for (const auto& one : cases) {
+        _character &from = left(one.shooterSoldier, {400, 300}), &target = right(1, {800, 300});
+        const Ref<skill> cast = createSkill(1, 1, from);
+        const Ref<Bullet> missile =
+            createBullet(1, from, {.target = &target, .fromSkill = one.fromSkill ? cast.get() : nullptr});
+        launch(from, missile, {400, 300});
+        ASSERT_TRUE(runUntil([&] { return arena->helpCalls[&target] > 0; }, 1)) << one.missile;
+        EXPECT_EQ(arena->helpCalls[&target], one.helpCalls) << one.missile;
+        EXPECT_EQ(target.getLoseHp(), one.lost) << one.missile;
+        EXPECT_EQ(target.states.size(), one.states) << one.missile;
+        EXPECT_EQ(missile->getState(), one.fromSkill ? BULLET_STATE_EXPLODING : BULLET_STATE_END) << one.missile;
+    }
+}
+
+TEST_F(Bullets, AMissileOfASkillForManyMarksAllItsFoesAndHurtsWhatItCovers) {
     tables.put("Skills", R"({id=1, damageFormula="100", skillType=_SKILL_TYPE_MULTIPLAYER_DAMAGE})");
     bullets(
         {"id=1, move_type=_BULLET_MOVE_MISSILE, speed=20, effect_area_type_id=2, addStateId={1}, addStateRate={101}"});
@@ -73,12 +100,11 @@ TEST_F(Bullets, AMissileOfASkillForManyBurstsOnlyOverWhatItCovers) {
     const Weak<Bullet> missile = fire(1, *shooter, {400, 300}, {.target = &target});
     run(1);
     EXPECT_FALSE(missile);
-    for (const _character* covered : {&target, &beside}) {
-        EXPECT_EQ(covered->getLoseHp(), 100);
-        EXPECT_EQ(covered->getNestificationBuffLV(), 1);
-    }
+    for (const _character* covered : {&target, &beside}) EXPECT_EQ(covered->getLoseHp(), 100);
     EXPECT_EQ(far.getLoseHp(), 0);
-    EXPECT_TRUE(far.states.empty());
+    for (const _character* foe : {&target, &beside, &far}) EXPECT_EQ(foe->getNestificationBuffLV(), 1);
+    EXPECT_EQ(arena->helpCalls[&target], 2);
+    EXPECT_EQ(arena->helpCalls[&far], 1);
 }
 
 TEST_F(Bullets, AnAreaHurtsEveryPeriodAndLaysItsStatesOnce) {

@@ -29,7 +29,8 @@ protected:
             {id=2, move_type=_BULLET_MOVE_SPACE, type=_BULLET_TYPE_HEAL, damage_type=_DAMAGE_TYPE_SINGLE_HEAL, life=0.2},
             {id=3, move_type=_BULLET_MOVE_SPACE, damage_type=_DAMAGE_TYPE_NO_DAMAGE, life=0.2})");
         tables.put("Text",
-                   R"({id=1, code="txt_skill_title1", en=" "}, {id=2, code="Text_Err_MustChooseTarget", en="Whom?"})");
+                   R"({id=1, code="txt_skill_title1", en=" "}, {id=2, code="Text_Err_MustChooseTarget", en="Whom?"},
+                      {id=3, code="Txt_Trainer", en="Training Dummy"})");
         tables.put("States", R"({id=1, effectTimes=500, canBeSeen=true, canAct=true},
             {id=3, effectTimes=500, canBeSeen=true, canAct=true, canMove=true, addSpeed=2})");
         soldiers({"soldierId=1, attackType=_ATTACKTYPE_NO_ATTACK, attackCanBeStoped=true", "soldierId=2",

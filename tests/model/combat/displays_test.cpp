@@ -33,27 +33,29 @@ TEST_F(Displays, WordsNumbersAndBarsComeAndGo) {
         EXPECT_TRUE(figure->getBattleShowLayer()->children().empty());
 }
 
-// So that the name can be read all through a fight; a figure without one has them start at its middle.
-TEST_F(Displays, NumbersAndWordsRiseFromAboveTheName) {
-    _character &hero = join({.heroId = 1}, {400, 300}), &foe = right(29, {800, 300}),
-               &nameless = right(20, {1200, 300});
-    nameless.root->nameLabel->setText("");
-    for (_character* figure : {&foe, &nameless}) {
-        figure->showDamage(1234, false);
-        figure->showDamage(5678, true);
-        figure->showHealNum(56, false);
-        figure->showMiss(hero);
-        figure->showImg("battleImg/immunity.png");
-    }
-    const double nameTop = foe.root->nameLabel->worldBounds().top();
-    const double middle = nameless.root->worldTransform()(Vec2{0, nameless.body.height / 2}).y;
-    for (const double seconds : {0.0, 0.05, 0.2, 0.5}) {
-        run(seconds);
-        for (const auto& shown : foe.getBattleShowLayer()->children())
-            EXPECT_GE(shown->worldBounds().y, nameTop) << seconds;
-        if (seconds > 0) continue;
-        const auto& low = nameless.getBattleShowLayer()->children();
-        EXPECT_TRUE(std::ranges::any_of(low, [&](const auto& shown) { return shown->worldBounds().y <= middle + 1; }));
+// Whether the figure shows its name or not.
+TEST_F(Displays, NumbersAndTheMissRiseFromTheMiddleAndWordsFromTheHead) {
+    _character &hero = join({.heroId = 1}, {400, 300}), &foe = right(29, {800, 300});
+    ASSERT_TRUE(foe.root->nameLabel->showing());
+    foe.showDamage(1234, false);
+    foe.showHealNum(56, true);
+    foe.showImg("battleImg/immunity.png");
+    foe.showMiss(hero);
+    const double width = foe.body.width, height = foe.body.height;
+    const struct {
+        Vec2 from;
+        double rise;
+    } wanted[] = {{{-width / 4, height / 2}, height / 2 + 50},
+                  {{-width / 4, height / 2}, height / 2 + 50},
+                  {{0, height}, height / 3},
+                  {{0, height / 2}, height / 2 + 50}};
+    const auto shown = foe.getBattleShowLayer()->children();
+    ASSERT_EQ(shown.size(), std::size(wanted));
+    for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i]->position(), wanted[i].from) << i;
+    run(0.35);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_NEAR(shown[i]->position().x, wanted[i].from.x, 1e-6) << i;
+        EXPECT_NEAR(shown[i]->position().y, wanted[i].from.y + wanted[i].rise, 1e-6) << i;
     }
 }
 
@@ -69,6 +71,26 @@ TEST_F(Displays, EachHitKeepsTheBarUpThreeSecondsMore) {
     EXPECT_FALSE(dummy.root->hpbarbg->visible());
     run(2.5);
     EXPECT_FALSE(foe.root->hpbarbg->visible());
+}
+
+// A hero's last words are all that is said, and the names come back with those who rise again.
+TEST_F(Displays, TheFallenFallSilentAndLoseTheirNames) {
+    _character &hero = join({.heroId = 1}, {400, 300}), &foe = right(29, {800, 300});
+    for (_character* figure : {&hero, &foe}) figure->showSay("battle_start");
+    const auto cheer = hero.getSayingWords();
+    foe.beHurt(hero, 1e12);
+    hero.beHurt(foe, 1e12);
+    ASSERT_TRUE(hero.getSayingWords());
+    EXPECT_NE(hero.getSayingWords(), cheer);
+    EXPECT_EQ(foe.getSayingWords(), std::nullopt);
+    foe.showSay("battle_win");
+    EXPECT_EQ(foe.getSayingWords(), std::nullopt);
+    for (_character* figure : {&hero, &foe}) EXPECT_FALSE(figure->root->nameLabel->showing()) << figure->getName();
+
+    foe.relife();
+    EXPECT_TRUE(foe.root->nameLabel->showing());
+    foe.showSay("battle_win");
+    EXPECT_TRUE(foe.getSayingWords());
 }
 
 TEST_F(Displays, AFigureActingDeadKeepsTheNameItHad) {

@@ -108,6 +108,13 @@ TEST_F(Skills, TextsShowTheirNumbersOrStayAsTheyAre) {
     EXPECT_EQ(translateFormula(caster, "(st=(1))", *createPassiveSkill(1)), "(st=(1))");
 }
 
+TEST_F(Skills, TextsShowTheNumberThatTheFightDeals) {
+    _character& caster = left(1);
+    const auto cast = learn(caster, R"(damageFormula="#valueA#^2-#valueB#", valueA=-5, valueB=-1)");
+    EXPECT_EQ(cast->getDamage({}), 26);
+    EXPECT_EQ(translateFormula(caster, "(sk=(#valueA#^2-#valueB#))", *cast), "26");
+}
+
 TEST_F(Skills, PassiveOnesAskForAStarAndAParty) {
     const PartyLists party{.jobs = {4, 4, 1}, .sexes = {_Sex_Female, _Sex_Female, _Sex_Male}, .elements = {5, 5, 3}};
     const std::pair<const char*, int> cases[] = {{"", 1},      {"0", 1},    {"1|1|4", 0}, {"1|2|4", 1},
