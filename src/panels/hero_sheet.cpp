@@ -18,6 +18,23 @@ namespace tess {
 namespace {
 
 constexpr double kHeadShareOfTitle = 0.32, kHeadZoom = 1 / 0.68;
+constexpr auto kLoyalLabelName = "loyalLabel";
+constexpr double kLoyalOutline = 2;
+
+// The level is drawn by a label of its own, which the field keeps from the first hero on; the field shows nothing.
+void showAffectionLevel(const _character& hero, Text& field) {
+    field.setText("");
+    auto* label = dynamic_cast<Text*>(field.child(kLoyalLabelName));
+    if (!label) {
+        label = &field.add<Text>(
+            "", TextStyle{
+                    .size = field.fontSize(), .outline = kLoyalOutline, .italic = true, .font = LABEL_TTFCONFIG.file});
+        label->setName(kLoyalLabelName);
+        label->setAnchor({0.5, 0.5});
+        label->setNormalisedPosition({0.5, 0.5});
+    }
+    label->setText(std::to_string(hero.getLoyalvaluesLv()));
+}
 
 std::string_view cornerName(Element element) {
     switch (element) {
@@ -111,9 +128,7 @@ void setHeroHouseTitleInfo(const _character& hero, Node& panel) {
     panel.setVisible(true);
     if (Node* portrait = panel.find("Node_Img")) showStandingPortrait(hero, *portrait);
     if (Node* model = panel.find("Node_Hero")) showHeroNode(hero, *model);
-    if (Text* affection = panel.find<Text>("Btn_GiveGift/Text_Loyalvalues")) {
-        affection->setText(std::to_string(hero.getLoyalvaluesLv()));
-    }
+    if (Text* affection = panel.find<Text>("Btn_GiveGift/Text_Loyalvalues")) showAffectionLevel(hero, *affection);
 }
 
 Ref<Node> createHeroInfoAllLayer(const _character& hero) {

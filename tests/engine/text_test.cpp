@@ -26,6 +26,8 @@ TEST(LineBreaks, FallBetweenWordsAndChineseCharacters) {
         std::string lines;
     } cases[] = {{"one two three", 7, "one two |three|"},
                  {"unbreakable", 4, "unbr|eaka|ble|"},
+                 {"go unbreakable", 5, "go un|break|able|"},
+                 {"go on unbreakable", 7, "go on u|nbreaka|ble|"},
                  {"你好，世界。", 2, "你|好，|世|界。|"},
                  {"a\n\nb\n", 0, "a\n|\n|b\n||"},
                  {"ab", 0.5, "a|b|"},
@@ -53,6 +55,21 @@ TEST(Text, TakesTheSizeOfItsTextUntilItHasABox) {
     text.setText("你好");
     text.setAlign(HAlign::Right, VAlign::Bottom);
     EXPECT_EQ(text.characterRect(0), (Rect{140, 0, 30, 36}));
+}
+
+TEST(Text, ATabTakesTheRoomOfItsSpaces) {
+    const TextStyle style{.size = 30};
+    for (const size_t count : {1, 2}) {
+        const std::string tabs(count, '\t'), spaces(count * Font::kTabWidth, ' ');
+        const Text tabbed(tabs + "Go", style);
+        EXPECT_GT(tabbed.characterRect(static_cast<int>(count)).x, 0);
+        EXPECT_EQ(tabbed.characterRect(static_cast<int>(count)).x,
+                  Text(spaces + "Go", style).characterRect(static_cast<int>(spaces.size())).x);
+        RichText rich, plain;
+        rich.addText(tabs + "Go", style);
+        plain.addText(spaces + "Go", style);
+        EXPECT_EQ(rich.textSize(), plain.textSize());
+    }
 }
 
 TEST(Text, ShrinksToFitOnlyWhenAsked) {

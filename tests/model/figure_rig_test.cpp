@@ -231,6 +231,10 @@ TEST_F(Speech, TheBubbleGoesByBytesButNeverCutsItsText) {
         hero.showSayContent(text);
         EXPECT_FALSE(static_cast<Text&>(*hero.root->sayframe->children().front()).overflows()) << text;
     }
+    // A word longer than a line starts beside the words before it, and wraps once, where it meets the edge.
+    hero.showSayContent("Hmm... Pneumonoultramicroscopicsilicovolcanoconiosis!");
+    EXPECT_EQ(static_cast<Text&>(*hero.root->sayframe->children().front()).lineCount(), 2);
+    EXPECT_EQ(hero.root->sayframe->height(), 44 * 2 + 40);
 }
 
 // Wherever its speaker stands on the screen, or just beside it, a bubble lies wholly on it and its tail leans his way;

@@ -3,6 +3,7 @@
 #include "app/in_process_network.h"
 #include "core/events.h"
 #include "core/run_state.h"
+#include "data/constants/screen.h"
 #include "data/tables.h"
 #include "drive/steps.h"
 #include "engine/ui/list_view.h"
@@ -187,6 +188,25 @@ TEST_F(HeroHouse, AShortStarIsNotAskedForAndAnEmptyFilterKeepsTheSelection) {
     steps("tap Panel_bom/bg\ntap Layer_heroChoose/Button_8\nuntil Text_Empty 0\nwait 1.1\ngone Panel_player 0");
     steps("tap Panel_bom/bg\ntap Layer_heroChoose/Button_6\nuntil Button_star 0\ncount ListView_Heros/Node_HeroHead 1");
     EXPECT_EQ(house().getHeroInfo().get(), &rowan());
+}
+
+TEST_F(HeroHouse, TheAffectionLevelStandsInALabelOfItsOwn) {
+    Node& panel = house().root.at("Panel_player");
+    const auto& field = panel.at<Text>("Btn_GiveGift/Text_Loyalvalues");
+    const int before = rowan().getLoyalvaluesLv();
+    rowan().addLoyalvaluesExp(rowan().getLoyalvaluesLvExp());
+    setHeroHouseTitleInfo(rowan(), panel);
+    ASSERT_EQ(rowan().getLoyalvaluesLv(), before + 1);
+
+    EXPECT_EQ(field.text(), "");
+    ASSERT_EQ(field.children().size(), 1u);
+    const auto& label = dynamic_cast<const Text&>(*field.children().front());
+    EXPECT_EQ(label.name(), "loyalLabel");
+    EXPECT_EQ(label.text(), std::to_string(before + 1));
+    EXPECT_EQ(label.style(),
+              (TextStyle{.size = field.fontSize(), .outline = 2, .italic = true, .font = LABEL_TTFCONFIG.file}));
+    EXPECT_NEAR(label.worldBounds().centre().x, field.worldBounds().centre().x, 1);
+    EXPECT_NEAR(label.worldBounds().centre().y, field.worldBounds().centre().y, 1);
 }
 
 TEST_F(HeroHouse, DamageReductionFollowsDefence) {

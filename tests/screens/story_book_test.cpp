@@ -49,15 +49,16 @@ wait 1.1
 count Gallery/Image_new 0)");
 }
 
-TEST_F(StoryBookScreens, ANodesLongWordsGrowItsCellAndStayBelowTheHeading) {
+TEST_F(StoryBookScreens, ANodesTextIsIndentedAndLongWordsGrowItsCell) {
     struct Shown {
-        double cellHeight, textHeight, belowTop;
+        double cellHeight, textHeight, belowTop, indent;
     };
     const auto show = [](const std::string& words) {
         const Ref<Widget> cell = loadLayoutWidget(RES.NodeStoryCell, "Panel_node");
         showNodeText(*cell, words);
         const Node& text = cell->at("Text_content");
-        return Shown{cell->height(), text.height(), cell->worldBounds().top() - text.worldBounds().top()};
+        return Shown{cell->height(), text.height(), cell->worldBounds().top() - text.worldBounds().top(),
+                     static_cast<const Text&>(text).characterRect(2).x};
     };
     const Shown usual = show("A line.");
     const Shown long_ = show(
@@ -65,8 +66,10 @@ TEST_F(StoryBookScreens, ANodesLongWordsGrowItsCellAndStayBelowTheHeading) {
         "nothing of it, though they say it loudly, at length and at every hour of the night, to anyone who listens.");
     ASSERT_GT(long_.textHeight, 100);
     EXPECT_EQ(long_.cellHeight, 65 + long_.textHeight);
-    EXPECT_EQ(long_.belowTop, usual.belowTop);
+    EXPECT_EQ(long_.belowTop, usual.belowTop - 10);
     EXPECT_GT(usual.cellHeight, usual.textHeight + usual.belowTop);
+    EXPECT_GT(usual.indent, 0);
+    EXPECT_EQ(long_.indent, usual.indent);
 }
 
 }  // namespace

@@ -179,6 +179,18 @@ TEST_F(TownLifeTest, TheThermometerStepsWholeDegreesAndNamesItsBand) {
     }
 }
 
+// Nobody wears a brewed item: a Chinese card marks that with a slash, an English one leaves the place empty.
+TEST(AlchemyCards, ShowAWearingLevelOnlyForEquipment) {
+    for (const auto& [language, nobody] : {std::pair{"en", ""}, {"cn", "/"}}) {
+        drive::Playthrough play{{.language = language, .save = "artisan"}};
+        drive::runSteps(play, "wait 1.2\nbuilding room\ntap Button_item");
+        const auto& level = worldMap()->alchimieLayer->at<Text>("EquipmentInfo/level");
+        EXPECT_EQ(level.text(), nobody) << language;
+        drive::runSteps(play, "tap Btn_back\ntap Button_equip");
+        EXPECT_THAT(level.text(), testing::StartsWith(L("Txt_use_lv"))) << language;
+    }
+}
+
 TEST_F(TownLifeTest, ACallThatWasNotSentIsNotReportedAsSent) {
     ChatWebSocketCoon = nullptr;
     steps(R"(building room

@@ -56,6 +56,23 @@ TEST_F(TownTest, TheStreetFollowsTheFingerToBothEndsWithParallax) {
     EXPECT_EQ(town().moveX(), 0);
 }
 
+// Those who wait about the square, or read the board, stand where the board does not cover their feet.
+TEST_F(TownTest, TheNoticeBoardHidesNobodyWhoWaitsOrReadsThere) {
+    const Rect board = town().scenery->road().at("notice").bounds();
+    const auto hidden = [&](Vec2 feet) {
+        return board.x < feet.x && feet.x < board.right() && board.y < feet.y && feet.y < board.top();
+    };
+    for (int draw = 0; draw < 200; ++draw) {
+        const Vec2 spot = *town().getRandomWaitPosition();
+        EXPECT_FALSE(hidden(spot)) << spot.x << ", " << spot.y;
+    }
+    for (_character* reader : {&hero(1), &hero(2)}) {
+        reader->goToWatchTask();
+        ASSERT_TRUE(play.waitFor(40, [&] { return !reader->isInTask(_HERO_TASK_GOTO_WATCH_TASK); }));
+        EXPECT_FALSE(hidden(reader->getPosition())) << reader->getPositionX() << ", " << reader->getPositionY();
+    }
+}
+
 TEST(StreetLabels, EachRisesClearOfThoseInFront) {
     struct Case {
         std::vector<Rect> frontFirst;

@@ -119,6 +119,7 @@ Font& Font::named(std::string_view path) {
 }
 
 double Font::advance(char32_t code) {
+    if (code == U'\t') return kTabWidth * advance(U' ');
     const FT_Face face = face_->handle;
     if (!face || code < U' ') return 0;
     const auto [entry, fresh] = face_->advances.try_emplace(code);

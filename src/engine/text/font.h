@@ -30,6 +30,9 @@ public:
     static Font& named(std::string_view path);
     ~Font();
 
+    // A tab moves the pen as far as this many spaces.
+    static constexpr int kTabWidth = 4;
+
     // How far the pen moves at size 1. Measuring draws nothing.
     double advance(char32_t code);
     Glyph glyph(char32_t code, GlyphShape shape);

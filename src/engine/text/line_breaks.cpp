@@ -24,6 +24,16 @@ bool mayBreakBetween(char32_t before, char32_t after) {
     return standsAlone(before) || standsAlone(after) || (before == U'-' && after > U'9');
 }
 
+// Of the word that begins there, without the blanks after it.
+double wordWidth(std::span<const Measured> text, size_t begin) {
+    double width = 0;
+    for (size_t i = begin; i < text.size() && !isBlank(text[i].code) && text[i].code != U'\n'; ++i) {
+        if (i > begin && mayBreakBetween(text[i - 1].code, text[i].code)) break;
+        width += text[i].advance;
+    }
+    return width;
+}
+
 double widthOf(std::span<const Measured> text) {
     double width = 0;
     for (const Measured& one : text) width += one.advance;
@@ -43,8 +53,11 @@ TextLine lineFrom(std::span<const Measured> text, size_t begin, double width) {
         if (text[i].code == U'\n') return {begin, i + 1, pen};
         if (i > begin && mayBreakBetween(text[i - 1].code, text[i].code)) lastBreak = i;
         pen += text[i].advance;
-        if (width > 0 && pen > width + kSlack && i > begin && !isBlank(text[i].code))
-            return wrapped(text, begin, lastBreak > begin ? lastBreak : i, lastBreak == begin);
+        if (width > 0 && pen > width + kSlack && i > begin && !isBlank(text[i].code)) {
+            // A word that no line could hold starts where it is, and breaks at the edge.
+            const bool wordMoves = lastBreak > begin && wordWidth(text, lastBreak) <= width + kSlack;
+            return wrapped(text, begin, wordMoves ? lastBreak : i, !wordMoves);
+        }
     }
     return {begin, text.size(), pen};
 }

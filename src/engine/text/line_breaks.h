@@ -23,7 +23,8 @@ struct TextLine {
 };
 
 // Breaks at "\n" and, with a width above 0, wherever a line would grow wider: between Latin words or between
-// Chinese characters, never before closing punctuation. Every character belongs to exactly one line.
+// Chinese characters, never before closing punctuation. A word wider than a whole line is cut where it reaches the
+// edge, on the line where it begins. Every character belongs to exactly one line.
 std::vector<TextLine> breakLines(std::span<const Measured> text, double width);
 
 }  // namespace tess

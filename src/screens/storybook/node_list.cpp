@@ -21,6 +21,8 @@ namespace tess {
 namespace {
 
 constexpr double kTextWidth = 712, kUsualTextHeight = 100, kCellWidth = 722, kHeadingHeight = 65, kCellGap = 10;
+// How much higher a long text stands than the growth of its cell would put it.
+constexpr double kLongTextRise = 10;
 constexpr auto kReminderName = "warning";
 
 }  // namespace
@@ -31,8 +33,8 @@ void showNodeText(Node& cell, const std::string& words) {
     text.setText("\t\t" + words);
     if (text.height() <= kUsualTextHeight) return;
     cell.setSize({kCellWidth, kHeadingHeight + text.height()});
-    // The cell grows at its top, and the words keep their place below the heading.
-    text.setY(text.y() + text.height() - kUsualTextHeight);
+    // The cell grows at its top, and the words go up with it.
+    text.setY(text.y() + text.height() - kUsualTextHeight + kLongTextRise);
 }
 
 _storyHeroInfo::_storyHeroInfo(const HeroRow& hero, std::function<void()> onBack)
