@@ -179,9 +179,9 @@ TEST_F(TownLifeTest, TheThermometerStepsWholeDegreesAndNamesItsBand) {
     }
 }
 
-// Nobody wears a brewed item: a Chinese card marks that with a slash, an English one leaves the place empty.
+// Nobody wears a brewed item: its card marks the place with a slash in either language.
 TEST(AlchemyCards, ShowAWearingLevelOnlyForEquipment) {
-    for (const auto& [language, nobody] : {std::pair{"en", ""}, {"cn", "/"}}) {
+    for (const auto& [language, nobody] : {std::pair{"en", "/"}, {"cn", "/"}}) {
         drive::Playthrough play{{.language = language, .save = "artisan"}};
         drive::runSteps(play, "wait 1.2\nbuilding room\ntap Button_item");
         const auto& level = worldMap()->alchimieLayer->at<Text>("EquipmentInfo/level");

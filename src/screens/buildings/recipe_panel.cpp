@@ -27,11 +27,6 @@ constexpr int kCostPlaces = 6, kBrewAnimation = 61, kBrewZ = 10;
 constexpr double kCostCellSide = 108, kProductCellSide = 176, kGatherSeconds = 0.3, kBrewSeconds = 0.4;
 constexpr Colour kEnoughColour{0, 128, 0}, kShortColour{255, 0, 0};
 
-// Where an item, which nobody wears, has no wearing level: a Chinese card marks the place, an English one is silent.
-std::string noWearingLevel() {
-    return GameLanguageSet() == "cn" ? "/" : "";
-}
-
 // --- The browser's lists ---
 
 struct Entry {
@@ -174,7 +169,7 @@ void RecipePanel::showLianjinInfoView(const Product& product, bool unlocked) {
     detail.at<Text>("nameStr").setText(sample->getName());
     detail.at<Text>("info").setText(sample->getDes());
     detail.at<Text>("Text_job").setText(piece ? piece->getJobsName() : "");
-    detail.at<Text>("level").setText(piece ? L("Txt_use_lv") + std::to_string(piece->getUseLv()) : noWearingLevel());
+    detail.at<Text>("level").setText(piece ? L("Txt_use_lv") + std::to_string(piece->getUseLv()) : "/");
     detail.at<Text>("baseinfo").setText(attributeRanges(product));
 
     const bool highEnough = User->getLevel() >= product.alchimieLv;
