@@ -79,9 +79,8 @@ ItemTipsSubject setTipsUI(const Ref<_resource>& stack, Node& panel) {
     card.setSize({card.width(), kResourceCardHeight + (usable ? kButtonRoom : 0)});
     showItemCell(stack, card);
     write(card, "Text_Name", stack->getName(), kInk).setOutline(kInk, 0);
-    const int level = stack->getUseForSkillLevel();
-    write(card, "Text_UseLv_0", std::to_string(level), kInk).setVisible(level > 0);
-    card.at("Text_UseLv").setVisible(level > 0);
+    card.at("Text_UseLv").setVisible(true);
+    write(card, "Text_UseLv_0", std::to_string(stack->getUseForSkillLevel()), kInk);
     write(card, "Text_Description", stack->getDes());
     for (const char* name : {"Text_Job", "Text_Job_pipei", "Image_Line2"}) card.at(name).setVisible(false);
     for (const char* kind : {"Base", "Extra", "Special"}) showAttributes(card, kind, {});

@@ -74,6 +74,13 @@ void prepareGuild(Player& player, const Value& description) {
     if (description.has("guild")) found(player, fromValue<Charter>(description["guild"]));
 }
 
+// The name goes as it is stored: a world guild's is a key, which each viewer reads in their own language.
+void showGuildOnCard(Player& player, Value& card) {
+    const auto guild =
+        player.call().db().first("SELECT level, guildName FROM guilds WHERE guildId = ?", player.profile.guildId);
+    if (guild) card.set("pglDB", Value::record({{"level", (*guild)[0].integer()}, {"guildName", (*guild)[1].text()}}));
+}
+
 const Seed kSeed("starter guild", 20, foundStarterGuild);
 
 // Worlds made before the starter guild was named by a key hold its English name, chapters included.
@@ -85,7 +92,7 @@ void nameStarterGuildByKey(Call& call) {
 }
 
 const Seed kNamingSeed("starter guild named in every language", 21, nameStarterGuildByKey);
-const Topic kTopic({.onNewRole = enrolNewRole, .onPrepare = prepareGuild});
+const Topic kTopic({.onNewRole = enrolNewRole, .onCard = showGuildOnCard, .onPrepare = prepareGuild});
 
 }  // namespace
 

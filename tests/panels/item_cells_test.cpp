@@ -123,12 +123,22 @@ TEST_F(ItemCells, TipsKeepNothingOfTheLastItem) {
     const auto map = createResource(kTreasureMap, 2);
     const ItemTipsSubject subject = setTipsUI(map, tips);
     EXPECT_EQ(std::tuple(subject.resourceId, subject.num, subject.playerEquipmentId), std::tuple(kTreasureMap, 2, 0));
-    EXPECT_THAT(shownTexts(tips), ElementsAre(map->getName(), map->getDes(), "Use"));
+    EXPECT_THAT(shownTexts(tips), ElementsAre(map->getName(), "Level", "0", map->getDes(), "Use"));
     EXPECT_EQ(tips.at("Image_Bg").children().size(), parts);
     EXPECT_LT(tips.at("Image_Bg").height(), tips.height());
     setTipsUI(ownSword(), tips, {7, 1, 1});
     EXPECT_EQ(tips.at("Image_Bg").height(), tips.height());
     EXPECT_THAT(shownTexts(tips), Contains("Level"));
+}
+
+TEST_F(ItemCells, AnItemsTipsGiveTheSkillLevelItCastsAtZeroWithout) {
+    Node& tips = show("Common/ItemTips.csb", {});
+    const std::pair<int, const char*> cases[] = {{kPotion, "1"}, {kTreasureMap, "0"}};
+    for (const auto& [id, level] : cases) {
+        setTipsUI(createResource(id), tips);
+        EXPECT_EQ(tips.at("Text_UseLv").visible(), true) << id;
+        EXPECT_EQ(tips.at<Text>("Text_UseLv_0").shownText(), level) << id;
+    }
 }
 
 TEST_F(ItemCells, ANoticeTellsOfItsEvent) {

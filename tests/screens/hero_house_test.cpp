@@ -6,6 +6,7 @@
 #include "data/constants/screen.h"
 #include "data/tables.h"
 #include "drive/steps.h"
+#include "engine/io/platform.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
@@ -115,9 +116,18 @@ TEST_F(HeroHouse, TheExactPriceIsEnoughAndAGoldShortIsPaintedRed) {
 }
 
 TEST_F(HeroHouse, TilesComeInPagesAndStayChosen) {
-    steps("tap Image_Upgrade\ntap Panel_Tile[3]\ntap Button_load\ntap Button_load\ngone Button_load 0");
+    steps("tap Image_Upgrade\ntap Panel_Tile[3]");
+    EXPECT_EQ(house().root.at<Text>("Text_add_lv_v").shownText(),
+              std::to_string(GetExpLevel(LEVELTYPE_HERO, rowan().progress.exp + 100)));
+    auto& grid = house().root.at<ScrollView>("ScrollView_item");
+    for (int load = 0; load < 2; ++load) {
+        const double oldEnd = grid.innerSize().height;
+        steps("tap Button_load\nwait 0.5");
+        EXPECT_EQ(grid.offset(), oldEnd - grid.height()) << "the view's foot stays where the old tiles ended";
+    }
+    steps("gone Button_load 0");
     rowan().addEnergy(-3);
-    EXPECT_EQ(house().root.at<ScrollView>("ScrollView_item").content().children().size(), 45u);
+    EXPECT_EQ(grid.content().children().size(), 45u);
     steps("refuse Heros/heroLevelUp Err_Sys\ntap Button_up\nwait 1\nexpect Text_add_exp_v +100\nholds 1004 45");
     EXPECT_EQ(rowan().getLevel(), 1);
 }
@@ -132,6 +142,8 @@ TEST_F(HeroHouse, TheCelebrationCountsUpEachLevelGainedAndTheExperienceDown) {
     ASSERT_EQ(GetExpLevel(LEVELTYPE_HERO, rowan().progress.exp + 100 * tiles), level + 2) << "one tile too many";
     steps("tap Button_up\nuntil Text_level_v\ntap 50% 50%\nwait 0.4");
     ASSERT_TRUE(house().root.find("Text_level_v")) << "no tap closes it while it fades in";
+    play.wait(0.2);
+    for (const auto& voice : audio().voices()) EXPECT_THAT(voice.file, testing::Not(testing::HasSubstr("lv_up")));
 
     const auto shown = [&](const char* name) { return house().root.at<Text>(name).shownText(); };
     std::set<std::string> levelsShown;

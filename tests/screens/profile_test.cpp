@@ -19,6 +19,7 @@
 #include "panels/player_card.h"
 #include "rules/levels.h"
 #include "screens/map/world_map_scene.h"
+#include "server/guilds.h"
 #include "server/player/player.h"
 #include "tests/support/faults.h"
 
@@ -80,9 +81,15 @@ TEST_F(Profile, ACardShowsWhatTheServerKnowsOrLeavesNothingBehind) {
     play.wait(4);
     ShowOtherPlayerInfo(User->getUid());
     steps("until infoLayer 1\nexpect Text_name Veteran\nexpect Text_level 25\nexpect Text_Hero_Num 12");
-    steps("count Text_Union_Empty 1\ncount TeamHead*/head 4\ncount HeroHead*/head 6\nfits");
+    steps("expect Text_UnionName Lanternkeepers\nexpect Text_Union_Level 3\ncount Text_Union_Empty 0");
+    steps("count TeamHead*/head 4\ncount HeroHead*/head 6\nfits");
     shot("card");
     steps("tap Btn_back\ncount infoLayer 0");
+
+    play.onServer([](server::Call& call) { server::moveToGuild(call.player(), 0); });
+    ShowOtherPlayerInfo(User->getUid());
+    steps("until infoLayer 1\ncount Text_Union_Empty 1\ncount Panel_Union 0");
+    shot("card_guildless");
 }
 
 TEST_F(Profile, AChangeOfEquipmentIsToldAndFadesAway) {

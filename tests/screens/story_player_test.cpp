@@ -72,6 +72,28 @@ TEST_F(StoryPlayerTest, ActsEndByThemselves) {
     }
 }
 
+// Effect 1042 plays once, in about a third of a second.
+TEST_F(StoryPlayerTest, AnEffectThatHasPlayedStaysForTheActsOnItsId) {
+    const std::string burst = "content='1042',fromx=500,fromy=300";
+    play({"act=_MIND_CREATE_ANIMATION," + burst, kWait});
+    run(0.5);
+    EXPECT_TRUE(hasStarted(2)) << "the act ends with the effect";
+    const auto burstOnStage = [&] { return layer->getCharacterLayer()->child("ani1042"); };
+    EXPECT_TRUE(burstOnStage());
+
+    play({"act=_MIND_CREATE_ANIMATION," + burst, "act=_MIND_MOVE_ANIMATION,content='1042',tox=800,toy=300,duration=2",
+          "act=_MIND_STOP,duration=1", "act=_MIND_DELETE_ANIMATION,content='1042'", kWait});
+    run(1.5);
+    EXPECT_FALSE(hasStarted(3)) << "the move takes its time";
+    run(1.2);
+    EXPECT_TRUE(hasStarted(3));
+    ASSERT_TRUE(burstOnStage());
+    EXPECT_EQ(burstOnStage()->position(), Vec2(800, 300));
+    run(2);
+    EXPECT_TRUE(hasStarted(5));
+    EXPECT_FALSE(burstOnStage()) << "the delete act takes it away";
+}
+
 TEST_F(StoryPlayerTest, OneTapShowsALineWholeAndTheNextEndsIt) {
     for (const std::string& where : {kPip, kPip + "isPop=1,", std::string(), std::string("isPop=1,")}) {
         play({kPipEnters, where + "act=_MIND_SAY,content='A line of some length',duration=2,needConfirm=true", kWait});

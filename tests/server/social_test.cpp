@@ -313,6 +313,21 @@ TEST_F(GuildsTest, AFullStarterGuildGetsASecondChapter) {
     EXPECT_EQ(guild["members"], 4);
 }
 
+TEST_F(GuildsTest, ACardNamesTheGuildOfAMemberAndNoneForTheGuildless) {
+    settings.plantSeeds = true;
+    const Login ann = newPlayer("Ann"), bob = newPlayer("Bob");
+    const std::string leader = dataOf(ann, "Guilds", "getMyGuildMemberInfo", {{"guildId", 1}})[1]["playerUUID"].text();
+    const auto guildOnCard = [&](const std::string& uuid) {
+        return send(bob, "Player", "selectTargetPlayerInfo", {{"aUUID", uuid}})["pglDB"];
+    };
+    const Value lanternkeepers = StrToTable(R"({level=3, guildName="Name_Lanternkeepers"})");
+    EXPECT_EQ(guildOnCard(ann.uuid), lanternkeepers);
+    EXPECT_EQ(guildOnCard(leader), lanternkeepers);
+
+    dataOf(ann, "Guilds", "leaveGuild", {{"guildId", 1}});
+    EXPECT_FALSE(guildOnCard(ann.uuid).present());
+}
+
 TEST_F(GuildsTest, AnOlderWorldsNeighboursAndGuildTakeTheirNamesInEveryLanguage) {
     const TemporaryFolder folder;
     settings.dataFolder = folder.path();

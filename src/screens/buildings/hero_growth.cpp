@@ -2,7 +2,6 @@
 
 #include "base/random.h"
 #include "core/node_tree.h"
-#include "core/sound.h"
 #include "data/numbers.h"
 #include "engine/draw/sprite.h"
 #include "engine/ui/loading_bar.h"
@@ -61,10 +60,7 @@ void GrowthOverlay::fadeIn(bool forStar, std::function<void()> then) {
     for (const char* name : {"Panel_star", "Image_UpStar"}) sheet_.at(name).setVisible(forStar);
     for (const char* name : {"Panel_exp", "Image_UpLevel"}) sheet_.at(name).setVisible(!forStar);
     sheet_.setOpacity(0);
-    const auto celebrate = [this] {
-        PlayEffect("lv_up");
-        bgStarAction(sheet_.at("bg"));
-    };
+    const auto celebrate = [this] { bgStarAction(sheet_.at("bg")); };
     sheet_.run({act::fadeIn(kFadeTime), act::call(celebrate), act::call(std::move(then))});
 }
 

@@ -128,9 +128,8 @@ void HeroLevelUpTab::showLevelUpGoodsLoading(bool keepScroll) {
     for (const auto [resourceId, count] : upGoodsIdList_) {
         for (int item = 0; item < count && number < shown; ++item) addTile(number++, resourceId, columns);
     }
+    // After a load-more the foot of the view stays where the old tiles ended, and the new ones wait below.
     grid_.jumpTo(keepScroll ? lastShowContentH_ - grid_.height() : 0);
-    // On to the first of the new rows, or the player would see no change.
-    if (keepScroll) grid_.scrollTo(lastShowContentH_ - kTile.height, 0.3);
     lastShowContentH_ = grid_.innerSize().height;
 }
 
@@ -173,7 +172,7 @@ void HeroLevelUpTab::changeLevelUpDetail(const _character& hero, double exp) {
         label.setText(words);
         SetWidgetsOneLine(panel_.at(present), {label});
     };
-    follow("Text_now_lv_v", "Text_add_lv_v", fmt::format("→ {}", GetExpLevel(LEVELTYPE_HERO, hero.progress.exp + exp)));
+    follow("Text_now_lv_v", "Text_add_lv_v", std::to_string(GetExpLevel(LEVELTYPE_HERO, hero.progress.exp + exp)));
     follow("Text_now_exp_v", "Text_add_exp_v", "+" + numberText(exp));
     showGrowthPerLevel(hero, panel_);
 }

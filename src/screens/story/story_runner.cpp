@@ -308,7 +308,8 @@ private:
     }
 
     bool playAnimation() {
-        const auto animation = createPassingAnimation(animationId(), {.onDone = onDone(), .facing = act_.facesRight()});
+        // It stays when it has played, for later acts to move or remove by its name.
+        const auto animation = createAnimation(animationId(), {.onDone = onDone(), .facing = act_.facesRight()});
         if (!animation) return true;
         dress(*animation);
         if (figure_) figure_->addWidget(animation);
