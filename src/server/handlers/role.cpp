@@ -1,6 +1,7 @@
 #include "data/strings.h"
 #include "rules/rows/story_row.h"
 #include "rules/world_names.h"
+#include "server/accounts.h"
 #include "server/handlers.h"
 #include "server/player/heroes.h"
 #include "server/player/players.h"
@@ -33,7 +34,9 @@ Value playerCreate(Call& call) {
     const std::string name = chosenName(call, "nickname");
     // The names that the world's own people and guild show, in either language, are theirs.
     require(!isShownWorldName(name), "Err_nickname_create_already");
-    return playerRecord(call.loaded<Players>().create(call.uuid(), name));
+    Player& created = call.loaded<Players>().create(call.uuid(), name);
+    call.accounts().admit(Newcomer::Role, call.sender());
+    return playerRecord(created);
 }
 
 // These are sent without waiting, and may overtake each other.
