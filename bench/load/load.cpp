@@ -51,7 +51,7 @@ using asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
 struct Options {
-    int guests = 360, seconds = 30, pauseMs = 500, guessers = 0, registrars = 0;
+    int guests = 360, seconds = 30, pauseMs = 500, guessers = 0, guessPauseMs = 0, ownerPauseMs = 1000, registrars = 0;
     // "hashed": by name and by open id in turn; "guests": a guest and its role.
     std::string registration = "hashed";
     bool oneAddress = false;
@@ -192,20 +192,23 @@ public:
         co_return registered["data"]["accountDB"]["aUUID"].text();
     }
 
-    // Wrong passwords for that account, one after the other.
-    awaitable<void> guess(Clock::time_point until, std::string uuid) {
+    // Wrong passwords for that account, one after the other, with a pause between.
+    awaitable<void> guess(Clock::time_point until, std::string uuid, int pauseMs) {
+        asio::steady_timer timer(socket_.get_executor());
         for (int round = 0; Clock::now() < until; ++round) {
             const std::string guess = fmt::format("guess{}-{}", number_, round);
             co_await send(guess, account("login").set("uuid", uuid).set("loginToken", guess));
+            timer.expires_after(std::chrono::milliseconds(pauseMs));
+            co_await timer.async_wait(use_awaitable);
         }
     }
 
-    // The right password, again and again, a tenth of a second apart.
-    awaitable<void> logInAgain(Clock::time_point until, std::string uuid, std::string loginToken) {
+    // The right password, again and again, with a pause between.
+    awaitable<void> logInAgain(Clock::time_point until, std::string uuid, std::string loginToken, int pauseMs) {
         asio::steady_timer timer(socket_.get_executor());
         while (Clock::now() < until) {
             co_await send(loginToken, account("login").set("uuid", uuid).set("loginToken", loginToken));
-            timer.expires_after(std::chrono::milliseconds(100));
+            timer.expires_after(std::chrono::milliseconds(pauseMs));
             co_await timer.async_wait(use_awaitable);
         }
     }
@@ -352,10 +355,12 @@ void measure(const Options& options) {
     tally.measuring = guessed.measuring = registered.measuring = loggedIn.measuring = true;
     const auto start = Clock::now(), until = start + std::chrono::seconds(options.seconds);
     for (auto& guest : guests) asio::co_spawn(context, guest->play(until, options.pauseMs), asio::detached);
-    for (auto& guesser : guessers) asio::co_spawn(context, guesser->guess(until, player), asio::detached);
+    for (auto& guesser : guessers)
+        asio::co_spawn(context, guesser->guess(until, player, options.guessPauseMs), asio::detached);
     for (auto& each : registrars)
         asio::co_spawn(context, each->registerAgain(until, options.registration), asio::detached);
-    if (logsIn) asio::co_spawn(context, playing.logInAgain(until, player, playersToken), asio::detached);
+    if (logsIn)
+        asio::co_spawn(context, playing.logInAgain(until, player, playersToken, options.ownerPauseMs), asio::detached);
     context.run();
     const double seconds = options.seconds;
 
@@ -390,6 +395,10 @@ int main(int argc, char** argv) {
     app.add_option("--pause", options.pauseMs, "Milliseconds between a guest's requests, on average")
         ->capture_default_str();
     app.add_option("--guessers", options.guessers, "How many try wrong passwords meanwhile, each from its own address")
+        ->capture_default_str();
+    app.add_option("--guess-pause", options.guessPauseMs, "Milliseconds between a guesser's tries")
+        ->capture_default_str();
+    app.add_option("--owner-pause", options.ownerPauseMs, "Milliseconds between the guessed account's owner's logins")
         ->capture_default_str();
     app.add_option("--registrars", options.registrars, "How many make accounts meanwhile, each from its own address")
         ->capture_default_str();
