@@ -35,6 +35,7 @@ Value playerCreate(Call& call) {
     // The names that the world's own people and guild show, in either language, are theirs.
     require(!isShownWorldName(name), "Err_nickname_create_already");
     Player& created = call.loaded<Players>().create(call.uuid(), name);
+    // Counted once it is made; a refusal here undoes it.
     call.accounts().admit(Newcomer::Role, call.sender());
     return playerRecord(created);
 }
