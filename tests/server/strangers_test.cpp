@@ -141,6 +141,18 @@ TEST_F(Strangers, ANearlyFullDiskTakesNoNewcomerAndKeepsThePlayers) {
     EXPECT_EQ(account("127.0.0.1", "playerInfo", Value::record({{"uuid", ann}}))["data"]["playerDB"]["guideStep"], 7);
 }
 
+// As the game's client sends them, through the URL and the JSON of a request.
+TEST_F(Strangers, ANameThatPassesForAnothersIsRefused) {
+    const std::string guest = newGuest("127.0.0.1");
+    logIn("127.0.0.1", guest, "");
+    const std::pair<const char*, const char*> cases[] = {{"Wr\u200Ben", "Err_nickname_invalid"},
+                                                         {"\u202Eyarrow", "Err_nickname_invalid"},
+                                                         {"lady larkspur ", "Err_nickname_create_already"},
+                                                         {"守灯会", "Err_nickname_create_already"},
+                                                         {"Wren", "success"}};
+    for (const auto& [name, code] : cases) EXPECT_EQ(createRole("127.0.0.1", guest, name), code) << name;
+}
+
 // With hashes as slow as a real server's, and two threads to make them.
 TEST_F(Strangers, ALoginIsHashedBeforeAFloodOfRegistrations) {
     constexpr int kRegistrars = 40;
