@@ -178,7 +178,8 @@ TEST_F(Strangers, ALoginIsHashedBeforeAFloodOfRegistrations) {
                                     {"platform", 1},
                                     {"openId", fmt::format("{}-{}", n, round)}}),
                      &status);
-                if (status == 503) ++turnedAway;
+                // The queue stays full meanwhile with the others' registrations.
+                if (status == 503 && ++turnedAway > 0) std::this_thread::sleep_for(10ms);
             }
         });
     }
