@@ -14,6 +14,11 @@ std::string lowerCase(std::string text);
 // Without the white space at both ends.
 std::string_view trimmed(std::string_view text);
 
+// Whether the text is well-formed UTF-8 without a character that is not shown as itself: no control or format
+// character (Unicode's Cc and Cf, such as a zero-width space or a right-to-left override), and no line or paragraph
+// separator.
+bool isShowableText(std::string_view text);
+
 // The number of UTF-8 characters. A stray continuation byte, or a character cut short, counts as one.
 int utfstrlen(std::string_view text);
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
+#include "data/strings.h"
+#include "data/tables.h"
 #include "data/texts.h"
 
 namespace tess {
@@ -10,9 +13,10 @@ namespace {
 
 constexpr std::string_view kWorldNamePrefix = "Name_";
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+// Cached by their type.
+struct ShownWorldNames {
+    std::set<std::string, std::less<>> names;
+};
 
 }  // namespace
 
@@ -21,6 +25,20 @@ bool isWorldName(std::string_view name) {
     return name.size() >= kWorldNamePrefix.size() &&
            std::ranges::equal(name.substr(0, kWorldNamePrefix.size()), kWorldNamePrefix,
                               [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+bool isShownWorldName(std::string_view name) {
+    const auto& shown = cachedFromTables(+[] {
+        ShownWorldNames shown;
+        for (const Value& row : rowsInFileOrder("Text")) {
+            if (!isWorldName(row["code"].text())) continue;
+            for (const char* language : {"en", "cn"})
+                if (const auto text = row[language].optionalText())
+                    shown.names.insert(lowerCase(std::string(trimmed(*text))));
+        }
+        return shown;
+    });
+    return shown.names.contains(lowerCase(std::string(trimmed(name))));
 }
 
 std::string shownName(std::string_view name) {

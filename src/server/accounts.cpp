@@ -1,5 +1,7 @@
 #include "server/accounts.h"
 
+#include <utility>
+
 #include "rules/signing.h"
 #include "server/handlers.h"
 #include "server/secrets.h"
@@ -78,25 +80,27 @@ std::optional<Account> Accounts::findByName(const std::string& name) const {
 LoginTry Accounts::tryLogIn(const std::string& uuid, const std::string& loginToken, const std::string& address) {
     const auto row = database_.first("SELECT hash, salt, cost FROM accounts WHERE uuid = ?", uuid);
     if (!row) return LoginTry::Wrong;
-    const int64_t now = settings_.clock();
-    if (wrongLogins_.waitFor(uuid, address, now) > 0) return LoginTry::TooSoon;
     const SqlValue &hash = (*row)[0], &salt = (*row)[1], &cost = (*row)[2];
-    const bool right =
-        hash.isNull() ? loginToken.empty() : sameSecret(hash.text(), hashOf(loginToken, salt.text(), cost.integer()));
-    if (!right) {
-        wrongLogins_.add(uuid, address, now);
-        return LoginTry::Wrong;
+    // A guest has no secret to guess, and costs no hash to try.
+    if (hash.isNull() && !loginToken.empty()) return LoginTry::Wrong;
+    if (!hash.isNull()) {
+        const int64_t now = settings_.clock();
+        if (wrongLogins_.waitFor(uuid, address, now) > 0) return LoginTry::TooSoon;
+        if (!sameSecret(hash.text(), hashOf(loginToken, salt.text(), cost.integer(), HashUrgency::Login))) {
+            wrongLogins_.add(uuid, address, now);
+            return LoginTry::Wrong;
+        }
+        wrongLogins_.forgive(uuid, address);
     }
-    wrongLogins_.forgive(uuid);
     loginTokens_[uuid] = loginToken;
     return LoginTry::Right;
 }
 
-std::string Accounts::hashOf(std::string_view credential, std::string_view salt, int cost) {
+std::string Accounts::hashOf(std::string_view credential, std::string_view salt, int cost, HashUrgency urgency) {
     if (!hashBook_) return slowHash(credential, salt, cost);
     HashOrder order{std::string(credential), std::string(salt), cost};
     if (const auto made = hashBook_->made.find(order); made != hashBook_->made.end()) return made->second;
-    throw HashWanted{std::move(order)};
+    throw HashWanted{std::move(order), urgency};
 }
 
 // The same for each attempt of a request, so that the hash made for the first fits the last.
@@ -105,6 +109,14 @@ std::string Accounts::newSaltFor(const std::string& credential) {
     auto [salt, isNew] = hashBook_->newSalts.try_emplace(credential);
     if (isNew) salt->second = randomSecret();
     return salt->second;
+}
+
+void Accounts::admit(Newcomer newcomer, const std::string& address) {
+    require(!isNearlyFull(settings_.dataFolder, settings_.keptFreeOnDisk), "Err_WorldFull");
+    if (hashBook_ && std::exchange(hashBook_->counted, true)) return;
+    const bool allowed = newcomer == Newcomer::Account ? newAccounts_.take(address, settings_.clock())
+                                                       : newRoles_.take(address, settings_.clock());
+    require(allowed, newcomer == Newcomer::Account ? "Err_TooManyNewAccounts" : "Err_TooManyNewRoles");
 }
 
 void Accounts::noteAttempt(const std::string& loginToken) {

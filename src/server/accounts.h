@@ -4,6 +4,7 @@
 
 #include "base/database.h"
 #include "server/hashers.h"
+#include "server/newcomers.h"
 #include "server/settings.h"
 #include "server/wrong_logins.h"
 
@@ -23,6 +24,8 @@ struct Signature {
 };
 
 enum class LoginTry { Right, Wrong, TooSoon };
+
+enum class Newcomer { Account, Role };
 
 // Who may play, and who is logged in. The disk holds only salted slow hashes; login tokens stay in memory.
 class Accounts {
@@ -47,7 +50,8 @@ public:
     std::optional<Account> findByName(const std::string& name) const;
 
     // Whether the token is the account's; if so, requests signed with it are accepted from now on. After a few
-    // wrong tries, for the account or from the address, the next is TooSoon until a wait is over (see WrongLogins).
+    // wrong tries for the account from the address, or from the address in all, the next from there is TooSoon
+    // until a wait is over (see WrongLogins). A guest, whose token is empty, never waits.
     LoginTry tryLogIn(const std::string& uuid, const std::string& loginToken, const std::string& address);
     bool logIn(const std::string& uuid, const std::string& loginToken) {
         return tryLogIn(uuid, loginToken, "") == LoginTry::Right;
@@ -59,9 +63,15 @@ public:
     bool isSignedBy(const Signature& signature, const std::string& uuid) const;
     bool isSignedBeforeLogin(const Signature& signature) const;
 
+    // Refuses an account or a role that the address may not make now: it has made too many of late
+    // (Err_TooManyNewAccounts, Err_TooManyNewRoles), or the world's disk is nearly full (Err_WorldFull). A request
+    // that is carried out again once its hashes are made is counted once.
+    void admit(Newcomer newcomer, const std::string& address);
+
 private:
     std::string newUuid();
-    std::string hashOf(std::string_view credential, std::string_view salt, int cost);
+    std::string hashOf(std::string_view credential, std::string_view salt, int cost,
+                       HashUrgency urgency = HashUrgency::Other);
     std::string newSaltFor(const std::string& credential);
 
     Database& database_;
@@ -69,6 +79,7 @@ private:
     std::map<std::string, std::string> loginTokens_;
     std::deque<std::string> attempts_;
     WrongLogins wrongLogins_;
+    Allowance newAccounts_{settings_.newcomersPerAddress}, newRoles_{settings_.newcomersPerAddress};
     HashBook* hashBook_ = nullptr;
 };
 

@@ -18,11 +18,12 @@ Hashers::~Hashers() {
     for (std::thread& thread : threads_) thread.join();
 }
 
-bool Hashers::make(HashOrder order, Done done) {
+bool Hashers::make(HashOrder order, Done done, HashUrgency urgency) {
     {
         const std::lock_guard lock(mutex_);
-        if (queue_.size() >= longestQueue_) return false;
-        queue_.push_back({std::move(order), std::move(done)});
+        std::deque<Job>& queue = urgency == HashUrgency::Login ? logins_ : others_;
+        if (queue.size() >= longestQueue_) return false;
+        queue.push_back({std::move(order), std::move(done)});
     }
     wake_.notify_one();
     return true;
@@ -31,10 +32,11 @@ bool Hashers::make(HashOrder order, Done done) {
 void Hashers::work() {
     for (;;) {
         std::unique_lock lock(mutex_);
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        wake_.wait(lock, [this] { return stopping_ || !logins_.empty() || !others_.empty(); });
         if (stopping_) return;
-        Job job = std::move(queue_.front());
-        queue_.pop_front();
+        std::deque<Job>& queue = logins_.empty() ? others_ : logins_;
+        Job job = std::move(queue.front());
+        queue.pop_front();
         lock.unlock();
 
         std::optional<std::string> hash;

@@ -19,20 +19,26 @@ struct HashOrder {
     auto operator<=>(const HashOrder&) const = default;
 };
 
+// A login's hashes go before all others, so that a flood of registrations cannot keep a player out.
+enum class HashUrgency { Login, Other };
+
 // Thrown where a request needs a hash that nobody has made yet. It is no std::exception, so that no handler's
 // catch takes it for a failure; the server has the hash made and carries the request out again.
 struct HashWanted {
     HashOrder order;
+    HashUrgency urgency = HashUrgency::Other;
 };
 
 // The hashes that one request has had made, and the salts that it chose, across its attempts.
 struct HashBook {
     std::map<HashOrder, std::string> made;
     std::map<std::string, std::string> newSalts;
+    // Whether the request has already been counted against its sender's allowance of newcomers.
+    bool counted = false;
 };
 
 // A few threads that make slow hashes, so that the server's own thread goes on answering. Each hash takes much
-// memory, hence few threads and a short queue.
+// memory, hence few threads and short queues: one for logins, which are taken first, and one for the rest.
 class Hashers {
 public:
     // Takes work to the server's thread. Any thread may call it.
@@ -49,8 +55,9 @@ public:
     Hashers(const Hashers&) = delete;
     Hashers& operator=(const Hashers&) = delete;
 
-    // False, and nothing is done, when the queue is full. Otherwise `done` is later handed to `back`.
-    bool make(HashOrder order, Done done);
+    // False, and nothing is done, when the queue of that urgency is full. Otherwise `done` is later handed to
+    // `back`.
+    bool make(HashOrder order, Done done, HashUrgency urgency = HashUrgency::Other);
 
 private:
     struct Job {
@@ -63,7 +70,7 @@ private:
     size_t longestQueue_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<Job> queue_;
+    std::deque<Job> logins_, others_;
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };

@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     options.add_option("--connections", limits.inAll, "How many connections to keep open at most, chat included");
     options.add_option("--connections-per-address", limits.fromOneAddress,
                        "How many of them may come from one address");
+    options.add_option("--newcomers-per-address", settings.newcomersPerAddress,
+                       "How many accounts, and how many roles, one address may make at once, and again each hour");
     CLI11_PARSE(options, argc, argv);
 
     try {

@@ -130,13 +130,13 @@ void Server::answer(const WebRequest& request, Hashers& hashers, Answered answer
 }
 
 void Server::attempt(const std::shared_ptr<Hashing>& hashing) {
-    std::optional<HashOrder> wanted;
+    std::optional<HashWanted> wanted;
     WebAnswer answered;
     accounts_.openHashBook(&hashing->book);
     try {
         answered = answer(hashing->request);
     } catch (HashWanted& want) {
-        wanted = std::move(want.order);
+        wanted = std::move(want);
     } catch (...) {
         accounts_.openHashBook(nullptr);
         throw;
@@ -144,12 +144,13 @@ void Server::attempt(const std::shared_ptr<Hashing>& hashing) {
     accounts_.openHashBook(nullptr);
     if (!wanted) return hashing->answered(std::move(answered));
 
-    const auto made = [this, hashing, order = *wanted](std::optional<std::string> hash) {
+    const auto made = [this, hashing, order = wanted->order](std::optional<std::string> hash) {
         if (!hash) return hashing->answered({kBusy});
         hashing->book.made[order] = std::move(*hash);
         attempt(hashing);
     };
-    if (++hashing->rounds > kMostHashings || !hashing->hashers.make(*wanted, made)) hashing->answered({kBusy});
+    if (++hashing->rounds > kMostHashings || !hashing->hashers.make(wanted->order, made, wanted->urgency))
+        hashing->answered({kBusy});
 }
 
 WebAnswer Server::answerGame(std::string_view query, const WebRequest& request) {

@@ -27,6 +27,12 @@ struct Settings {
     int hashingCost = 16;
     // Whether the world gets its seeds: the first other players, guilds and so on.
     bool plantSeeds = true;
+    // How many accounts one address may register, and how many roles it may make, at once; as many again come back
+    // to it over each hour. Load tests of many guests from one machine raise it.
+    int newcomersPerAddress = 20;
+    // While the disk of the data folder has less free room than this, no account or role is made, so that what is
+    // left goes to the players who have one.
+    uint64_t keptFreeOnDisk = 128 << 20;
 
     static constexpr int kCheapHashing = 1;
 };

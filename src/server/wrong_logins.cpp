@@ -11,12 +11,12 @@ constexpr size_t kRunsKept = 4096;
 }  // namespace
 
 int64_t WrongLogins::waitFor(const std::string& uuid, const std::string& address, int64_t now) const {
-    const int64_t forAccount = waitIn(accounts_, uuid, kFreeForAccount, now);
+    const int64_t forAccount = waitIn(accounts_, keyOf(uuid, address), kFreeForAccount, now);
     return address.empty() ? forAccount : std::max(forAccount, waitIn(addresses_, address, kFreeFromAddress, now));
 }
 
 void WrongLogins::add(const std::string& uuid, const std::string& address, int64_t now) {
-    addTo(accounts_, uuid, now);
+    addTo(accounts_, keyOf(uuid, address), now);
     if (!address.empty()) addTo(addresses_, address, now);
 }
 

@@ -31,6 +31,7 @@ TEST_F(AccountTest, RegistrationChecksNameAndPassword) {
                  {"R", "secret1", "player_register_name"},
                  {"thirteenchars", "secret1", "player_register_name"},
                  {"two\nlines", "secret1", "player_register_name"},
+                 {"Row\u200Ban", "secret1", "player_register_name"},
                  {"十二个字的名字十二个字的", "secret1", "success"},
                  {"');DROP--", "secret1", "success"},
                  {"Ash", "short", "player_register_passwd"}};
@@ -74,6 +75,7 @@ TEST_F(AccountTest, WrongPasswordsInARowMakeTheNextLoginWaitAtMostHalfAMinute) {
 }
 
 TEST_F(AccountTest, WrongPasswordsFromOneAddressMakeItWaitForEveryAccount) {
+    settings.newcomersPerAddress = 2 * WrongLogins::kFreeFromAddress;
     from = "192.0.2.7";
     for (int n = 0; n < WrongLogins::kFreeFromAddress; ++n)
         EXPECT_EQ(logIn({uuidIn(registerAs(fmt::format("Guess{}", n), "secret1")), digest("guess12")})["code"],

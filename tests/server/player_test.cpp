@@ -61,7 +61,16 @@ TEST_F(PlayerTest, AnAccountHasOneRoleUnderAFitName) {
                                                          {"a\nb", "Err_nickname_invalid"},
                                                          {std::string(21, 'x'), "Err_nickname_invalid"},
                                                          {"Name_Marigold", "Err_nickname_invalid"},
-                                                         {" name_sable", "Err_nickname_invalid"}};
+                                                         {" name_sable", "Err_nickname_invalid"},
+                                                         // Names that pass for another's.
+                                                         {"A\u200Bnn", "Err_nickname_invalid"},
+                                                         {"\u202Ennuf", "Err_nickname_invalid"},
+                                                         {"Ann\u2028", "Err_nickname_invalid"},
+                                                         {"Ann\u0085", "Err_nickname_invalid"},
+                                                         {"Lady Larkspur", "Err_nickname_create_already"},
+                                                         {" pENNYWHISTLE ", "Err_nickname_create_already"},
+                                                         {"飞燕草夫人", "Err_nickname_create_already"},
+                                                         {"Lanternkeepers", "Err_nickname_create_already"}};
     for (const auto& [name, code] : cases) {
         EXPECT_EQ(send(guest, "Account", "playerCreate", {{"nickname", name}})["code"], code) << name;
     }
@@ -104,6 +113,9 @@ TEST_F(PlayerTest, RenamingIsChargedOnlyWhenItHappens) {
     EXPECT_EQ(rename("Bob")["isSame"], true);
     EXPECT_EQ(rename("Ann")["isSame"], true);
     EXPECT_EQ(rename("Name_Quill")["code"], "Err_nickname_invalid");
+    EXPECT_EQ(rename("Ann\u200D")["code"], "Err_nickname_invalid");
+    EXPECT_EQ(rename("quill")["isSame"], true);
+    EXPECT_EQ(rename("羽笔")["isSame"], true);
     EXPECT_EQ(rename("Annie")["code"], "success");
     EXPECT_EQ(count(kCoinId), 0);
     EXPECT_EQ(rename("Anna")["code"], "Err_NotEnoughCoin");

@@ -342,7 +342,9 @@ TEST_F(GuildsTest, AnOlderWorldsNeighboursAndGuildTakeTheirNamesInEveryLanguage)
     };
     rename("Name_LadyLarkspur", "Lady Larkspur");
     rename("Name_Sable", "Sable (the old)");
-    const Login sable = newPlayer("Sable");
+    // A player who took a neighbour's name while it was free.
+    const Login sable = newGuest();
+    edit(sable, [](Call& call) { call.loaded<Players>().create(call.uuid(), "Sable"); });
     edit(ann, [](Call& call) {
         call.db().run("UPDATE guilds SET guildName = 'Lanternkeepers', founderName = 'Lady Larkspur'");
         call.db().run("DELETE FROM planted_seeds WHERE name LIKE '% named in every language'");

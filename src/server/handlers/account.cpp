@@ -1,5 +1,6 @@
 #include "base/url.h"
 #include "data/constants/game.h"
+#include "data/strings.h"
 #include "rules/account_bounds.h"
 #include "server/handlers.h"
 #include "server/server.h"
@@ -28,8 +29,7 @@ Value gameServerList(const Call& call) {
 }
 
 bool isPrintable(const std::string& name) {
-    const auto isControl = [](unsigned char byte) { return byte < ' ' || byte == 0x7f; };
-    return std::none_of(name.begin(), name.end(), isControl) && name.find_first_not_of(' ') != name.npos;
+    return isShowableText(name) && name.find_first_not_of(' ') != name.npos;
 }
 
 Value giveNameAndPassword(Call& call, const std::string& uuid, const AccountBounds& bounds) {
@@ -42,6 +42,7 @@ Value giveNameAndPassword(Call& call, const std::string& uuid, const AccountBoun
 
 Value registerAccount(Call& call) {
     Accounts& accounts = call.accounts();
+    accounts.admit(Newcomer::Account, call.sender());
     if (call["aname"].present()) return giveNameAndPassword(call, accounts.createGuest().uuid, registrationBounds());
     const int platform = call.integer("platform", 0, Platform_WX);
     if (platform == 0) return accountReply(accounts.createGuest(), "");

@@ -1,6 +1,7 @@
 #include "data/strings.h"
 #include "rules/rows/story_row.h"
 #include "rules/world_names.h"
+#include "server/accounts.h"
 #include "server/handlers.h"
 #include "server/player/heroes.h"
 #include "server/player/players.h"
@@ -30,7 +31,13 @@ Value playerCreate(Call& call) {
         call.set("code", "player_role_create_already");
         return playerRecord(*existing);
     }
-    return playerRecord(call.loaded<Players>().create(call.uuid(), chosenName(call, "nickname")));
+    const std::string name = chosenName(call, "nickname");
+    // The names that the world's own people and guild show, in either language, are theirs.
+    require(!isShownWorldName(name), "Err_nickname_create_already");
+    Player& created = call.loaded<Players>().create(call.uuid(), name);
+    // Counted once it is made; a refusal here undoes it.
+    call.accounts().admit(Newcomer::Role, call.sender());
+    return playerRecord(created);
 }
 
 // These are sent without waiting, and may overtake each other.
@@ -39,8 +46,10 @@ void guideStep(Call& call) {
     reached = std::max(reached, call.integer("guideStep"));
 }
 
+// A name that the world's people show is as taken as another player's.
 void changePlayerName(Call& call) {
-    if (call.loaded<Players>().rename(call.player(), chosenName(call, "nickName"))) {
+    const std::string name = chosenName(call, "nickName");
+    if (!isShownWorldName(name) && call.loaded<Players>().rename(call.player(), name)) {
         call.player().pay(kCoinId, static_cast<int>(systemPar("editNameCost")));
     } else {
         call.set("isSame", true);

@@ -20,11 +20,13 @@ constexpr int kSecondsADay = 24 * 60 * 60;
 constexpr int kLongestNickname = 20;
 constexpr int kBeforeFirstGuide = -1;
 
-// Names travel inside chat payloads and rich text, so they hold none of their separators.
+// Names travel inside chat payloads and rich text, so they hold none of their separators. Nor do they hold what is
+// not shown, by which one name could pass for another.
 std::string checkedNickname(const std::string& typed) {
     const std::string name(trimmed(typed));
-    const auto unfit = [](unsigned char c) { return c < ' ' || c == 0x7f || c == '|' || c == '*' || c == '#'; };
-    require(!name.empty() && std::ranges::none_of(name, unfit) && utfstrlen(name) <= kLongestNickname,
+    const auto unfit = [](unsigned char c) { return c == '|' || c == '*' || c == '#'; };
+    require(!name.empty() && isShowableText(name) && std::ranges::none_of(name, unfit) &&
+                utfstrlen(name) <= kLongestNickname,
             "Err_nickname_invalid");
     return name;
 }
