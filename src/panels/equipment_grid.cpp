@@ -2,6 +2,7 @@
 
 #include "core/events.h"
 #include "core/sound.h"
+#include "data/constants/screen.h"
 #include "data/numbers.h"
 #include "engine/ui/scroll_view.h"
 #include "model/player/equipment.h"
@@ -14,8 +15,6 @@ namespace {
 
 constexpr int kLocations = 6;
 constexpr double kSelectionMarkScale = 1.2;
-// The hero house's tab keeps its size on every width, and so do the cells in it.
-constexpr double kCellSide = 110, kCellSpace = 10;
 
 void showSlots(const _user::Pieces& carried, Node& slotHolder) {
     for (int location = 0; location < kLocations; ++location) {
@@ -37,7 +36,7 @@ void sortBy(std::string_view key, _user::Pieces& pieces) {
 }
 
 Ref<Widget> createGridCell(const Ref<_equipment>& piece) {
-    const auto cell = createItemCell(kCellSide);
+    const auto cell = createItemCell(UI.HeroHouseItemBgRect);
     cell->setAnchor({0, 1});
     // The mark starts out as large as the cell, which its scale then widens.
     Node& mark = cell->at("Image_Select");
@@ -53,7 +52,7 @@ Ref<Widget> createGridCell(const Ref<_equipment>& piece) {
 }
 
 void showGrid(const _user::Pieces& pieces, ScrollView& grid) {
-    const double space = kCellSpace, step = kCellSide + space;
+    const double space = UI.HeroHouseItemBgSpace, step = UI.HeroHouseItemBgRect + space;
     const int count = static_cast<int>(pieces.size());
     const int columns = std::max(1, floorToInt((grid.width() + space) / step));
     const double contentHeight = space + (count + columns - 1) / columns * step;

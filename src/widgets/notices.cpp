@@ -1,7 +1,7 @@
 #include "widgets/notices.h"
 
 #include <algorithm>
-#include <vector>
+#include <memory>
 
 #include "base/keeping_clear.h"
 #include "core/node_tree.h"
@@ -11,7 +11,6 @@
 #include "data/constants/screen.h"
 #include "engine/ui/text.h"
 #include "widgets/buttons.h"
-#include "widgets/guides.h"
 
 namespace tess {
 namespace {
@@ -20,25 +19,6 @@ constexpr int kNoticeZOrder = 900;
 constexpr double kFadeSeconds = 0.1;
 // The ground is at least this much wider than the text.
 constexpr double kGroundMargin = 100;
-// Between notices that have had to make room for each other.
-constexpr double kStackGap = 6;
-constexpr int kRiseTag = 1;
-
-// A notice that is still up, where it comes to rest in its parent once it has risen, and how far it stands, in its
-// parent, from where it would be if nothing were in its way. One that showed in part at first is kept on the screen.
-struct LiveNotice {
-    Weak<Node> notice;
-    double restingY = 0;
-    Vec2 nudge;
-    bool inSight = true;
-};
-std::vector<LiveNotice> liveNotices;
-
-struct TakenOnParent {
-    Weak<Node> parent;
-    std::function<std::vector<Rect>()> taken;
-};
-std::vector<TakenOnParent> takenOnParents;
 
 Ref<Node> makeNotice(std::string_view text) {
     const Ref<Node> notice = GetNodeTree("System/FloatTextInfo.csb");
@@ -52,86 +32,23 @@ Ref<Node> makeNotice(std::string_view text) {
     return notice;
 }
 
-Rect groundNow(const Node& notice) {
-    return notice.parent()->worldTransform().inverse().bounds(notice.at("Image_Bg").worldBounds());
-}
-
-// The newest keeps the place it was given. Any other on the same parent that it would meet on the way up, or that
-// would meet one that has moved, rests at once above them instead, so that none ever covers another.
-void makeRoomFor(Node& newest, double restingY) {
-    std::erase_if(liveNotices, [](const LiveNotice& live) { return !live.notice || !live.notice->parent(); });
-    const auto onItsWay = [](const Node& notice, double rest) {
-        Rect ground = groundNow(notice);
-        ground.height += std::max(0.0, rest - notice.y());
-        return ground;
-    };
-    std::vector<Rect> taken{onItsWay(newest, restingY)};
-    std::vector<LiveNotice*> others;
-    for (LiveNotice& live : liveNotices)
-        if (live.notice->parent() == newest.parent()) others.push_back(&live);
-    std::ranges::sort(others, {}, &LiveNotice::restingY);
-    for (LiveNotice* other : others) {
-        Node& notice = *other->notice;
-        const Rect way = onItsWay(notice, other->restingY);
-        if (std::ranges::none_of(taken, [&](const Rect& place) { return place.overlaps(way); })) {
-            taken.push_back(way);
-            continue;
-        }
-        Rect resting = groundNow(notice);
-        resting.y += other->restingY - notice.y();
-        const double lift = riseClear(resting, taken, kStackGap);
-        other->restingY += lift;
-        resting.y += lift;
-        notice.stopActions(kRiseTag);
-        notice.setY(other->restingY);
-        taken.push_back(resting);
-    }
-}
-
-// What a notice on this parent keeps out of: the hole of a guide, which shows what is to be tapped, and what the
-// parent's screen has asked for.
-std::vector<Rect> takenAround(const Node& parent) {
-    std::vector<Rect> taken;
-    if (const auto hole = shownGuideHole()) taken.push_back(*hole);
-    for (const TakenOnParent& entry : takenOnParents) {
-        if (entry.parent.get() == &parent) std::ranges::copy(entry.taken(), std::back_inserter(taken));
-    }
-    return taken;
-}
-
 Rect screenRect() {
     return {0, 0, VisibleSize.width, VisibleSize.height};
 }
 
-// Moves a notice, which stands `nudge` away from where it would be, to the nearest place to that which lies on the
-// screen and clear of what is taken; says how far away that is. One about a place out of sight is left where it is.
-Vec2 nudgeClear(Node& notice, Vec2 nudge, bool inSight) {
-    constexpr double kGap = 12;
+// Moves a notice, which stands `nudge` away from its own place, to the nearest place to that which lies wholly on the
+// screen; says how far away that is.
+Vec2 keepOnScreen(Node& notice, Vec2 nudge) {
     Node& parent = *notice.parent();
-    const Vec2 natural = notice.position() - nudge;
-    const Vec2 back = parent.toWorld(natural) - parent.toWorld(notice.position());
+    const Vec2 own = notice.position() - nudge;
+    const Vec2 back = parent.toWorld(own) - parent.toWorld(notice.position());
     Rect ground = notice.at("Image_Bg").worldBounds();
     ground.x += back.x;
     ground.y += back.y;
-    const Rect screen = screenRect();
-    std::optional<Vec2> by;
-    if (inSight) {
-        by = shortestMoveClear(ground, screen, takenAround(parent), kGap);
-        if (!by) by = shortestMoveClear(ground, screen, {});
-    }
-    const Vec2 fresh = parent.toLocal(parent.toWorld(natural) + by.value_or(Vec2{})) - natural;
-    notice.setPosition(natural + fresh);
+    const Vec2 by = shortestMoveClear(ground, screenRect(), {}).value_or(Vec2{});
+    const Vec2 fresh = parent.toLocal(parent.toWorld(own) + by) - own;
+    notice.setPosition(own + fresh);
     return fresh;
-}
-
-// Every tick, as notices rise and guides and the HUD come and go.
-void keepClear(Node& notice) {
-    const auto live = std::ranges::find(liveNotices, &notice, [](const LiveNotice& each) { return each.notice.get(); });
-    if (live == liveNotices.end() || !notice.parent()) return;
-    const Vec2 before = live->nudge;
-    live->nudge = nudgeClear(notice, before, live->inSight);
-    // Where it comes to rest moves with it, so that the others still make room for it.
-    live->restingY += live->nudge.y - before.y;
 }
 
 }  // namespace
@@ -145,10 +62,6 @@ void ShowNoticeTip(Node* parent, Vec2 position, std::string_view text, const Not
     Node& notice = parent->addChild(makeNotice(text), kNoticeZOrder);
     notice.setScale(timing.scale);
     notice.setPosition(position);
-    const bool inSight = notice.at("Image_Bg").worldBounds().overlaps(screenRect());
-    const Vec2 nudge = nudgeClear(notice, {}, inSight);
-    makeRoomFor(notice, notice.y() + timing.rise);
-    liveNotices.push_back({&notice, notice.y() + timing.rise, nudge, inSight});
 
     const auto leave = [&notice, parentWasHidden] {
         if (parentWasHidden) notice.parent()->setVisible(false);
@@ -156,19 +69,18 @@ void ShowNoticeTip(Node* parent, Vec2 position, std::string_view text, const Not
     };
     const double delay = timing.delay.value_or(0);
     notice.run({act::delay(delay), act::fadeIn(kFadeSeconds)});
-    notice.run({act::delay(delay + kFadeSeconds), act::moveBy(timing.riseTime, {0, timing.rise})}, kRiseTag);
+    notice.run({act::delay(delay + kFadeSeconds), act::moveBy(timing.riseTime, {0, timing.rise})});
     if (timing.delay == 0.0) {
         onClick(notice, "Image_Bg", leave);
     } else {
         notice.run({act::delay(delay + kFadeSeconds + timing.riseTime + timing.hold), act::call(leave)});
     }
-    // After the rise in each tick.
-    notice.run(act::forever(act::call([&notice] { keepClear(notice); })));
-}
-
-void keepNoticesClearOf(Node& parent, std::function<std::vector<Rect>()> taken) {
-    std::erase_if(takenOnParents, [](const TakenOnParent& entry) { return !entry.parent; });
-    takenOnParents.push_back({&parent, std::move(taken)});
+    // One that would show only in part, at the edge of the screen or rising past it, is kept wholly on it. One about a
+    // place out of sight is left there.
+    if (!notice.at("Image_Bg").worldBounds().overlaps(screenRect())) return;
+    // After the rise in each tick. Each round of the action starts from a copy of its step, so the nudge lives outside.
+    const auto nudge = std::make_shared<Vec2>(keepOnScreen(notice, {}));
+    notice.run(act::forever(act::call([&notice, nudge] { *nudge = keepOnScreen(notice, *nudge); })));
 }
 
 void ShowSystemInfo(std::string_view text) {

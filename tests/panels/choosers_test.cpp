@@ -161,5 +161,21 @@ TEST_F(Choosers, TheEquipmentGridListsSparePiecesAndSlotsTheHeroesOwn) {
     EXPECT_EQ(posted.back(), Posted(EVENT_HEROHOUSE_SELECT_EQUIPMENT, 5));
 }
 
+// Its cells and their spacing grow with the screen's width, and so fewer go to a row.
+TEST_F(Choosers, TheEquipmentGridsCellsScaleWithTheScreen) {
+    loadScreenConstants({2500, 1406});
+    std::string pieces;
+    for (int id = 1; id <= 6; ++id) pieces += fmt::format("{{playerEquipmentId={}, equipmentId=102}},", id);
+    logIn(fmt::format("{{pemDB={{{}}}}}", pieces));
+    auto& grid = root().add<ScrollView>(Size{850, 600});
+    grid.setName("ScrollView_Equipments");
+    showUserEquipments(*User, root(), root(), 7, "lv", {});
+    const double side = 110 * 2500 / DesignWidth, space = 10 * 2500 / DesignWidth, step = side + space;
+    EXPECT_NEAR(grid.childByTag(1)->width(), side, 1e-9);
+    EXPECT_NEAR(grid.childByTag(5)->x(), 4 * step, 1e-9);
+    EXPECT_EQ(grid.childByTag(6)->x(), 0);
+    EXPECT_NEAR(grid.childByTag(1)->y() - grid.childByTag(6)->y(), step, 1e-9);
+}
+
 }  // namespace
 }  // namespace tess

@@ -379,13 +379,13 @@ TEST_F(TownTest, AHeroAtTheBoardTakesTheTaskOrSaysWhyNotAndStandsIdle) {
 
     const auto posted = exploration();
     town().setCurrentTask(posted);
-    watcher.progress.energy = posted->getNeedEnergy() - 1;
+    watcher.progress.energy = *posted->getNeedEnergy() - 1;
     watcher.watchTask();
     EXPECT_TRUE(watcher.isNoneTask());
     EXPECT_EQ(said(), watcher.getWord("notEnoughEnergy").text);
     EXPECT_TRUE(watcher.hasMind()) << "it walks off to wait at its next think";
 
-    watcher.progress.energy = posted->getNeedEnergy();
+    watcher.progress.energy = *posted->getNeedEnergy();
     watcher.watchTask();
     EXPECT_FALSE(watcher.isNoneTask() || watcher.isWatchingTask());
 }

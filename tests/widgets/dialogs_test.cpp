@@ -53,74 +53,38 @@ TEST_F(Notices, SystemInfoNeedsTheSystemPanelAndFitsTheScreen) {
     EXPECT_FALSE(showing("FloatTextInfo"));
 }
 
-// However they come, notices that are up at one time never cover each other, and the newest has the spot it was given.
-TEST_F(Notices, ThoseUpAtOnceMakeRoomForEachOther) {
+// Each keeps its own time and place: neither another notice nor the hole of a guide moves it.
+TEST_F(Notices, ThoseAtOneSpotAtOnceLieOverEachOtherTheNewestOnTop) {
     GameState = GAME_STATE_MAIN;
-    const auto grounds = [] {
-        std::vector<Rect> found;
+    const auto notices = [] {
+        std::vector<const Node*> found;
         for (const auto& child : NowRunScene->children())
-            if (child->name() == "FloatTextInfo") found.push_back(child->at("Image_Bg").worldBounds());
+            if (child->name() == "FloatTextInfo") found.push_back(child.get());
         return found;
-    };
-    const auto apart = [](const std::vector<Rect>& all) {
-        for (size_t i = 0; i < all.size(); ++i)
-            for (size_t j = i + 1; j < all.size(); ++j)
-                if (all[i].overlaps(all[j])) return false;
-        return true;
     };
     ShowSystemInfo("Not enough gold");
     ShowSystemInfo("Not enough diamonds");
     run(0.2);
-    ShowSystemInfo("The bag is full");
-    ShowNoticeTip(NowRunScene.get(), VisibleSize.centre() + Vec2{60, 30}, "Saved", {.delay = 0});
-    for (double seconds : {0.05, 0.4, 1.0}) {
-        run(seconds);
-        EXPECT_EQ(grounds().size(), 4u);
-        EXPECT_TRUE(apart(grounds())) << seconds;
-    }
-    EXPECT_NEAR(grounds().back().centre().y, VisibleSize.height / 2 + 130, 1);
-    run(1.95);
-    ASSERT_EQ(grounds().size(), 2u);
-    EXPECT_TRUE(apart(grounds()));
-    shot("notices-stacked");
-
-    // Far apart, nobody moves.
-    Node& parent = root().add();
-    ShowNoticeTip(&parent, {300, 300}, "Left", kUsualNotice);
-    ShowNoticeTip(&parent, {1500, 300}, "Right", kUsualNotice);
-    run(1);
-    ASSERT_EQ(parent.children().size(), 2u);
-    for (const auto& notice : parent.children()) EXPECT_NEAR(notice->y(), 400, 1);
-}
-
-TEST_F(Notices, KeepOutOfTheHoleOfAGuideThatShowsBeforeOrAfterThem) {
-    Node &before = root().add(), &after = root().add();
-    ShowNoticeTip(&before, VisibleSize.centre(), "You got Gold x200  Healing Draught x1", kUsualNotice);
-    run(0.2);
     CreateGuide({.hole = {0.5, 0.55}});
     const Rect hole = node("Panel_Guide/Panel_Touch").worldBounds();
-    ShowNoticeTip(&after, hole.centre(), "Tapped too soon", {.delay = 0});
-    for (const double seconds : {0.05, 0.3, 1.0}) {
-        run(seconds);
-        for (const Node* parent : {&before, &after}) {
-            const Rect ground = parent->children().at(0)->at("Image_Bg").worldBounds();
-            EXPECT_FALSE(ground.overlaps(hole)) << seconds;
-            EXPECT_GE(ground.y, 0);
-            EXPECT_LE(ground.top(), VisibleSize.height);
-        }
-    }
-    shot("notices_and_guide");
+    ShowSystemInfo("The bag is full");
+    run(0.6);
+    const auto up = notices();
+    ASSERT_EQ(up.size(), 3u);
+    for (const Node* notice : up) EXPECT_NEAR(notice->y(), VisibleSize.height / 2 + 100, 1);
+    EXPECT_TRUE(up.back()->at("Image_Bg").worldBounds().overlaps(hole));
+    EXPECT_EQ(up.back()->at("Text_info").shownText(), "The bag is full");
+    shot("notices-over-each-other");
 }
 
-// As the notices of finds and fights on the map keep out from under its buttons and lists, and off its edges.
-TEST_F(Notices, KeepWhollyOnTheScreenAndClearOfWhatTheirParentKeepsFree) {
+// As the notices of finds and fights on the map, which may be about a place near an edge.
+TEST_F(Notices, ThoseThatWouldShowInPartKeepWhollyOnTheScreen) {
     Node& map = root().add();
-    const Rect topBar{0, VisibleSize.height - 130, 900, 130}, column{VisibleSize.width - 480, 600, 480, 300};
-    keepNoticesClearOf(map, [&] { return std::vector{topBar, column}; });
     const std::string line = "Fern beat the Dewdrop Slime and won Gold x29  Spring Water x2";
-    const Vec2 points[] = {{450, VisibleSize.height - 150}, {VisibleSize.width - 100, 700}, {-20, 300}};
+    const Vec2 points[] = {{450, VisibleSize.height - 40}, {VisibleSize.width - 100, 700}, {-20, 300}};
     for (const Vec2 point : points) ShowNoticeTip(&map, point, line, kUsualNotice);
     ShowNoticeTip(&map, {-700, 300}, line, kUsualNotice);
+    ShowNoticeTip(&map, {900, 300}, line, kUsualNotice);
     const auto grounds = [&] {
         std::vector<Rect> found;
         for (const auto& notice : map.children()) found.push_back(notice->at("Image_Bg").worldBounds());
@@ -131,17 +95,18 @@ TEST_F(Notices, KeepWhollyOnTheScreenAndClearOfWhatTheirParentKeepsFree) {
     for (const double seconds : {0.05, 0.3, 1.0}) {
         run(seconds);
         const std::vector<Rect> now = grounds();
-        ASSERT_EQ(now.size(), 4u);
+        ASSERT_EQ(now.size(), 5u);
         for (size_t i = 0; i < std::size(points); ++i) {
             EXPECT_EQ(now[i].intersection(screen), now[i]) << i << " at " << seconds;
-            EXPECT_FALSE(now[i].overlaps(topBar) || now[i].overlaps(column)) << i << " at " << seconds;
-            // Moved no further than it had to: down or aside, never across the screen.
+            // Moved no further than it had to.
             EXPECT_LT(now[i].centre().distanceTo(before[i].centre()), 400) << i << " at " << seconds;
         }
         // About a place far out of sight.
         EXPECT_LT(now[3].right(), 0);
     }
-    shot("notices_and_hud");
+    // One well within rises its whole way.
+    EXPECT_NEAR(map.children().back()->y(), 400, 1);
+    shot("notices_at_the_edges");
 }
 
 class Dialogs : public GameTest {

@@ -34,6 +34,10 @@ std::optional<int> TimeOut(int taskState) {
         case _HERO_TASK_GOING_OUT_POTHOUSE: return 60;
         case _HERO_TASK_GOING_OUT_FROM_POTHOUSE: return 60;
         case _HERO_TASK_IN_STORY: return 600;
+        // Held like a support, or out on the map like an exploration, for tasks that give no end of their own.
+        case _HERO_TASK_DEFENSING: return 36000;
+        case _HERO_TASK_SEARCHING: return 300;
+        case _HERO_TASK_FINDING: return 300;
         default: return std::nullopt;
     }
 }

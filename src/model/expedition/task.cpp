@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "data/numbers.h"
 #include "data/strings.h"
+#include "data/tables.h"
 #include "data/texts.h"
 #include "engine/ui/text.h"
 #include "model/expedition/gate.h"
@@ -50,11 +51,10 @@ _task::_task(const TaskRecord& record)
       toPlayerGateId_(record.toPlayerGateId),
       startTime_(record.startTime.value_or(GetFixedClientTime())) {
     restorePaths(record.heroPaths);
-    if (!isAttackTask()) {
-        needEnergy_ = systemPar("DepleteEnergy_Explore");
-    } else {
-        needEnergy_ = targetGate() ? targetGate()->needEnergy() : systemPar("DepleteEnergy_MonsterNest");
-    }
+    const auto gate = isAttackTask() ? targetGate() : nullptr;
+    needEnergy_ = GetSystemPar(!isAttackTask() ? "DepleteEnergy_Explore"
+                               : gate          ? gate->needEnergyParameter()
+                                               : "DepleteEnergy_MonsterNest");
 }
 
 void _task::restorePaths(std::string_view heroPaths) {
@@ -100,7 +100,7 @@ bool _task::aimsAt(GateType type) const {
 }
 
 void _task::costHerosEnergy() {
-    for (const auto& hero : readyHeros_) hero->costEnergy(needEnergy_);
+    for (const auto& hero : readyHeros_) hero->costEnergy(needEnergy_.value_or(0));
 }
 
 int _task::getRechargeGold() const {

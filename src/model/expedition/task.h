@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/geometry.h"
 #include "base/owner.h"
 #include "rules/records/map_records.h"
@@ -65,8 +67,8 @@ public:
     int getToPlayerGateId() const { return toPlayerGateId_; }
     Ref<_gate> targetGate() const;
 
-    // From each hero.
-    double getNeedEnergy() const { return needEnergy_; }
+    // From each hero. None where the tuning parameter is missing, and then no hero has the energy for it.
+    std::optional<double> getNeedEnergy() const { return needEnergy_; }
     void costHerosEnergy();
     int getRechargeGold() const;
     // Plants the node at the target, showing the price, until the task ends.
@@ -126,7 +128,7 @@ private:
 
     int toPlayerGateId_;
     double startTime_;
-    double needEnergy_ = 0;
+    std::optional<double> needEnergy_;
     std::vector<Ref<_character>> readyHeros_;
     std::pair<Value, Value> recode_;
     bool isSendingServer_ = false;

@@ -6,7 +6,8 @@
 namespace tess {
 
 bool _character::hasEnergyToDoThisTask(const _task* task) const {
-    return task && getEnergy() >= task->getNeedEnergy();
+    const auto need = task ? task->getNeedEnergy() : std::nullopt;
+    return need && getEnergy() >= *need;
 }
 
 bool _character::takeTask(_task* task) {

@@ -4,13 +4,17 @@
 
 namespace tess {
 
-double GateRow::needEnergy() const {
+std::string_view GateRow::needEnergyParameter() const {
     switch (gateType) {
-        case _GATETYPE_ENEMYCASTLE: return systemPar("DepleteEnergy_PVP");
-        case _GATETYPE_WORLDMONSTER: return systemPar("DepleteEnergy_WorldBos");
-        case _GATETYPE_MONSTERATTACK: return systemPar("DepleteEnergy_Defence");
-        default: return systemPar("DepleteEnergy_MonsterNest");
+        case _GATETYPE_ENEMYCASTLE: return "DepleteEnergy_PVP";
+        case _GATETYPE_WORLDMONSTER: return "DepleteEnergy_WorldBos";
+        case _GATETYPE_MONSTERATTACK: return "DepleteEnergy_Defence";
+        default: return "DepleteEnergy_MonsterNest";
     }
+}
+
+double GateRow::needEnergy() const {
+    return systemPar(needEnergyParameter());
 }
 
 int GateRow::getRechargeGold() const {

@@ -48,7 +48,8 @@ struct GateRow {
              memberReward, sceneId, bgimgs, objects, far, maxY, monsters, gateBullets, groundItems, mineDrop,
              specialMonsterDrop, exp, storyId, startStoryId, winStoryId)
 
-    // What an attack costs: energy from each hero, and gold.
+    // What an attack costs: energy from each hero, and gold. The energy is the tuning parameter named here.
+    std::string_view needEnergyParameter() const;
     double needEnergy() const;
     int getRechargeGold() const;
 };

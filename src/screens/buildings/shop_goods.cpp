@@ -69,10 +69,7 @@ private:
     }
 
     void buy() {
-        if (!User->isEnough(good_->tradeForId, total())) {
-            ShowSystemInfo(createResource(good_->tradeForId)->getName() + L("Txt_Not_Enough"));
-            return CreateDiamondBuyLayer(parent());
-        }
+        if (!User->isEnough(good_->tradeForId, total())) return CreateDiamondBuyLayer(parent());
         if (count() < 1) return ShowSystemInfo(L("Txt_input_number"));
         const auto onReply = [good = good_, units = count(), total = total(), user = User,
                               popup = weak(this)](const Reply& reply) {

@@ -105,9 +105,8 @@ private:
     void refreshCommonShop() {
         auto& list = at<ListView>("ListView_Goods");
         const auto widthOf = [](int goods) { return goods * (kGoodsWidth + kGoodsGap) - kGoodsGap; };
-        // Four to a shelf, three on a narrow screen, and on a wide one as many as fill it.
-        const int fitting = static_cast<int>((list.width() + kGoodsGap) / (kGoodsWidth + kGoodsGap));
-        const int perRow = NeedResolution() ? 3 : std::max(3, fitting);
+        // Four to a shelf, or three on a narrow screen or where four would reach past the list.
+        const int perRow = NeedResolution() || list.width() < widthOf(4) ? 3 : 4;
         list.removeAllItems();
         ListView* shelf = nullptr;
         for (int place = 1; const auto good = findCommonGood(place); ++place) {
@@ -191,10 +190,7 @@ private:
         if (timerRunning(refreshing_)) return ShowSystemInfo(L("Err_Refresh_Shop"));
         refreshing_ = startDelay(
             *this, [] {}, kRenewalPause);
-        if (!User->hasResource(kCoinId, renewalPrice())) {
-            ShowSystemInfo(L("Err_NotEnoughCoin"));
-            return CreateDiamondBuyLayer(this);
-        }
+        if (!User->hasResource(kCoinId, renewalPrice())) return CreateDiamondBuyLayer(this);
         if (User->getShopRefreshLimit() >= renewalsAllowed()) return ShowSystemInfo(L("Err_Refresh_Shop_Time"));
         const auto onReply = [user = User, shop = weak(this)](const Reply& reply) {
             if (!reply.succeeded()) return;

@@ -14,6 +14,7 @@
 #include "panels/item_cells.h"
 #include "screens/map/battle_item_chooser.h"
 #include "screens/map/launch.h"
+#include "widgets/arranging.h"
 #include "widgets/buttons.h"
 #include "widgets/notices.h"
 
@@ -60,6 +61,7 @@ void BattleItemSlots::fill() {
     items.resize(BATTLE_MAX_ITEM_NUMBER);
     for (const auto& item : items) {
         const auto choose = [this, item] {
+            PlayEffect("button");
             if (const auto chooser = createBattleItemChooser(item, guard([this] { fill(); }), manner_.suggests))
                 chooser_ = &screen_.addChild(chooser);
         };
@@ -70,32 +72,47 @@ void BattleItemSlots::fill() {
                          {.count = count, .onTap = choose, .selectable = true, .capToBattle = manner_.capToBattle});
         } else {
             cell.at("Image_Icon").setVisible(false);
-            onClick(cell, choose);
+            cell.onTap(choose);
         }
     }
 }
 
 // --- The party ---
 
-Widget* addPartyHead(ListView& heads, int playerHeroId, const _gate& gate) {
+Widget* addPartyHead(ListView& heads, int playerHeroId, const _gate& gate, std::optional<double> side) {
     const auto head = CreateHeadByPlayerHeroId(playerHeroId, {.pure = true, .energyLimit = gate.needEnergy()});
     if (!head) return nullptr;
-    head->setSize({heads.height(), heads.height()});
+    const double length = side.value_or(heads.height());
+    head->setSize({length, length});
     return &heads.pushItem(head);
+}
+
+PartySlots::PartySlots(Node& screen, ListView& heads, Ref<_gate> gate, Manner manner)
+    : screen_(screen), heads_(heads), gate_(std::move(gate)), manner_(manner), margin_(heads.itemMargin()) {}
+
+std::optional<double> PartySlots::headSide() {
+    if (!manner_.headSides) return std::nullopt;
+    heads_.setItemMargin(margin_);
+    if (!NeedResolution()) return manner_.headSides->first;
+    const double side = manner_.headSides->second;
+    const auto slots = static_cast<double>(gate_->team.size());
+    if (slots > 1) heads_.setItemMargin((heads_.width() - slots * side) / (slots - 1));
+    return side;
 }
 
 void PartySlots::_refreshMyTeam() {
     heads_.removeAllItems();
+    const auto side = headSide();
     for (int slot = 1; slot <= std::ssize(gate_->team); ++slot) {
         int& playerHeroId = gate_->team[slot - 1];
         // Dismissed since being picked.
         if (!User->getHeroById(playerHeroId)) playerHeroId = 0;
-        Widget& head = *addPartyHead(heads_, playerHeroId, *gate_);
+        Widget& head = *addPartyHead(heads_, playerHeroId, *gate_, side);
         playerHeroId == 0 ? showAsBlank(head, "res/newRes/heroCharge/add.png") : addCloseMark(head, slot);
         onClick(head, [this, slot] { _showUserHeros(slot); });
     }
     for (auto slots = std::ssize(gate_->team); slots < manner_.shown; ++slots)
-        showAsBlank(*addPartyHead(heads_, 0, *gate_), "res/newRes/heroCharge/forbid.png");
+        showAsBlank(*addPartyHead(heads_, 0, *gate_, side), "res/newRes/heroCharge/forbid.png");
 }
 
 void PartySlots::addCloseMark(Node& head, int slot) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "base/owner.h"
 
 // The rows of cells that the screens before a battle share. Each cell is as high as its list.
@@ -37,8 +40,9 @@ private:
     Weak<Node> chooser_;
 };
 
-// Appends a hero's head, or for 0 an empty one. Null for a hero who is not the player's.
-Widget* addPartyHead(ListView& heads, int playerHeroId, const _gate& gate);
+// Appends a hero's head, or for 0 an empty one, by default as high as the list. Null for a hero who is not the
+// player's.
+Widget* addPartyHead(ListView& heads, int playerHeroId, const _gate& gate, std::optional<double> side = {});
 
 // A stage's slots, which the player fills hero by hero.
 class PartySlots : public Owner {
@@ -49,13 +53,16 @@ public:
         // Beyond the stage's own, slots are barred up to this number.
         int shown = 0;
         const char* chooserLayout;
+        // Heads of this side rather than as high as the list; on a narrow screen of the second, spread over the
+        // list's width.
+        std::optional<std::pair<double, double>> headSides = {};
     };
-    PartySlots(Node& screen, ListView& heads, Ref<_gate> gate, Manner manner)
-        : screen_(screen), heads_(heads), gate_(std::move(gate)), manner_(manner) {}
+    PartySlots(Node& screen, ListView& heads, Ref<_gate> gate, Manner manner);
 
     void _refreshMyTeam();
 
 private:
+    std::optional<double> headSide();
     void addCloseMark(Node& head, int slot);
     void _showUserHeros(int slot);
     void pick(_character& hero, int slot);
@@ -64,6 +71,8 @@ private:
     ListView& heads_;
     Ref<_gate> gate_;
     Manner manner_;
+    // The list's own, between heads.
+    double margin_;
 };
 
 }  // namespace tess

@@ -102,7 +102,6 @@ void WorldMapScene::onCreate() {
     initTown();
     takeHeroIntoTown = guard([this](const HeroRecord& hero) { town->showOneHeroInLayer(hero); });
     wireButtons();
-    keepMapNoticesOffTheHud();
     townEvents = make<TownEvents>(*this);
     townEvents->showEvents();
     startHub(*this);

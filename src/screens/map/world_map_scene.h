@@ -120,7 +120,6 @@ private:
     void buildOverlay();
     void buildMap();
     void wireButtons();
-    void keepMapNoticesOffTheHud();
     void initTown();
     void showKnownPlaces();
     void showTestPanel();

@@ -68,28 +68,7 @@ const Routes routes({
      [](WorldMapScene& scene, const EventMessage& event) { scene.clearGateNode(event.id.integer()); }},
 });
 
-// What shows of the world's buttons and lists, as rectangles of the screen.
-std::vector<Rect> hudBoxes(const Node& user, const Node& ui) {
-    std::vector<Rect> boxes;
-    const auto add = [&](const Node* part) {
-        if (part && part->showing()) boxes.push_back(part->worldBounds());
-    };
-    for (const char* part : {"Panel_title", "Panel_Gold", "Panel_Coin"}) add(user.find(part));
-    for (const char* part : {"ListView_HeroStates", "Button_back"}) add(ui.find(part));
-    for (const char* column : {"Panel_Buttons", "Panel_Notice"}) {
-        for (const auto& part : ui.at(column).children()) add(part.get());
-    }
-    return boxes;
-}
-
 }  // namespace
-
-// News about a place on the map rises there, and moves aside from the world's buttons and lists.
-void WorldMapScene::keepMapNoticesOffTheHud() {
-    keepNoticesClearOf(Panel_Map.at("Panel_Remarks"), [user = Weak<Node>(&Node_User), ui = Weak<Node>(&Panel_UI)] {
-        return user && ui ? hudBoxes(*user, *ui) : std::vector<Rect>{};
-    });
-}
 
 void WorldMapScene::wireButtons() {
     const auto unlessInStory = [this](std::string_view name, std::function<void()> action) {

@@ -21,9 +21,8 @@ namespace tess {
 namespace {
 
 constexpr double kPauseAfterUpdate = 0.5, kStepSeconds = 0.01;
-constexpr int kLastSheetStep = 12, kMusicStep = 40, kMapStep = 79, kLastStep = 100;
-// Read while the bar fills, so that the first picture need not wait for them.
-constexpr const char* kPreloadedMusic[] = {"battle", "bgm_map", "bgm2"};
+constexpr int kLastSheetStep = 12, kMapStep = 79, kLastStep = 100;
+constexpr const char* kPreloadedMusic[] = {"battle", "bgm", "bgm_map", "bgm2"};
 
 constexpr const char* kPreloadedTables[] = {
     "Resourcetype",       "Shop",     "OnHook",    "HeroSays",       "Text",
@@ -44,6 +43,7 @@ void preloadMapImages() {
 
 void UpdateScene::onEnter() {
     loadRuntimeSettings();
+    for (const char* music : kPreloadedMusic) preloadMusic(music);
     PlayMusic("bgm");
 
     stretchBackdrop(root());
@@ -95,8 +95,6 @@ void UpdateScene::preloadStep() {
     if (percent == kLastStep) return leave();
     if (percent <= kLastSheetStep && percent % 2 == 0)
         pictures().loadSheet(fmt::format("images/images{}.plist", percent / 2));
-    if (percent == kMusicStep)
-        for (const char* music : kPreloadedMusic) preloadMusic(music);
     if (percent == kMapStep) preloadMapImages();
     after(kStepSeconds, [this] { preloadStep(); });
 }

@@ -51,7 +51,7 @@ void HeroChargePopup::describe(const _task& task) {
     at<Text>("Text_location").setText(destinationOf(task));
     at<Text>("Text_HeroNumJoin").setText("0");
     at("Text_HeroNumJoin").setColour(kLacking);
-    at<Text>("Text_CostEnergy").setText(numberText(task.getNeedEnergy()));
+    at<Text>("Text_CostEnergy").setText(numberText(task.getNeedEnergy().value_or(0)));
     refreshChargeGold(task);
 }
 

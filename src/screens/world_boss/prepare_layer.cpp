@@ -23,6 +23,11 @@
 #include "widgets/notices.h"
 
 namespace tess {
+namespace {
+
+constexpr double kHeadSide = 154, kNarrowHeadSide = 140;
+
+}  // namespace
 
 WorldMonsterPrepareLayer::WorldMonsterPrepareLayer(Ref<_gate> gate, const BossParty& party,
                                                    std::function<void()> onClose)
@@ -37,7 +42,9 @@ WorldMonsterPrepareLayer::WorldMonsterPrepareLayer(Ref<_gate> gate, const BossPa
     boss_->setMaxHP(party.maxHp);
     gate_->_initTeam();
     heroes_ = make<PartySlots>(*this, at<ListView>("ListView_Hero"), gate_,
-                               PartySlots::Manner{.fillsGaps = true, .chooserLayout = RES.WorldMonsterChooseHero});
+                               PartySlots::Manner{.fillsGaps = true,
+                                                  .chooserLayout = RES.WorldMonsterChooseHero,
+                                                  .headSides = std::pair{kHeadSide, kNarrowHeadSide}});
     items_ = make<BattleItemSlots>(*this, at<ListView>("ListView_Item"),
                                    BattleItemSlots::Manner{.capToBattle = false, .suggests = false});
     lentHero_ = make<LentHeroSlot>(*this, gate_, *boss_);

@@ -1,4 +1,5 @@
 #include "core/clock.h"
+#include "data/constants/hero_tasks.h"
 #include "model/combat/brain.h"
 #include "model/expedition/task.h"
 #include "tests/support/figure_test.h"
@@ -54,6 +55,33 @@ TEST_F(TaskHooks, AHeroTakesATaskOnceAndDropsWhatItWasDoingEitherWay) {
     EXPECT_THAT(posted, ElementsAre(Posted{EVENT_HERO_TAKE_TASK_OK, hero.getPlayerHeroId()}));
     EXPECT_FALSE(hero.takeTask(task.get()));
     EXPECT_EQ(posted.size(), 1u);
+}
+
+// Whatever task a hero starts on, the state has an end, even if the task gives none.
+TEST_F(TaskHooks, EveryStateThatATaskMayStartAHeroInHasATimeOut) {
+    for (int type = _TASK_TYPE_EXPLORE; type <= _TASK_TYPE_BACKTOWN; ++type)
+        EXPECT_TRUE(TimeOut(GetHeroTaskStateForTask(type))) << type;
+    _character& hero = place({.heroId = 1});
+    hero.setTaskState(_HERO_TASK_SEARCHING);
+    EXPECT_NEAR(hero.duty.taskFinishTime, GetFixedClientTime() + 300, 1);
+}
+
+TEST_F(TaskHooks, AHeroHasTheEnergyOnlyForATaskThatNamesANeed) {
+    const struct {
+        const char* rows;
+        double energy;
+        bool enough;
+    } cases[] = {{R"({id="DepleteEnergy_Explore", par=6})", 5, false},
+                 {R"({id="DepleteEnergy_Explore", par=6})", 6, true},
+                 {R"({id="DepleteEnergy_Explore", par=0})", 0, true},
+                 {R"({id="DepleteEnergy_MonsterNest", par=0})", 100, false}};
+    _character& hero = place({.heroId = 1});
+    EXPECT_FALSE(hero.hasEnergyToDoThisTask(nullptr));
+    for (const auto& [rows, energy, enough] : cases) {
+        tables.put("SystemPar", rows);
+        hero.progress.energy = energy;
+        EXPECT_EQ(hero.hasEnergyToDoThisTask(exploration().get()), enough) << rows << " " << energy;
+    }
 }
 
 TEST_F(TaskHooks, OnlyTimedStatesShowTheTimeLeft) {

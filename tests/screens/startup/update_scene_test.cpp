@@ -176,6 +176,17 @@ TEST_F(UpdateTest, AMajorUpdateSendsThePlayerToTheWebPage) {
     EXPECT_EQ(phone->opened, GameWeb);
 }
 
+// The music is read as the scene comes up, before the first picture, and the title music plays.
+TEST_F(UpdateTest, TheMusicIsReadAtEntry) {
+    size_t bytes = 0;
+    for (const char* music : {"battle", "bgm", "bgm_map", "bgm2"})
+        bytes += files().read(fmt::format("res/music/{}.mp3", music)).value_or("").size();
+    ASSERT_GT(bytes, 0u);
+    start();
+    EXPECT_GE(audio().keptBytes(), bytes);
+    EXPECT_THAT(playing(), Contains(HasSubstr("music/bgm.mp3")));
+}
+
 TEST_F(UpdateTest, OnlyAUsableVersionFileLeadsOn) {
     start();
     EXPECT_TRUE(untilShown(L("Connection Failed")));
