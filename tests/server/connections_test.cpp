@@ -100,8 +100,12 @@ protected:
 };
 
 TEST_F(Connections, AnOversizedHeadIsRefusedAndTheServerServesOn) {
-    std::string manyFields;
-    for (int n = 0; n < 5000; ++n) manyFields += fmt::format("X-{}: b\r\n", n);
+    // Of about 10 bytes each.
+    const auto shortFields = [](int count) {
+        std::string fields;
+        for (int n = 0; n < count; ++n) fields += fmt::format("X-{:04}: b\r\n", n);
+        return fields;
+    };
     std::string bigFields;
     for (int n = 0; n < 100; ++n) bigFields += fmt::format("X-{}: {}\r\n", n, std::string(6 << 10, 'b'));
     struct Case {
@@ -120,7 +124,9 @@ TEST_F(Connections, AnOversizedHeadIsRefusedAndTheServerServesOn) {
         {"a request line of 260 KiB", version(260 << 10), "", 414},
         {"a request line of 600 KiB", version(600 << 10), "", 414},
         {"a head of 600 KiB in fields of 6 KiB", "/update/ver.lua", bigFields, 431},
-        {"many short fields", "/update/ver.lua", manyFields, 200},
+        {"fields of 30 KB in all", "/update/ver.lua", shortFields(2500), 200},
+        {"fields of 40 KB in all", "/update/ver.lua", shortFields(4000), 431},
+        {"a request line of 250 KiB", version(250 << 10), shortFields(100), 200},
     };
     startServer();
     for (const auto& [what, target, fields, status] : cases) {
