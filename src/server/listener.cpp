@@ -107,9 +107,9 @@ constexpr int kSendBuffer = 64 << 10;
 // answer for kStalledUnderPressure is cut off, however long the limits would wait for it.
 constexpr size_t kUnsentOfAll = 64 << 20;
 constexpr std::chrono::seconds kStalledUnderPressure{1};
-// A chat message's frames, from the first to the last, arrive within this time and in this many bytes in all;
-// a connection is checked for it, and for a listener that takes nothing, at this interval at most.
-constexpr std::chrono::seconds kChatMessageTimeout{10}, kChatWatch{1};
+// A chat message's frames, from the first to the last, arrive in this many bytes in all, and within the limits'
+// wholeRequest; a connection is checked for it, and for a listener that takes nothing, at this interval at most.
+constexpr std::chrono::seconds kChatWatch{1};
 constexpr size_t kLargestChatMessageSent = 2 * kLargestChatFrame;
 // Of a ping, pong or close frame from a client: two bytes, and four of its mask.
 constexpr size_t kClientFrameHead = 6;
@@ -219,7 +219,8 @@ private:
 
     // Cuts a message that comes in endless pieces, or slowly, and a listener that has stopped taking what it is sent.
     void watch() {
-        watch_.expires_after(std::min<std::chrono::steady_clock::duration>(kChatWatch, limits_.stalledReader));
+        watch_.expires_after(
+            std::min<std::chrono::steady_clock::duration>({kChatWatch, limits_.stalledReader, limits_.wholeRequest}));
         watch_.async_wait([weak = weak_from_this()](auto error) {
             const auto self = weak.lock();
             if (error || !self || self->cut_) return;
@@ -231,7 +232,7 @@ private:
                 self->messageSince_ = now;
             const bool stalled = !self->outbox_.empty() && now - self->wroteAt_ > self->limits_.stalledReader;
             if (sent > kLargestChatMessageSent ||
-                (self->messageSince_ && now - *self->messageSince_ > kChatMessageTimeout) || stalled)
+                (self->messageSince_ && now - *self->messageSince_ > self->limits_.wholeRequest) || stalled)
                 return self->cut();
             self->watch();
         });
@@ -286,8 +287,6 @@ constexpr size_t kLargestField = 8 << 10, kLargestFields = 32 << 10, kLargestHea
 // A head may hold this much for nothing while it arrives; one that holds more takes kLargestHead of what all of
 // them may hold together, and is answered with status 503 when that has gone.
 constexpr size_t kShortHead = 16 << 10, kLongHeadsOfAll = 32 << 20;
-// From a head's first byte to its last.
-constexpr std::chrono::seconds kHeadTimeout{10};
 // Read at a time.
 constexpr size_t kReadPiece = 4096;
 // How long a closing connection may go on sending what it had begun, again and again while the client takes some.
@@ -363,7 +362,7 @@ private:
     // Hands what has arrived to the parser, and reads on until the head is whole.
     void feed() {
         if (inbox_.size() > 0) {
-            if (!std::exchange(headBegun_, true)) expireIn(kHeadTimeout);
+            if (!std::exchange(headBegun_, true)) expireIn(limits_.wholeRequest);
             beast::error_code error;
             inbox_.consume(parser_->put(inbox_.data(), error));
             if (error == http::error::header_limit || (error == http::error::need_more && hasLongFields()))
