@@ -3,7 +3,7 @@
 // With --waves, each sender instead sends all that its allowance lets it at once, every 11 s; readers read all
 // that they are sent, a frame every 10 ms as the game does, and come back when they are cut off.
 //
-//     tessaril-chat-flood [--listeners 500] [--senders 1] [--seconds 30] [--waves] [--readers 0]
+//     tessaril-chat-flood [--listeners 500] [--senders 1] [--seconds 30] [--window 4096] [--waves] [--readers 0]
 //
 // The server runs in this process; the clients run in a child, so that the memory measured is the server's alone.
 #include <sys/wait.h>
@@ -195,17 +195,18 @@ private:
 
 // The child's part. Returns how many listeners got in.
 int flood(const tcp::endpoint& where, const std::string& appKey, const Speaker& listener,
-          const std::vector<Speaker>& senders, int listeners, int readers, bool inWaves, int seconds,
+          const std::vector<Speaker>& senders, int listeners, int readers, int window, bool inWaves, int seconds,
           double tcpBefore) {
     asio::io_context context;
     std::vector<std::unique_ptr<Socket>> deaf;
     int joined = 0;
     for (int index = 0; index < listeners; ++index) {
         auto& socket = deaf.emplace_back(std::make_unique<Socket>(context));
-        // A small window, so that the server's queue rather than the kernel's takes what they do not read.
+        // By default a small window, so that the server's queue rather than the kernel's takes what they do not read.
         beast::error_code error;
         beast::get_lowest_layer(*socket).open(tcp::v4());
-        beast::get_lowest_layer(*socket).set_option(asio::socket_base::receive_buffer_size(4096), error);
+        if (window > 0)
+            beast::get_lowest_layer(*socket).set_option(asio::socket_base::receive_buffer_size(window), error);
         joined += join(*socket, where, appKey, listener);
     }
     std::vector<std::shared_ptr<Reader>> reading;
@@ -236,13 +237,14 @@ int flood(const tcp::endpoint& where, const std::string& appKey, const Speaker& 
 
 int main(int argc, char** argv) {
     using namespace tess;
-    int listeners = 500, senders = 1, seconds = 30, readers = 0;
+    int listeners = 500, senders = 1, seconds = 30, readers = 0, window = 4096;
     bool inWaves = false;
     CLI::App options("Floods the chat over loopback and prints the server's memory.");
     options.option_defaults()->always_capture_default();
     options.add_option("--listeners", listeners, "Connections that sign in and never read");
     options.add_option("--senders", senders, "Accounts that talk as fast as they can");
     options.add_option("--seconds", seconds, "How long the flood lasts");
+    options.add_option("--window", window, "The listeners' receive buffer in bytes; 0 leaves the system's own");
     options.add_flag("--waves", inWaves, "Senders send all that their allowance lets them at once, every 11 s");
     options.add_option("--readers", readers, "Connections that read all that they are sent, as the game does");
     CLI11_PARSE(options, argc, argv);
@@ -262,7 +264,7 @@ int main(int argc, char** argv) {
     const double tcpBefore = tcpMiB();
     const pid_t child = fork();
     if (child == 0) {
-        flood(where, server.appKey(), listener, talkers, listeners, readers, inWaves, seconds, tcpBefore);
+        flood(where, server.appKey(), listener, talkers, listeners, readers, window, inWaves, seconds, tcpBefore);
         std::fflush(stdout);
         _exit(0);
     }
