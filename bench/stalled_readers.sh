@@ -32,7 +32,11 @@ tcpPages() { awk '/^TCP:/ { for (i = 1; i < NF; ++i) if ($i == "mem") print $(i 
 tcp() { echo "$(( ($(tcpPages) - base) * 4 / 1024 )) MiB"; }
 base=$(tcpPages)
 
-echo "file: ${largest#* } (${largest%% *} bytes), asked $asks times a connection; before: $(resident)"
+if [[ -n ${HEAD:-} ]]; then
+    echo "heads of $HEAD bytes that never end; before: $(resident)"
+else
+    echo "file: ${largest#* } (${largest%% *} bytes), asked $asks times a connection; before: $(resident)"
+fi
 for _ in $(seq "$count"); do
     exec {socket}<>"/dev/tcp/127.0.0.1/$port"
     if [[ -n ${HEAD:-} ]]; then
