@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
-# The server's memory while many clients ask for the largest update file and never read the answer.
-# usage: bench/stalled_readers.sh [SERVER [CONNECTIONS [SERVER-OPTION...]]]
+# The server's memory, and the machine's TCP memory, while many clients ask for the largest update file and never
+# read the answer.
+# usage: [ASKS=N | HEAD=BYTES [LINE=1]] [UPDATES=DIR] bench/stalled_readers.sh [SERVER [CONNECTIONS [SERVER-OPTION...]]]
 #   e.g. bench/stalled_readers.sh build/release/bin/tessaril-server 1000 --connections-per-address 1000
-# All on loopback; it prints the server's resident memory before, with the connections open, and every 5 s for 30 s.
+#        ASKS=8 bench/stalled_readers.sh build/release/bin/tessaril-server 100
+#        HEAD=264000 bench/stalled_readers.sh build/release/bin/tessaril-server 2000 --connections-per-address 2000
+# Each connection asks ASKS times (1 when unset) at once; with HEAD, it sends that many bytes of a head in fields
+# of 4 KB instead (with LINE=1, in its request line), and never ends it, and every 5 s a new client asks for a small
+# file and shows the status. All on loopback; it prints the server's resident memory
+# and the kernel's TCP memory of the whole machine (which other programs share) before, with the connections open,
+# and every 5 s for 30 s, while the clients hold their ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 server=${1:-build/release/bin/tessaril-server}
 count=${2:-1000}
 shift $(($# < 2 ? $# : 2))
-updates=build/release/assets
+updates=${UPDATES:-build/release/assets}
+asks=${ASKS:-1}
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -20,17 +28,46 @@ largest=$(cd "$updates" && find . -type f -printf '%s %P\n' | sort -n | tail -1)
 
 resident() { awk '/^VmRSS/ { printf "%d MB", $2 / 1024 }' "/proc/$pid/status"; }
 peak() { awk '/^VmHWM/ { printf "%d MB", $2 / 1024 }' "/proc/$pid/status"; }
+# In pages of 4 KiB.
+tcpPages() { awk '/^TCP:/ { for (i = 1; i < NF; ++i) if ($i == "mem") print $(i + 1) }' /proc/net/sockstat; }
+tcp() { echo "$(( ($(tcpPages) - base) * 4 / 1024 )) MiB"; }
+base=$(tcpPages)
 
-echo "file: ${largest#* } (${largest%% *} bytes); before: $(resident)"
+if [[ -n ${HEAD:-} ]]; then
+    echo "heads of $HEAD bytes that never end; before: $(resident)"
+else
+    echo "file: ${largest#* } (${largest%% *} bytes), asked $asks times a connection; before: $(resident)"
+fi
 for _ in $(seq "$count"); do
     exec {socket}<>"/dev/tcp/127.0.0.1/$port"
-    printf 'GET /update/%s HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n' "${largest#* }" >&"$socket"
+    if [[ -n ${HEAD:-} && -n ${LINE:-} ]]; then
+        printf 'GET /update/ver.lua?' >&"$socket"
+        for ((sent = 0; sent < HEAD; sent += 4000)); do printf '%04000d' 0; done >&"$socket" 2>/dev/null || true
+        continue
+    fi
+    if [[ -n ${HEAD:-} ]]; then
+        printf 'GET /update/ver.lua HTTP/1.1\r\nHost: 127.0.0.1\r\n' >&"$socket"
+        for ((sent = 0; sent < HEAD; sent += 4000)); do printf 'X-%04d: %03990d\r\n' $((sent / 4000)) 0; done \
+            >&"$socket" 2>/dev/null || true
+        continue
+    fi
+    for _ in $(seq "$asks"); do printf 'GET /update/%s HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n' "${largest#* }"; done >&"$socket"
 done
 most=0
+mostTcp=0
 for second in $(seq 30); do
     sleep 1
     files=$(ls "/proc/$pid/fd" | wc -l)
     ((files > most)) && most=$files
-    ((second % 5 == 0)) && echo "after $second s: $(resident), at most $(peak); $files files open at the server"
+    pages=$(($(tcpPages) - base))
+    ((pages > mostTcp)) && mostTcp=$pages
+    ((second % 5 == 0)) || continue
+    echo "after $second s: $(resident), at most $(peak); $files files open at the server; TCP memory $(tcp) above before"
+    if [[ -n ${HEAD:-} ]]; then
+        exec {probe}<>"/dev/tcp/127.0.0.1/$port"
+        printf 'GET /update/ver.lua HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n' >&"$probe"
+        echo "  a newcomer is answered: $(timeout 5 head -c 12 <&"$probe" || true)"
+        exec {probe}>&-
+    fi
 done
-echo "at most $most files were open at the server at once"
+echo "at most $most files were open at the server at once, and TCP memory was at most $((mostTcp * 4 / 1024)) MiB above before"

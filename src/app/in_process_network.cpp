@@ -83,6 +83,11 @@ struct InProcessSockets::Line : server::ChatLine {
         for (const std::string& text : toClient) bytes += text.size();
         return bytes;
     }
+    void trim(size_t most) override {
+        size_t bytes = backlog(), dropped = 0;
+        for (; bytes > most && dropped < toClient.size(); ++dropped) bytes -= toClient[dropped].size();
+        toClient.erase(toClient.begin(), toClient.begin() + static_cast<ptrdiff_t>(dropped));
+    }
     void cut() override {
         isCut = true;
         toClient.clear();

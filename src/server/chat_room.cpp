@@ -61,6 +61,9 @@ void ChatRoom::received(ChatLine& line, const std::string& text) {
     server_.actAs(message->aUUID, [&](Call& call) {
         const Player* sender = call.findPlayer(call.uuid());
         if (!sender || sender->profile.nickName != message->username) return;
+        // Others see the sender as it is, whatever its client claims.
+        message->lv = sender->level();
+        message->headImg = sender->profile.headImg.value_or(kDefaultHeadImg);
         if (message->typeStr == chat::kLogin)
             logIn(call, line);
         else if (message->msg)
@@ -74,7 +77,6 @@ void ChatRoom::closed(ChatLine& line) {
     if (visitor == visitors_.end()) return;
     const std::string uuid = visitor->second.uuid;
     visitors_.erase(visitor);
-    std::erase(overfull_, &line);
     if (const auto allowance = allowances_.find(uuid); allowance != allowances_.end() && isWhole(allowance->second))
         allowances_.erase(allowance);
 }
@@ -95,6 +97,15 @@ bool ChatRoom::spend(ChatLine& line, const std::string& uuid) {
         cut(line);
     }
     return false;
+}
+
+bool ChatRoom::spendWorld() {
+    const int64_t now = server_.now();
+    const int64_t earned = std::clamp<int64_t>(now - world_.asOf, 0, kWorldChatBurst) * kWorldChatPerSecond;
+    world_ = {static_cast<int>(std::min<int64_t>(kWorldChatBurst, world_.frames + earned)), std::max(now, world_.asOf)};
+    if (world_.frames <= 0) return false;
+    --world_.frames;
+    return true;
 }
 
 // An allowance that is whole again is the same as none.
@@ -132,6 +143,7 @@ void ChatRoom::whisper(ChatLine& line, const ChatMessage& message) {
 }
 
 void ChatRoom::tellEverybody(const ChatMessage& message) {
+    if (!spendWorld()) return;
     const std::string frame = message.encode();
     for (const auto& [line, visitor] : visitors_)
         if (visitor.loggedIn) deliver(*line, frame);
@@ -150,25 +162,26 @@ bool ChatRoom::tell(const std::string& uuid, const ChatMessage& message) {
 void ChatRoom::deliver(ChatLine& line, const std::string& frame) {
     line.send(frame);
     queued_ += frame.size();
-    if (line.backlog() > kLongestChatBacklog) overfull_.push_back(&line);
+    if (line.backlog() > kLongestChatBacklog) line.trim(kLongestChatBacklog);
 }
 
 void ChatRoom::shed() {
-    for (ChatLine* line : std::exchange(overfull_, {}))
-        if (visitors_.contains(line)) cut(*line);
     if (queued_ <= kChatBacklogOfAll) return;
-
-    std::vector<std::pair<size_t, ChatLine*>> backlogs;
+    std::vector<ChatLine*> lines;
+    for (const auto& [line, visitor] : visitors_) lines.push_back(line);
+    const auto keptWithin = [&](size_t share) {
+        size_t kept = 0;
+        for (const ChatLine* line : lines) kept += std::min(line->backlog(), share);
+        return kept;
+    };
+    // The largest share of each line that keeps all of them within the limit.
+    size_t share = 0;
+    for (size_t more = kLongestChatBacklog; more > 0; more /= 2)
+        if (keptWithin(share + more) <= kChatBacklogOfAll) share += more;
     queued_ = 0;
-    for (const auto& [line, visitor] : visitors_) {
-        backlogs.emplace_back(line->backlog(), line);
-        queued_ += backlogs.back().first;
-    }
-    std::ranges::sort(backlogs, std::greater());
-    for (const auto& [backlog, line] : backlogs) {
-        if (queued_ <= kChatBacklogOfAll) break;
-        queued_ -= backlog;
-        cut(*line);
+    for (ChatLine* line : lines) {
+        line->trim(share);
+        queued_ += line->backlog();
     }
 }
 

@@ -18,6 +18,7 @@
 #include "base/url.h"
 #include "server/hashers.h"
 #include "server/server.h"
+#include "server/socket_figures.h"
 
 namespace tess::server {
 namespace {
@@ -81,11 +82,60 @@ private:
 
 using Admission = Doorkeeper::Admission;
 
-// A connection lives for as long as one of its operations is pending.
+// Bytes that all connections together may hold of one kind.
+class Budget {
+public:
+    explicit Budget(size_t most) : most_(most) {}
+
+    bool take(size_t bytes) {
+        if (bytes > most_ - std::min(most_, used_)) return false;
+        used_ += bytes;
+        return true;
+    }
+    // Takes or gives back bytes whether there is room or not.
+    void change(size_t from, size_t to) { used_ = used_ - from + to; }
+    void give(size_t bytes) { used_ -= bytes; }
+    bool isSpent() const { return used_ > most_; }
+
+private:
+    size_t most_, used_ = 0;
+};
+
+// What the kernel may hold unsent for one connection: the kernel doubles it for its own bookkeeping.
+constexpr int kSendBuffer = 64 << 10;
+// While the server holds more unsent than this for all connections together, a reader that takes nothing of an
+// answer for kStalledUnderPressure is cut off, however long the limits would wait for it.
+constexpr size_t kUnsentOfAll = 64 << 20;
+constexpr std::chrono::seconds kStalledUnderPressure{1};
+// A chat message's frames, from the first to the last, arrive in this many bytes in all, and within the limits'
+// wholeRequest; a connection is checked for it, and for a listener that takes nothing, at this interval at most.
+constexpr std::chrono::seconds kChatWatch{1};
+constexpr size_t kLargestChatMessageSent = 2 * kLargestChatFrame;
+// Of a ping, pong or close frame from a client: two bytes, and four of its mask.
+constexpr size_t kClientFrameHead = 6;
+
+// Ends a connection at once: what the kernel still holds unsent for it is dropped with a reset.
+void endAtOnce(tcp::socket& socket) {
+    if (!socket.is_open()) return;
+    if (unsentBytes(socket.native_handle()) > 0) resetOnClose(socket.native_handle());
+    beast::error_code ignored;
+    socket.close(ignored);
+}
+
+// A connection lives for as long as one of its operations is pending. A listener that takes nothing of what it is
+// sent for the limits' stalledReader is cut off; one that reads loses its oldest waiting frames rather than that.
 class ChatConnection : public ChatLine, public std::enable_shared_from_this<ChatConnection> {
 public:
-    ChatConnection(ChatRoom& room, beast::tcp_stream stream, Admission admission)
-        : room_(room), stream_(std::move(stream)), admission_(std::move(admission)), signIn_(stream_.get_executor()) {}
+    ChatConnection(ChatRoom& room, beast::tcp_stream stream, Admission admission, const ConnectionLimits& limits)
+        : room_(room),
+          stream_(std::move(stream)),
+          admission_(std::move(admission)),
+          limits_(limits),
+          signIn_(stream_.get_executor()),
+          watch_(stream_.get_executor()) {
+        // Nothing that is queued for a chat connection is worth keeping once it ends.
+        resetOnClose(socket().native_handle());
+    }
     ~ChatConnection() override {
         if (joined_) shielded([this] { room_.closed(*this); });
     }
@@ -94,12 +144,17 @@ public:
         beast::get_lowest_layer(stream_).expires_never();
         stream_.set_option(beast::websocket::stream_base::timeout{kRequestTimeout, kChatIdleTimeout, true});
         stream_.read_message_max(kLargestChatFrame);
+        stream_.control_callback([this](beast::websocket::frame_type, beast::string_view payload) {
+            control_ += kClientFrameHead + payload.size();
+        });
         stream_.async_accept(head, [self = shared_from_this(), target = std::string(head.target())](auto error) {
             if (error) return;
             self->joined_ = true;
+            self->messageBegins();
             shielded([&] { self->room_.opened(*self, target); });
             self->awaitLogin();
             self->read();
+            self->watch();
         });
     }
 
@@ -112,17 +167,25 @@ public:
 
     size_t backlog() const override { return backlog_; }
 
+    // The frame that is being written stays.
+    void trim(size_t most) override {
+        while (backlog_ > most && outbox_.size() > 1) {
+            backlog_ -= outbox_[1].size();
+            outbox_.erase(outbox_.begin() + 1);
+        }
+    }
+
     void cut() override {
         if (std::exchange(cut_, true)) return;
         // The frame that is being written goes when its write ends.
-        while (outbox_.size() > 1) {
-            backlog_ -= outbox_.back().size();
-            outbox_.pop_back();
-        }
-        beast::get_lowest_layer(stream_).close();
+        trim(0);
+        beast::error_code ignored;
+        socket().close(ignored);
     }
 
 private:
+    tcp::socket& socket() { return beast::get_lowest_layer(stream_).socket(); }
+
     void awaitLogin() {
         signIn_.expires_after(kChatSignInTimeout);
         signIn_.async_wait([weak = weak_from_this()](auto error) {
@@ -136,15 +199,49 @@ private:
         stream_.async_read(
             inbox_, Done([self = shared_from_this()](auto error, size_t length) {
                 if (error || !self->stream_.got_text()) return self->cut();
+                self->messageBegins();
                 shielded([&] { self->room_.received(*self, beast::buffers_to_string(self->inbox_.data())); });
                 self->inbox_.consume(length);
                 self->read();
             }));
     }
 
+    // Bytes of data frames that the client has sent since its last whole message, read or not.
+    size_t sentOfMessage() {
+        const uint64_t sent = receivedBytes(socket().native_handle());
+        return sent > messageFrom_ + control_ ? sent - messageFrom_ - control_ : 0;
+    }
+    void messageBegins() {
+        const uint64_t sent = receivedBytes(socket().native_handle());
+        messageFrom_ = sent > control_ ? sent - control_ : 0;
+        messageSince_.reset();
+    }
+
+    // Cuts a message that comes in endless pieces, or slowly, and a listener that has stopped taking what it is sent.
+    void watch() {
+        watch_.expires_after(
+            std::min<std::chrono::steady_clock::duration>({kChatWatch, limits_.stalledReader, limits_.wholeRequest}));
+        watch_.async_wait([weak = weak_from_this()](auto error) {
+            const auto self = weak.lock();
+            if (error || !self || self->cut_) return;
+            const auto now = std::chrono::steady_clock::now();
+            const size_t sent = self->sentOfMessage();
+            if (sent == 0)
+                self->messageSince_.reset();
+            else if (!self->messageSince_)
+                self->messageSince_ = now;
+            const bool stalled = !self->outbox_.empty() && now - self->wroteAt_ > self->limits_.stalledReader;
+            if (sent > kLargestChatMessageSent ||
+                (self->messageSince_ && now - *self->messageSince_ > self->limits_.wholeRequest) || stalled)
+                return self->cut();
+            self->watch();
+        });
+    }
+
     void writeNext() {
         const auto self = weak_from_this().lock();
         if (!self) return;
+        wroteAt_ = std::chrono::steady_clock::now();
         stream_.async_write(asio::buffer(outbox_.front()), Done([self](auto error, size_t) {
                                 self->backlog_ -= self->outbox_.front().size();
                                 self->outbox_.pop_front();
@@ -156,10 +253,17 @@ private:
     ChatRoom& room_;
     beast::websocket::stream<beast::tcp_stream, false> stream_;
     Admission admission_;
-    asio::steady_timer signIn_;
+    const ConnectionLimits& limits_;
+    asio::steady_timer signIn_, watch_;
     beast::flat_buffer inbox_;
     std::deque<std::string> outbox_;
     size_t backlog_ = 0;
+    // Of the bytes that the client has sent: those of its ping, pong and close frames, and all of them when its
+    // last whole message had arrived.
+    uint64_t control_ = 0, messageFrom_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> messageSince_;
+    // When the frame that is being written began to be.
+    std::chrono::steady_clock::time_point wroteAt_;
     bool joined_ = false, cut_ = false;
 };
 
@@ -177,45 +281,66 @@ void turnAway(tcp::socket socket) {
     socket.shutdown(tcp::socket::shutdown_send, ignored);
 }
 
-// A head whose fields are each at most this long, with a request line of at most kLargestRequest.
-constexpr size_t kLargestField = 8 << 10, kLargestHead = kLargestRequest + (16 << 10);
-// How long a closing connection may go on sending what it had begun.
+// A head whose fields are each at most kLargestField long and at most kLargestFields in all, after a request line
+// of at most kLargestRequest.
+constexpr size_t kLargestField = 8 << 10, kLargestFields = 32 << 10, kLargestHead = kLargestRequest + kLargestFields;
+// A head may hold this much for nothing while it arrives; one that holds more takes kLargestHead of what all of
+// them may hold together, and is answered with status 503 when that has gone.
+constexpr size_t kShortHead = 16 << 10, kLongHeadsOfAll = 32 << 20;
+// Read at a time.
+constexpr size_t kReadPiece = 4096;
+// How long a closing connection may go on sending what it had begun, again and again while the client takes some.
 constexpr std::chrono::seconds kLingerOnClose{2};
 
-// Refuses a field longer than kLargestField as too large a head, where the usual parser would throw.
+// Refuses a field longer than kLargestField, or fields longer than kLargestFields in all, as too large a head, where
+// the usual parser would throw.
 class HeadParser : public http::request_parser<http::empty_body> {
     void on_field_impl(http::field name, beast::string_view text, beast::string_view value,
                        beast::error_code& error) override {
-        if (text.size() > kLargestField || value.size() > kLargestField)
+        fields_ += text.size() + value.size() + 4;
+        if (text.size() > kLargestField || value.size() > kLargestField || fields_ > kLargestFields)
             error = http::error::header_limit;
         else
             get().insert(name, text, value);
     }
+
+    size_t fields_ = 0;
+};
+
+// What connections hold together, beside the memory of the process.
+struct Budgets {
+    // Of heads that are longer than kShortHead and not whole yet.
+    Budget longHeads{kLongHeadsOfAll};
+    // Of what the kernel has been given to send and the clients have not taken, as last seen.
+    Budget unsent{kUnsentOfAll};
 };
 
 // No request has a body; one that does, or that cannot be read, ends its connection. One whose head is too long gets
-// status 431 first, or 414 where its request line alone is.
+// status 431 first, or 414 where its request line alone is; one that asks for a transfer coding other than chunked
+// gets 501.
 class WebConnection : public std::enable_shared_from_this<WebConnection> {
 public:
-    WebConnection(Server& server, Hashers& hashers, const ConnectionLimits& limits, tcp::socket socket,
-                  Admission admission)
+    WebConnection(Server& server, Hashers& hashers, const ConnectionLimits& limits, Budgets& budgets,
+                  tcp::socket socket, Admission admission)
         : server_(server),
           hashers_(hashers),
           limits_(limits),
+          budgets_(budgets),
           stream_(std::move(socket)),
-          admission_(std::move(admission)) {}
+          admission_(std::move(admission)),
+          deadline_(stream_.get_executor()) {}
+    ~WebConnection() {
+        if (!isChat_) endAtOnce(stream_.socket());
+        noteUnsent(0);
+        giveBackHead();
+    }
 
     void read() {
         parser_.emplace();
         parser_->header_limit(kLargestHead);
-        stream_.expires_after(kRequestTimeout);
-        http::async_read(stream_, inbox_, *parser_, Done([self = shared_from_this()](auto error, size_t) {
-                             if (error == http::error::header_limit)
-                                 return self->refuse(self->hasLongRequestLine()
-                                                         ? http::status::uri_too_long
-                                                         : http::status::request_header_fields_too_large);
-                             if (!error) shielded([&] { self->serve(self->parser_->get()); });
-                         }));
+        headBegun_ = false;
+        expireIn(kRequestTimeout);
+        feed();
     }
 
 private:
@@ -226,17 +351,72 @@ private:
         http::response_serializer<Body> serializer;
     };
 
+    // Ends the connection when that time has passed, unless it is set again first.
+    void expireIn(std::chrono::steady_clock::duration time) {
+        deadline_.expires_after(time);
+        deadline_.async_wait([weak = weak_from_this()](auto error) {
+            if (const auto self = weak.lock(); self && !error) endAtOnce(self->stream_.socket());
+        });
+    }
+
+    // Hands what has arrived to the parser, and reads on until the head is whole.
+    void feed() {
+        if (inbox_.size() > 0) {
+            if (!std::exchange(headBegun_, true)) expireIn(limits_.wholeRequest);
+            beast::error_code error;
+            inbox_.consume(parser_->put(inbox_.data(), error));
+            if (error == http::error::header_limit || (error == http::error::need_more && hasLongFields()))
+                return refuse(hasLongRequestLine() ? http::status::uri_too_long
+                                                   : http::status::request_header_fields_too_large);
+            if (error == http::error::need_more && inbox_.size() > kShortHead && !holdsLongHead_ &&
+                !(holdsLongHead_ = budgets_.longHeads.take(kLargestHead)))
+                return refuse(http::status::service_unavailable);
+            if (error && error != http::error::need_more) return endAtOnce(stream_.socket());
+            if (!error) return headEnds();
+        }
+        stream_.async_read_some(inbox_.prepare(std::min(kReadPiece, inbox_.max_size() - inbox_.size())),
+                                Done([self = shared_from_this()](auto error, size_t length) {
+                                    if (error) return;
+                                    self->inbox_.commit(length);
+                                    self->feed();
+                                }));
+    }
+
+    void headEnds() {
+        giveBackHead();
+        const Head& head = parser_->get();
+        // The only coding that a client may send is chunked, and no request has a body.
+        if (const auto coding = head.find(http::field::transfer_encoding); coding != head.end())
+            if (!beast::iequals(coding->value(), "chunked") || head.count(http::field::transfer_encoding) > 1)
+                return refuse(http::status::not_implemented);
+        if (!parser_->is_done()) return endAtOnce(stream_.socket());
+        shielded([&] { serve(head); });
+    }
+
+    void giveBackHead() {
+        if (std::exchange(holdsLongHead_, false)) budgets_.longHeads.give(kLargestHead);
+    }
+
     // Of a head that was not read whole: whether its first line alone is longer than any that is read.
-    bool hasLongRequestLine() const {
+    bool hasLongRequestLine() const { return requestLineLength() > kLargestRequest; }
+    // Whether the fields that have come after the request line are more than any head may hold.
+    bool hasLongFields() const {
+        const size_t line = requestLineLength();
+        return line < inbox_.size() && inbox_.size() - line > kLargestFields + 2;
+    }
+    size_t requestLineLength() const {
         const std::string_view sent(static_cast<const char*>(inbox_.data().data()), inbox_.size());
-        return std::min(sent.find("\r\n"), sent.size()) > kLargestRequest;
+        return std::min(sent.find("\r\n"), sent.size());
     }
 
     void serve(const Head& head) {
         const std::string target(head.target());
-        if (beast::websocket::is_upgrade(head) && target.substr(0, target.find('?')) == kChatPath)
-            return std::make_shared<ChatConnection>(server_.chat(), std::move(stream_), std::move(admission_))
+        if (beast::websocket::is_upgrade(head) && target.substr(0, target.find('?')) == kChatPath) {
+            deadline_.cancel();
+            isChat_ = true;
+            return std::make_shared<ChatConnection>(server_.chat(), std::move(stream_), std::move(admission_), limits_)
                 ->accept(head);
+        }
 
         beast::error_code unknown;
         const WebRequest request{.isPost = head.method() == http::verb::post,
@@ -248,6 +428,7 @@ private:
         // The head and what held it are not kept while the answer waits or goes out, which may take long.
         parser_.reset();
         inbox_.shrink_to_fit();
+        deadline_.cancel();
         server_.answer(request, hashers_, [self = shared_from_this(), version, keepAlive](WebAnswer answer) {
             self->respond(std::move(answer), version, keepAlive);
         });
@@ -277,6 +458,7 @@ private:
     }
 
     void refuse(http::status status) {
+        giveBackHead();
         inbox_.clear();
         inbox_.shrink_to_fit();
         parser_.reset();
@@ -291,27 +473,43 @@ private:
     // The deadline starts again with each piece that the client takes.
     template <class Body>
     void writeSome(std::shared_ptr<Outgoing<Body>> outgoing) {
-        stream_.expires_after(limits_.stalledReader);
+        expireIn(budgets_.unsent.isSpent() ? kStalledUnderPressure : limits_.stalledReader);
         http::async_write_some(stream_, outgoing->serializer,
                                Done([self = shared_from_this(), outgoing](auto error, size_t) {
                                    if (error) return;
+                                   self->noteUnsent(unsentBytes(self->stream_.socket().native_handle()));
                                    if (!outgoing->serializer.is_done()) return self->writeSome(outgoing);
                                    if (outgoing->message.keep_alive()) return self->read();
                                    self->close();
                                }));
     }
 
+    void noteUnsent(size_t now) { budgets_.unsent.change(std::exchange(unsent_, now), now); }
+
     // Reads on for a moment, so that a client still sending sees the answer rather than a reset.
     void close() {
         beast::error_code ignored;
         stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
-        stream_.expires_after(kLingerOnClose);
+        linger();
         discard();
+    }
+
+    // Ends the connection once the client has taken all or has stopped taking any.
+    void linger() {
+        deadline_.expires_after(kLingerOnClose);
+        deadline_.async_wait([weak = weak_from_this()](auto error) {
+            const auto self = weak.lock();
+            if (!self || error) return;
+            const size_t before = self->unsent_, unsent = unsentBytes(self->stream_.socket().native_handle());
+            self->noteUnsent(unsent);
+            if (unsent > 0 && unsent < before) return self->linger();
+            endAtOnce(self->stream_.socket());
+        });
     }
 
     void discard() {
         inbox_.clear();
-        stream_.async_read_some(inbox_.prepare(4096), Done([self = shared_from_this()](auto error, size_t) {
+        stream_.async_read_some(inbox_.prepare(kReadPiece), Done([self = shared_from_this()](auto error, size_t) {
                                     if (!error) self->discard();
                                 }));
     }
@@ -319,10 +517,15 @@ private:
     Server& server_;
     Hashers& hashers_;
     const ConnectionLimits& limits_;
+    Budgets& budgets_;
     beast::tcp_stream stream_;
     Admission admission_;
-    beast::flat_buffer inbox_;
+    asio::steady_timer deadline_;
+    beast::flat_buffer inbox_{kLargestHead + kReadPiece};
     std::optional<HeadParser> parser_;
+    // The bytes that this connection counts in budgets_.unsent.
+    size_t unsent_ = 0;
+    bool headBegun_ = false, holdsLongHead_ = false, isChat_ = false;
 };
 
 tcp::endpoint endpointOf(asio::io_context& context, const std::string& where) {
@@ -350,9 +553,11 @@ struct Listener::State {
         acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
             if (!error) {
                 socket.set_option(tcp::no_delay(true), error);
+                socket.set_option(asio::socket_base::send_buffer_size(kSendBuffer), error);
                 const auto from = socket.remote_endpoint(error);
                 if (auto admission = error ? std::nullopt : doorkeeper.admit(from.address()))
-                    std::make_shared<WebConnection>(server, hashers, limits, std::move(socket), std::move(*admission))
+                    std::make_shared<WebConnection>(server, hashers, limits, budgets, std::move(socket),
+                                                    std::move(*admission))
                         ->read();
                 else
                     turnAway(std::move(socket));
@@ -367,6 +572,7 @@ struct Listener::State {
     const ConnectionLimits limits;
     // Outlives the connections, which end with the context.
     Doorkeeper doorkeeper{limits};
+    Budgets budgets;
     asio::io_context context;
     tcp::acceptor acceptor;
     asio::steady_timer pause{context};

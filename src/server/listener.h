@@ -13,8 +13,10 @@ class Server;
 struct ConnectionLimits {
     // A connection past either, chat included, is answered with status 503 and closed.
     size_t inAll = 2000, fromOneAddress = 256;
-    // Longer without a byte of an answer taken, and the connection is closed.
+    // Longer without a byte of an answer or of a chat frame taken, and the connection is reset.
     std::chrono::milliseconds stalledReader{10'000};
+    // From the first byte of a request's head, or of a chat message, to its last.
+    std::chrono::milliseconds wholeRequest{10'000};
 };
 
 // Puts a server on one TCP port, for HTTP and WebSocket alike.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 #include <random>
 
 #include "base/locations.h"
@@ -34,6 +35,11 @@ public:
     }
     ~RawClient() { close(socket_); }
 
+    void patience(std::chrono::milliseconds time) {
+        const timeval patience{.tv_sec = time.count() / 1000, .tv_usec = time.count() % 1000 * 1000};
+        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    }
+
     void send(std::string_view bytes) {
         while (!bytes.empty()) {
             const ssize_t sent = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
@@ -54,6 +60,8 @@ public:
         received_.erase(0, end);
         return head.starts_with("HTTP/1.1 ") ? std::stoi(head.substr(9, 3)) : -1;
     }
+    // Whether the connection was reset rather than closed or silent, as of the last read.
+    bool wasReset() const { return lastError_ == ECONNRESET; }
     // What arrives until the server closes the connection or goes silent.
     std::string rest() {
         while (receive()) {
@@ -65,12 +73,13 @@ private:
     bool receive() {
         char piece[65536];
         const ssize_t length = recv(socket_, piece, sizeof piece, 0);
+        lastError_ = length < 0 ? errno : 0;
         if (length <= 0) return false;
         received_.append(piece, length);
         return true;
     }
 
-    int socket_;
+    int socket_, lastError_ = 0;
     std::string received_;
 };
 
@@ -100,8 +109,12 @@ protected:
 };
 
 TEST_F(Connections, AnOversizedHeadIsRefusedAndTheServerServesOn) {
-    std::string manyFields;
-    for (int n = 0; n < 5000; ++n) manyFields += fmt::format("X-{}: b\r\n", n);
+    // Of about 10 bytes each.
+    const auto shortFields = [](int count) {
+        std::string fields;
+        for (int n = 0; n < count; ++n) fields += fmt::format("X-{:04}: b\r\n", n);
+        return fields;
+    };
     std::string bigFields;
     for (int n = 0; n < 100; ++n) bigFields += fmt::format("X-{}: {}\r\n", n, std::string(6 << 10, 'b'));
     struct Case {
@@ -120,7 +133,9 @@ TEST_F(Connections, AnOversizedHeadIsRefusedAndTheServerServesOn) {
         {"a request line of 260 KiB", version(260 << 10), "", 414},
         {"a request line of 600 KiB", version(600 << 10), "", 414},
         {"a head of 600 KiB in fields of 6 KiB", "/update/ver.lua", bigFields, 431},
-        {"many short fields", "/update/ver.lua", manyFields, 200},
+        {"fields of 30 KB in all", "/update/ver.lua", shortFields(2500), 200},
+        {"fields of 40 KB in all", "/update/ver.lua", shortFields(4000), 431},
+        {"a request line of 250 KiB", version(250 << 10), shortFields(100), 200},
     };
     startServer();
     for (const auto& [what, target, fields, status] : cases) {
@@ -149,6 +164,80 @@ TEST_F(Connections, AFileArrivesWholeAndAReaderThatStopsIsCutOff) {
     std::this_thread::sleep_for(1500ms);
     ASSERT_EQ(staller.status(), 200);
     EXPECT_LT(staller.rest().size(), bytes.size());
+    EXPECT_EQ(statusOfNew(), 200);
+}
+
+TEST_F(Connections, ATransferCodingOtherThanChunkedIsRefusedAndWhatFollowsIsNotAnswered) {
+    const std::string smuggled = "GET /update/ver.lua HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    struct Case {
+        const char* fields;
+        int status;
+    };
+    const Case cases[] = {
+        {"Transfer-Encoding: xchunked\r\n", 501},
+        {"Transfer-Encoding: chunked, gzip\r\n", 501},
+        {"Transfer-Encoding: gzip\r\n", 501},
+        // Not HTTP.
+        {"Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n", 0},
+        // A body, which no request has.
+        {"Transfer-Encoding: chunked\r\n", 0},
+        {"Content-Length: 5\r\n", 0},
+    };
+    startServer();
+    for (const auto& [fields, status] : cases) {
+        SCOPED_TRACE(fields);
+        RawClient client(address());
+        client.send(fmt::format("GET /update/ver.lua HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n", fields) +
+                    "5\r\nhello\r\n0\r\n\r\n" + smuggled);
+        EXPECT_EQ(client.status(), status);
+        EXPECT_EQ(client.rest().find("HTTP/1.1"), std::string::npos);
+        EXPECT_EQ(statusOfNew(), 200);
+    }
+}
+
+TEST_F(Connections, AHalfSentHeadHoldsLittleAndNotForLong) {
+    startServer({.wholeRequest = 1000ms});
+    // Heads that do not end: fields that go past what any head may hold, and long request lines, which take a share
+    // of what all of them may hold together.
+    RawClient fields(address());
+    fields.send("GET /update/ver.lua HTTP/1.1\r\n");
+    for (int n = 0; n < 66; ++n) fields.send(fmt::format("X-{:02}: {}\r\n", n, std::string(4000, 'v')));
+    EXPECT_EQ(fields.status(), 431);
+    EXPECT_EQ(statusOfNew(), 200);
+    std::vector<std::unique_ptr<RawClient>> lines;
+    for (int n = 0; n < 160; ++n) {
+        const std::string from = fmt::format("127.0.0.{}", 2 + n % 8);
+        lines.push_back(std::make_unique<RawClient>(address(), from.c_str()));
+        lines.back()->send("GET /update/ver.lua?" + std::string(20 << 10, 'q'));
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    std::map<int, int> statuses;
+    for (const auto& line : lines) {
+        line->patience(3s);
+        ++statuses[line->status()];
+    }
+    EXPECT_EQ(statusOfNew(), 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    EXPECT_GE(statuses[503], 20);
+    // The others, for taking too long.
+    EXPECT_EQ(statuses[0] + statuses[503], 160);
+}
+
+TEST_F(Connections, AStalledReaderIsResetAndTheKernelKeepsLittleForIt) {
+    std::string bytes(2 << 20, 0);
+    std::mt19937 dice(7);
+    std::ranges::generate(bytes, [&] { return static_cast<char>(dice()); });
+    std::ofstream(updates.path() / "big.bin", std::ios::binary) << bytes;
+    startServer({.stalledReader = 300ms});
+
+    RawClient staller(address(), "127.0.0.1", 64 << 10);
+    for (int asks = 0; asks < 8; ++asks) staller.get("/update/big.bin");
+    std::this_thread::sleep_for(1500ms);
+    // All that it gets now is what the kernels held for it when the server gave up.
+    ASSERT_EQ(staller.status(), 200);
+    EXPECT_LT(staller.rest().size(), 1 << 20);
+    EXPECT_TRUE(staller.wasReset());
     EXPECT_EQ(statusOfNew(), 200);
 }
 

@@ -9,15 +9,22 @@
 namespace tess::server {
 namespace {
 
-// A deaf line reads nothing, so that all that it was sent stays queued.
+// A deaf line reads nothing, so that all that it was sent stays queued until the room trims it.
 struct Line : ChatLine {
     void send(std::string text) override {
-        if (deaf) queued += text.size();
+        if (deaf) {
+            queued += text.size();
+            waiting.push_back(text);
+        }
         frames.push_back(std::move(text));
     }
     size_t backlog() const override { return queued; }
+    void trim(size_t most) override {
+        for (; queued > most && !waiting.empty(); waiting.pop_front()) queued -= waiting.front().size();
+    }
     void cut() override { isCut = true; }
     std::vector<std::string> frames;
+    std::deque<std::string> waiting;
     bool deaf = false, isCut = false;
     size_t queued = 0;
 };
@@ -42,7 +49,7 @@ struct SocialTest : ServerTest {
     }
     static std::string frame(const Guest& from, const char* kind, std::optional<std::string> msg,
                              ChatChannel channel = ChatChannel::World) {
-        return ChatMessage{kind, from.uuid, from.name, 1, 1, channel, msg}.encode();
+        return ChatMessage{kind, from.uuid, from.name, kDefaultHeadImg, 1, channel, msg}.encode();
     }
     void say(Guest& from, const char* kind, std::optional<std::string> msg, ChatChannel channel = ChatChannel::World) {
         server().chat().received(from.line, frame(from, kind, msg, channel));
@@ -66,6 +73,16 @@ struct SocialTest : ServerTest {
 TEST_F(SocialTest, EachChannelReachesItsOwnHearers) {
     say(ann, chat::kTalk, "hello");
     EXPECT_EQ(bob.line.frames.at(0), frame(ann, chat::kTalk, "hello"));
+    EXPECT_EQ(hearers(), "ABC");
+
+    // Others see the sender's own level and face, whatever it claims.
+    edit(ann, [&](Call& call) { call.player().profile.headImg = 23; });
+    server().chat().received(ann.line,
+                             ChatMessage{chat::kTalk, ann.uuid, "Ann", -7, 999, ChatChannel::World, "hello"}.encode());
+    const auto heard = ChatMessage::decode(bob.line.frames.at(0));
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(std::pair(heard->headImg, heard->lv), std::pair(23, 1));
+    EXPECT_EQ(heard->msg, "hello");
     EXPECT_EQ(hearers(), "ABC");
 
     edit(ann, [&](Call& call) {
@@ -193,8 +210,7 @@ TEST_F(SocialTest, ATalkerIsHeldToARateAndCutOffWhoKeepsOnPastIt) {
     EXPECT_THAT(again.frames, testing::ElementsAre("success"));
 }
 
-TEST_F(SocialTest, ListenersThatDoNotReadAreCutOffTheSlowestFirst) {
-    const std::string words(400, 'w');
+TEST_F(SocialTest, ListenersThatFallBehindLoseTheirOldestFramesAndStay) {
     std::deque<Line> deaf;
     const auto join = [&](size_t count) {
         for (size_t index = 0; index < count; ++index) {
@@ -204,36 +220,39 @@ TEST_F(SocialTest, ListenersThatDoNotReadAreCutOffTheSlowestFirst) {
             server().chat().received(line, frame(cat, chat::kLogin, {}));
         }
     };
+    // Numbered lines of about 400 bytes, one a second.
+    int said = 0;
     const auto talk = [&](size_t bytesEach) {
-        while (deaf.back().queued < bytesEach && !deaf.back().isCut) {
+        for (size_t sent = 0; sent < bytesEach; sent += 400) {
             pass(1);
-            say(ann, chat::kTalk, words);
+            say(ann, chat::kTalk, fmt::format("{:0400}", ++said));
             hearers();
             for (Line& line : deaf) line.frames.clear();
         }
     };
-    const auto cut = [&](size_t from, size_t to) {
-        return std::count_if(deaf.begin() + from, deaf.begin() + to, [](const Line& line) { return line.isCut; });
+    const auto held = [&] {
+        size_t bytes = 0;
+        for (const Line& line : deaf) bytes += line.queued;
+        return bytes;
     };
+    const auto anyCut = [&] { return std::ranges::any_of(deaf, [](const Line& line) { return line.isCut; }); };
 
     join(1);
-    talk(kLongestChatBacklog + 1);
-    EXPECT_TRUE(deaf.back().isCut);
-    EXPECT_LE(deaf.back().queued, kLongestChatBacklog + 1024);
-    EXPECT_FALSE(ann.line.isCut || bob.line.isCut);
+    talk(2 * kLongestChatBacklog);
+    EXPECT_LE(deaf.back().queued, kLongestChatBacklog);
+    EXPECT_GT(deaf.back().queued, kLongestChatBacklog - 1024);
+    EXPECT_EQ(ChatMessage::decode(deaf.back().waiting.back())->msg, fmt::format("{:0400}", said));
+    EXPECT_NE(ChatMessage::decode(deaf.back().waiting.front())->msg, fmt::format("{:0400}", 1));
 
-    // Each of these holds less than its share, but together more than all may.
+    // Together they would hold more than all may: the fullest lose the most.
     join(400);
-    talk(kChatBacklogOfAll / 400 - 1024);
-    EXPECT_EQ(cut(1, 401), 0);
+    talk(kChatBacklogOfAll / 400 - 4096);
     join(100);
-    talk(4096);
-    size_t held = 0;
-    for (const Line& line : deaf) held += line.isCut ? 0 : line.queued;
-    EXPECT_LE(held, kChatBacklogOfAll);
-    EXPECT_GT(cut(1, 401), 0);
-    EXPECT_EQ(cut(401, 501), 0);
-    EXPECT_FALSE(ann.line.isCut || bob.line.isCut);
+    talk(kLongestChatBacklog);
+    EXPECT_LE(held(), kChatBacklogOfAll);
+    EXPECT_GT(held(), kChatBacklogOfAll - 1024 * deaf.size());
+    EXPECT_LE(deaf.front().queued, deaf.back().queued + 1024);
+    EXPECT_FALSE(anyCut() || ann.line.isCut || bob.line.isCut);
 }
 
 TEST_F(SocialTest, AnOrderIsFilledOnceOnItsTermsAndAnnouncedOnce) {
