@@ -143,5 +143,18 @@ TEST_F(Profile, EachTitleOwnsAShareOfTheBarAndTitlesAheadAreGrey) {
     }
 }
 
+// However long its name, each title's header holds it on one line, and within the header.
+TEST_F(Profile, ATitlesNameStaysOnOneLine) {
+    steps("tap Panel_title/Panel_Head\ntap infoLayer/Button_3\nwait 0.2");
+    auto& columns = Panel_System->at<ListView>("ListView_Main");
+    ASSERT_GT(columns.itemCount(), 20);
+    for (int i = 0; i < columns.itemCount(); ++i) {
+        const auto& name = columns.item(i)->at<Text>("Text_Name");
+        EXPECT_EQ(name.lineCount(), 1) << name.text();
+        EXPECT_FALSE(name.overflows()) << name.text();
+        EXPECT_LE(name.worldBounds().width, 212) << name.text();
+    }
+}
+
 }  // namespace
 }  // namespace tess

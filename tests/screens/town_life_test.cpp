@@ -4,6 +4,7 @@
 #include "core/run_state.h"
 #include "data/constants/town.h"
 #include "data/texts.h"
+#include "drive/screen.h"
 #include "drive/steps.h"
 #include "engine/io/platform.h"
 #include "engine/ui/list_view.h"
@@ -198,6 +199,22 @@ tap Button_item
 tap Button_up
 tap Button_sure
 until "{The chat cannot be reached, so nobody heard your call.}" 1)");
+}
+
+// A lesson of six minutes reads "6 min" where it is chosen and where its experience is collected, in both languages.
+TEST(IdleLessons, NameTheirMinutesRightAfterTheCount) {
+    for (const std::string language : {"en", "cn"}) {
+        drive::Playthrough play{{.language = language, .save = "artisan"}};
+        drive::runSteps(play, "wait 1.2\nnpc 38\ntap Button_choice\ntap Panel_list/Image_bg\nwait 1");
+        const auto gap = [](std::string_view count, std::string_view unit) {
+            const Node& shown = *drive::select(count).at(0);
+            EXPECT_EQ(drive::textIn(shown), "6");
+            return drive::select(unit).at(0)->worldBounds().x - shown.worldBounds().right();
+        };
+        EXPECT_NEAR(gap("Text_r_2_v", "Text_r_2_v_0"), 0, 1) << language;
+        drive::runSteps(play, "tap Button_reward_exp");
+        EXPECT_NEAR(gap("Text_costtime_v", "Text_costtime_unit"), 0, 1) << language;
+    }
 }
 
 // Three at play to a page, each as wide as the screen up to a backdrop's width; training has one.

@@ -14,6 +14,7 @@
 #include "panels/figure_heads.h"
 #include "rules/rows/figure_rows.h"
 #include "rules/rows/town_rows.h"
+#include "widgets/arranging.h"
 #include "widgets/buttons.h"
 #include "widgets/confirm_box.h"
 #include "widgets/floating_label.h"
@@ -48,6 +49,7 @@ public:
           onExchanged_(std::move(onExchanged)) {
         onClickClose(*this, "Button_close");
         root_.at<Text>("Text_costtime_v").setText(numberText(option.minutes()));
+        SetWidgetsOneLine(root_.at("Text_costtime_v"), {root_.at("Text_costtime_unit")});
         root_.at<Text>("Text_costessence_v").setText(numberText(option.essence()));
         root_.at<Text>("Text_costbp_v").setText(numberText(option.onHookCost));
         for (const auto& hero : User->getHiredHeros()) addRow(hero);
