@@ -376,7 +376,7 @@ private:
         }
         stream_.async_read_some(inbox_.prepare(std::min(kReadPiece, inbox_.max_size() - inbox_.size())),
                                 Done([self = shared_from_this()](auto error, size_t length) {
-                                    if (error) return;
+                                    if (error) return self->stoppedSending();
                                     self->inbox_.commit(length);
                                     self->feed();
                                 }));
@@ -486,6 +486,11 @@ private:
 
     void noteUnsent(size_t now) { budgets_.unsent.change(std::exchange(unsent_, now), now); }
 
+    // A client may stop sending once it has asked: what it was answered still goes to it while it takes it.
+    void stoppedSending() {
+        if (unsentBytes(stream_.socket().native_handle()) > 0) close();
+    }
+
     // Reads on for a moment, so that a client still sending sees the answer rather than a reset.
     void close() {
         beast::error_code ignored;
@@ -494,12 +499,12 @@ private:
         discard();
     }
 
-    // Ends the connection once the client has taken all or has stopped taking any.
+    // Ends the connection once the client has taken all or has stopped taking any; it lives until then, even when
+    // the client has stopped sending.
     void linger() {
         deadline_.expires_after(kLingerOnClose);
-        deadline_.async_wait([weak = weak_from_this()](auto error) {
-            const auto self = weak.lock();
-            if (!self || error) return;
+        deadline_.async_wait([self = shared_from_this()](auto error) {
+            if (error) return;
             const size_t before = self->unsent_, unsent = unsentBytes(self->stream_.socket().native_handle());
             self->noteUnsent(unsent);
             if (unsent > 0 && unsent < before) return self->linger();
@@ -510,7 +515,9 @@ private:
     void discard() {
         inbox_.clear();
         stream_.async_read_some(inbox_.prepare(kReadPiece), Done([self = shared_from_this()](auto error, size_t) {
-                                    if (!error) self->discard();
+                                    if (!error) return self->discard();
+                                    if (unsentBytes(self->stream_.socket().native_handle()) == 0)
+                                        self->deadline_.cancel();
                                 }));
     }
 
