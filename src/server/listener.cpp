@@ -162,16 +162,16 @@ public:
         if (cut_) return;
         backlog_ += text.size();
         outbox_.push_back(std::move(text));
-        if (outbox_.size() == 1) writeNext();
+        if (!writing_) writeNext();
     }
 
     size_t backlog() const override { return backlog_; }
 
     // The frame that is being written stays.
     void trim(size_t most) override {
-        while (backlog_ > most && outbox_.size() > 1) {
-            backlog_ -= outbox_[1].size();
-            outbox_.erase(outbox_.begin() + 1);
+        while (backlog_ > most && !outbox_.empty()) {
+            backlog_ -= outbox_.front().size();
+            outbox_.pop_front();
         }
     }
 
@@ -230,7 +230,7 @@ private:
                 self->messageSince_.reset();
             else if (!self->messageSince_)
                 self->messageSince_ = now;
-            const bool stalled = !self->outbox_.empty() && now - self->wroteAt_ > self->limits_.stalledReader;
+            const bool stalled = self->writing_ && now - self->wroteAt_ > self->limits_.stalledReader;
             if (sent > kLargestChatMessageSent ||
                 (self->messageSince_ && now - *self->messageSince_ > self->limits_.wholeRequest) || stalled)
                 return self->cut();
@@ -242,9 +242,12 @@ private:
         const auto self = weak_from_this().lock();
         if (!self) return;
         wroteAt_ = std::chrono::steady_clock::now();
-        stream_.async_write(asio::buffer(outbox_.front()), Done([self](auto error, size_t) {
-                                self->backlog_ -= self->outbox_.front().size();
-                                self->outbox_.pop_front();
+        // Out of the queue, which trimming changes while the write goes on.
+        writing_ = std::move(outbox_.front());
+        outbox_.pop_front();
+        stream_.async_write(asio::buffer(*writing_), Done([self](auto error, size_t) {
+                                self->backlog_ -= self->writing_->size();
+                                self->writing_.reset();
                                 if (error) return self->cut();
                                 if (!self->outbox_.empty()) self->writeNext();
                             }));
@@ -256,6 +259,8 @@ private:
     const ConnectionLimits& limits_;
     asio::steady_timer signIn_, watch_;
     beast::flat_buffer inbox_;
+    // The frame that is being written, and those that wait.
+    std::optional<std::string> writing_;
     std::deque<std::string> outbox_;
     size_t backlog_ = 0;
     // Of the bytes that the client has sent: those of its ping, pong and close frames, and all of them when its
