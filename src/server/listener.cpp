@@ -162,16 +162,16 @@ public:
         if (cut_) return;
         backlog_ += text.size();
         outbox_.push_back(std::move(text));
-        if (outbox_.size() == 1) writeNext();
+        if (!writing_) writeNext();
     }
 
     size_t backlog() const override { return backlog_; }
 
     // The frame that is being written stays.
     void trim(size_t most) override {
-        while (backlog_ > most && outbox_.size() > 1) {
-            backlog_ -= outbox_[1].size();
-            outbox_.erase(outbox_.begin() + 1);
+        while (backlog_ > most && !outbox_.empty()) {
+            backlog_ -= outbox_.front().size();
+            outbox_.pop_front();
         }
     }
 
@@ -230,7 +230,7 @@ private:
                 self->messageSince_.reset();
             else if (!self->messageSince_)
                 self->messageSince_ = now;
-            const bool stalled = !self->outbox_.empty() && now - self->wroteAt_ > self->limits_.stalledReader;
+            const bool stalled = self->writing_ && now - self->wroteAt_ > self->limits_.stalledReader;
             if (sent > kLargestChatMessageSent ||
                 (self->messageSince_ && now - *self->messageSince_ > self->limits_.wholeRequest) || stalled)
                 return self->cut();
@@ -242,9 +242,12 @@ private:
         const auto self = weak_from_this().lock();
         if (!self) return;
         wroteAt_ = std::chrono::steady_clock::now();
-        stream_.async_write(asio::buffer(outbox_.front()), Done([self](auto error, size_t) {
-                                self->backlog_ -= self->outbox_.front().size();
-                                self->outbox_.pop_front();
+        // Out of the queue, which trimming changes while the write goes on.
+        writing_ = std::move(outbox_.front());
+        outbox_.pop_front();
+        stream_.async_write(asio::buffer(*writing_), Done([self](auto error, size_t) {
+                                self->backlog_ -= self->writing_->size();
+                                self->writing_.reset();
                                 if (error) return self->cut();
                                 if (!self->outbox_.empty()) self->writeNext();
                             }));
@@ -256,6 +259,8 @@ private:
     const ConnectionLimits& limits_;
     asio::steady_timer signIn_, watch_;
     beast::flat_buffer inbox_;
+    // The frame that is being written, and those that wait.
+    std::optional<std::string> writing_;
     std::deque<std::string> outbox_;
     size_t backlog_ = 0;
     // Of the bytes that the client has sent: those of its ping, pong and close frames, and all of them when its
@@ -376,7 +381,7 @@ private:
         }
         stream_.async_read_some(inbox_.prepare(std::min(kReadPiece, inbox_.max_size() - inbox_.size())),
                                 Done([self = shared_from_this()](auto error, size_t length) {
-                                    if (error) return;
+                                    if (error) return self->stoppedSending();
                                     self->inbox_.commit(length);
                                     self->feed();
                                 }));
@@ -486,6 +491,11 @@ private:
 
     void noteUnsent(size_t now) { budgets_.unsent.change(std::exchange(unsent_, now), now); }
 
+    // A client may stop sending once it has asked: what it was answered still goes to it while it takes it.
+    void stoppedSending() {
+        if (unsentBytes(stream_.socket().native_handle()) > 0) close();
+    }
+
     // Reads on for a moment, so that a client still sending sees the answer rather than a reset.
     void close() {
         beast::error_code ignored;
@@ -494,12 +504,12 @@ private:
         discard();
     }
 
-    // Ends the connection once the client has taken all or has stopped taking any.
+    // Ends the connection once the client has taken all or has stopped taking any; it lives until then, even when
+    // the client has stopped sending.
     void linger() {
         deadline_.expires_after(kLingerOnClose);
-        deadline_.async_wait([weak = weak_from_this()](auto error) {
-            const auto self = weak.lock();
-            if (!self || error) return;
+        deadline_.async_wait([self = shared_from_this()](auto error) {
+            if (error) return;
             const size_t before = self->unsent_, unsent = unsentBytes(self->stream_.socket().native_handle());
             self->noteUnsent(unsent);
             if (unsent > 0 && unsent < before) return self->linger();
@@ -510,7 +520,9 @@ private:
     void discard() {
         inbox_.clear();
         stream_.async_read_some(inbox_.prepare(kReadPiece), Done([self = shared_from_this()](auto error, size_t) {
-                                    if (!error) self->discard();
+                                    if (!error) return self->discard();
+                                    if (unsentBytes(self->stream_.socket().native_handle()) == 0)
+                                        self->deadline_.cancel();
                                 }));
     }
 

@@ -47,6 +47,7 @@ public:
             bytes.remove_prefix(sent);
         }
     }
+    void stopSending() { shutdown(socket_, SHUT_WR); }
     void get(const std::string& target, const std::string& fields = "") {
         send("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + fields + "\r\n");
     }
@@ -62,10 +63,9 @@ public:
     }
     // Whether the connection was reset rather than closed or silent, as of the last read.
     bool wasReset() const { return lastError_ == ECONNRESET; }
-    // What arrives until the server closes the connection or goes silent.
-    std::string rest() {
-        while (receive()) {
-        }
+    // What arrives until the server closes the connection or goes silent, read at that pace.
+    std::string rest(std::chrono::milliseconds pace = 0ms) {
+        while (receive()) std::this_thread::sleep_for(pace);
         return std::exchange(received_, {});
     }
 
@@ -165,6 +165,26 @@ TEST_F(Connections, AFileArrivesWholeAndAReaderThatStopsIsCutOff) {
     ASSERT_EQ(staller.status(), 200);
     EXPECT_LT(staller.rest().size(), bytes.size());
     EXPECT_EQ(statusOfNew(), 200);
+}
+
+TEST_F(Connections, AClientThatStopsSendingOnceItHasAskedGetsTheWholeAnswer) {
+    std::string bytes(2 << 20, 0);
+    std::mt19937 dice(7);
+    std::ranges::generate(bytes, [&] { return static_cast<char>(dice()); });
+    std::ofstream(updates.path() / "big.bin", std::ios::binary) << bytes;
+    startServer();
+
+    for (const char* fields : {"", "Connection: close\r\n"}) {
+        SCOPED_TRACE(fields);
+        RawClient reader(address(), "127.0.0.1", 64 << 10);
+        reader.get("/update/big.bin", fields);
+        reader.stopSending();
+        // Slowly, so that the server has read the end while it still holds much of the answer.
+        std::this_thread::sleep_for(300ms);
+        ASSERT_EQ(reader.status(), 200);
+        EXPECT_TRUE(reader.rest(5ms) == bytes);
+        EXPECT_FALSE(reader.wasReset());
+    }
 }
 
 TEST_F(Connections, ATransferCodingOtherThanChunkedIsRefusedAndWhatFollowsIsNotAnswered) {

@@ -1,5 +1,7 @@
 #include "server/player/players.h"
 
+#include <utf8.h>
+
 #include "data/json.h"
 #include "data/strings.h"
 #include "data/tables.h"
@@ -20,12 +22,23 @@ constexpr int kSecondsADay = 24 * 60 * 60;
 constexpr int kLongestNickname = 20;
 constexpr int kBeforeFirstGuide = -1;
 
+// A space other than the plain one looks like it, or like nothing at either end of a name. Of well-formed UTF-8.
+bool holdsOtherSpace(std::string_view name) {
+    for (auto at = name.begin(); at != name.end();) {
+        const char32_t code = utf8::unchecked::next(at);
+        if (code == 0xa0 || code == 0x1680 || (code >= 0x2000 && code <= 0x200a) || code == 0x202f || code == 0x205f ||
+            code == 0x3000)
+            return true;
+    }
+    return false;
+}
+
 // Names travel inside chat payloads and rich text, so they hold none of their separators. Nor do they hold what is
 // not shown, by which one name could pass for another.
 std::string checkedNickname(const std::string& typed) {
     const std::string name(trimmed(typed));
     const auto unfit = [](unsigned char c) { return c == '|' || c == '*' || c == '#'; };
-    require(!name.empty() && isShowableText(name) && std::ranges::none_of(name, unfit) &&
+    require(!name.empty() && isShowableText(name) && !holdsOtherSpace(name) && std::ranges::none_of(name, unfit) &&
                 utfstrlen(name) <= kLongestNickname,
             "Err_nickname_invalid");
     return name;
