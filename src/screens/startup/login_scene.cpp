@@ -177,7 +177,7 @@ void LoginScene::quickRegister(int platform, std::optional<std::string> openId) 
             return logIn({.uuid = cur_UUID}, {L("Txt_Logining_To_Server")}, startOver);
         }
         startOver();
-        if (reply.code().present()) showNotice(reply.errorText().value_or(L("Txt_player_register_failed")));
+        if (reply.code().present()) showNotice(L("Txt_player_register_failed"));
     };
     SendServerMsg({"Account", "register", {{"platform", platform}, {"openId", openId}}}, awaiting(onReply),
                   Blocking{L("Txt_Quick_Reging")});
@@ -223,8 +223,7 @@ void LoginScene::onRegistrationRefused(const Reply& reply) {
     } else if (code == "player_register_passwd") {
         showNotice(L("Txt_password_rule"));
     } else if (code.present()) {
-        // Such as too many new accounts from the player's address, which says when to try again.
-        showNotice(reply.errorText().value_or(L("Txt_player_register_failed")));
+        showNotice(L("Txt_player_register_failed"));
     }
 }
 
