@@ -47,32 +47,19 @@ std::optional<Vec2> shortestMoveClear(Rect box, Rect room, std::span<const Rect>
     return best;
 }
 
-namespace {
-
-// Up for a direction of 1, down for -1.
-double slideClear(Rect box, std::span<const Rect> taken, double gap, double direction) {
+double dropClear(Rect box, std::span<const Rect> taken, double gap) {
     double moved = 0;
     for (bool again = true; again;) {
         again = false;
         for (const Rect& other : taken) {
             if (!other.overlaps(box)) continue;
-            const double step = direction > 0 ? other.top() + gap - box.y : box.top() - other.y + gap;
-            box.y += direction * step;
+            const double step = box.top() - other.y + gap;
+            box.y -= step;
             moved += step;
             again = true;
         }
     }
     return moved;
-}
-
-}  // namespace
-
-double riseClear(Rect box, std::span<const Rect> taken, double gap) {
-    return slideClear(box, taken, gap, 1);
-}
-
-double dropClear(Rect box, std::span<const Rect> taken, double gap) {
-    return slideClear(box, taken, gap, -1);
 }
 
 }  // namespace tess

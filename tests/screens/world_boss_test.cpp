@@ -1,22 +1,27 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "app/in_process_network.h"
 #include "drive/screen.h"
 #include "drive/steps.h"
 #include "engine/audio/audio.h"
 #include "engine/io/platform.h"
 #include "engine/ui/list_view.h"
+#include "model/player/resource.h"
+#include "model/player/user.h"
 
 namespace tess {
 namespace {
 
-using testing::Contains;
-using testing::Not;
-
 // On the boss's preparation screen, after the party has gathered.
 struct BossPreparation {
-    explicit BossPreparation(Size frame) : play{{.frame = frame, .save = "veteran"}} {
+    // What comes first is done in the town.
+    explicit BossPreparation(Size frame, const std::function<void(BossPreparation&)>& first = {})
+        : play{{.frame = frame, .save = "veteran"}} {
         play.wait(1.2);
+        if (first) first(*this);
         steps("tap Button_Map\nally joins\ngate 301\ntap BossRecruitLayer/Button_Go\nuntil BossPrepareLayer/Button_Go");
     }
     void steps(const std::string& lines) { drive::runSteps(play, lines); }
@@ -50,16 +55,30 @@ TEST(BossPreparationScreen, TeamHeadsAre154OrOnANarrowScreen140SpreadOverTheList
     }
 }
 
-TEST(BossPreparationScreen, TappingAFilledBattleItemSlotSoundsAndOpensTheChooser) {
-    BossPreparation screen({1920, 1080});
-    ASSERT_EQ(drive::select("BossPrepareLayer/ListView_Item/Panel/Image_Icon").size(), 3u);
-    for (int slot = 1; slot <= 3; ++slot) {
-        screen.play.wait(1);
-        ASSERT_THAT(screen.playing(), Not(Contains("sound/button.mp3")));
-        screen.steps(fmt::format("tap BossPrepareLayer/ListView_Item/Panel[{}]", slot));
-        EXPECT_THAT(screen.playing(), Contains("sound/button.mp3")) << slot;
-        screen.steps("until Panel_Second_Item\ntap 3% 50%\ngone Panel_Second_Item");
+// Filled or empty, a slot sounds once when tapped.
+TEST(BossPreparationScreen, TappingABattleItemSlotSoundsOnceAndOpensTheChooser) {
+    const auto buttonSounds = [] { return std::ranges::count(BossPreparation::playing(), "sound/button.mp3"); };
+    {
+        BossPreparation screen({1920, 1080});
+        ASSERT_EQ(drive::select("BossPrepareLayer/ListView_Item/Panel/Image_Icon").size(), 3u);
+        for (int slot = 1; slot <= 3; ++slot) {
+            screen.play.wait(1);
+            ASSERT_EQ(buttonSounds(), 0);
+            screen.steps(fmt::format("tap BossPrepareLayer/ListView_Item/Panel[{}]", slot));
+            EXPECT_EQ(buttonSounds(), 1) << slot;
+            screen.steps("until Panel_Second_Item\ntap 3% 50%\ngone Panel_Second_Item");
+        }
     }
+
+    // With one of its items all used up, the last slot is empty.
+    BossPreparation emptied({1920, 1080}, [](BossPreparation& town) {
+        town.steps(fmt::format("setitem {} 0", User->getBattleItems().back()->getId()));
+    });
+    ASSERT_EQ(drive::select("BossPrepareLayer/ListView_Item/Panel/Image_Icon").size(), 2u);
+    emptied.play.wait(1);
+    emptied.steps("tap BossPrepareLayer/ListView_Item/Panel[3]");
+    EXPECT_EQ(buttonSounds(), 1);
+    emptied.steps("until Panel_Second_Item");
 }
 
 }  // namespace
