@@ -1,8 +1,6 @@
 // content/tables/<Table>/*.rows and content/texts/*.txt become the table files; see docs/content/tables.md.
 #include "bake/tables.h"
 
-#include <regex>
-
 #include "bake/step.h"
 #include "bake/stories/script.h"
 #include "data/lists.h"
@@ -30,11 +28,48 @@ bool isLetter(char c) {
     return std::isalpha(static_cast<unsigned char>(c));
 }
 
-// English is set in Latin type: no Chinese marks, one space between words, "×" for times, and no "·" between words.
+bool isDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c));
+}
+
 // An emoticon of the chat, "|【001】|", is a picture, not punctuation.
+std::string withoutEmoticons(std::string_view text) {
+    static constexpr std::string_view open = "|【", close = "】|";
+    std::string left;
+    size_t from = 0;
+    for (size_t at = text.find(open); at != text.npos; at = text.find(open, at + 1)) {
+        const size_t digits = at + open.size();
+        if (digits + 3 > text.size() || !std::ranges::all_of(text.substr(digits, 3), isDigit) ||
+            text.substr(digits + 3, close.size()) != close)
+            continue;
+        left.append(text.substr(from, at - from));
+        from = digits + 3 + close.size();
+    }
+    return left.append(text.substr(from));
+}
+
+// A "*" or an "x" standing for times: at the start or after a space or "(", before a number or a number's format.
+bool hasStarOrXForTimes(std::string_view text) {
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char sign = text[at];
+        if (sign != '*' && sign != 'x' && sign != 'X') continue;
+        if (at > 0 && !std::isspace(static_cast<unsigned char>(text[at - 1])) && text[at - 1] != '(') continue;
+        size_t next = at + 1;
+        if (next < text.size() && text[next] == ' ') ++next;
+        if (next < text.size() && isDigit(text[next])) return true;
+        if (next < text.size() && text[next] == '%') {
+            size_t end = next + 1;
+            while (end < text.size() && (isDigit(text[end]) || std::string_view("-+.").find(text[end]) != text.npos))
+                ++end;
+            if (end < text.size() && std::string_view("dfg").find(text[end]) != text.npos) return true;
+        }
+    }
+    return false;
+}
+
+// English is set in Latin type: no Chinese marks, one space between words, "×" for times, and no "·" between words.
 void checkEnglishType(std::string_view english, const Row& row) {
-    static const std::regex emoticon(R"(\|【\d{3}】\|)"), timesSign(R"((^|[\s(])[*xX] ?(%[-+0-9.]*[dfg]|\d))");
-    const std::string text = std::regex_replace(std::string(english), emoticon, "");
+    const std::string text = withoutEmoticons(english);
     for (const std::string_view mark : {"，", "。", "：", "；", "！", "？", "（", "）", "、", "【", "】", "《", "》"}) {
         if (text.find(mark) != text.npos) row.fail(fmt::format("\"{}\" has the Chinese mark {}", english, mark));
     }
@@ -44,7 +79,7 @@ void checkEnglishType(std::string_view english, const Row& row) {
             row.fail(fmt::format("\"{}\" joins words with \"·\"", english));
     }
     if (text.find("  ") != text.npos) row.fail(fmt::format("\"{}\" has two spaces in a row", english));
-    if (std::regex_search(text, timesSign)) row.fail(fmt::format("\"{}\" has a times sign other than \"×\"", english));
+    if (hasStarOrXForTimes(text)) row.fail(fmt::format("\"{}\" has a times sign other than \"×\"", english));
 }
 
 void checkTranslation(const Value& text, const Row& row) {
