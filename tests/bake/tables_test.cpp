@@ -18,6 +18,11 @@ Value baked(const Texts& sources, std::string_view table) {
     return parseTableFile(table, outputs.files.at(tableFilePath(table))).value();
 }
 
+void expectRefused(const Texts& sources, const std::string& message) {
+    EXPECT_THAT([&] { baked(sources, "AI"); }, testing::ThrowsMessage<BakeError>(testing::HasSubstr(message)))
+        << message;
+}
+
 TEST(BakingTables, JoinsFilesWithTheirOwnDefaults) {
     const Texts sources{
         {"tables/Skills/a.rows", "defaults {cd=5} -- note\n{id=1,e=_BULLET_ETYPE_FIRE},\n{id=2,cd=false}"},
@@ -59,17 +64,21 @@ TEST(BakingTables, SaysWhereASourceIsWrong) {
         {{{"texts/a.txt", "k :: A :: 甲\nk :: A :: 甲"}}, "a.txt:2: the key \"k\" is taken"},
         {{{"texts/a.txt", "a :: A :: 甲\nwrong gate :: wrong gate :: 关卡无法挑战"}},
          "a.txt:2: the English of \"wrong gate\""},
-        {{{"texts/a.txt", "Txt_A :: Txt_A :: 甲"}}, "the English of \"Txt_A\" is only its key"},
-        {{{"texts/a.txt", "k :: (%d，%d) :: (%d，%d)"}}, "has the Chinese mark ，"},
         {{{"tables/Gates/a.rows", "{gateid=1,gateName={en='Lost?（Found）',cn='甲'}}"}}, "has the Chinese mark （"},
-        {{{"texts/a.txt", "k :: Town Squire·Rowan :: 小镇侍从·罗文"}}, "joins words with \"·\""},
-        {{{"texts/a.txt", "k :: Wishing Well  Lv.%d :: 许愿井 Lv.%d"}}, "has two spaces in a row"},
-        {{{"texts/a.txt", "k :: Parting gift *%d :: 临别赠礼*%d"}}, "a times sign other than \"×\""},
-        {{{"texts/a.txt", "k :: Bought x3 :: 买了3个"}}, "a times sign other than \"×\""},
     };
-    for (const auto& [sources, message] : cases) {
-        EXPECT_THAT([&] { baked(sources, "AI"); }, testing::ThrowsMessage<BakeError>(testing::HasSubstr(message)));
-    }
+    for (const auto& [sources, message] : cases) expectRefused(sources, message);
+}
+
+TEST(BakingTables, RefusesEnglishThatOnlyRepeatsItsKeyOrIsSetInOtherMarks) {
+    const std::pair<const char*, const char*> lines[] = {
+        {"Txt_A :: Txt_A :: 甲", "the English of \"Txt_A\" is only its key"},
+        {"k :: (%d，%d) :: (%d，%d)", "has the Chinese mark ，"},
+        {"k :: Town Squire·Rowan :: 小镇侍从·罗文", "joins words with \"·\""},
+        {"k :: Wishing Well  Lv.%d :: 许愿井 Lv.%d", "has two spaces in a row"},
+        {"k :: Parting gift *%d :: 临别赠礼*%d", "a times sign other than \"×\""},
+        {"k :: Bought x3 :: 买了3个", "a times sign other than \"×\""},
+    };
+    for (const auto& [line, message] : lines) expectRefused({{"texts/a.txt", line}}, message);
 }
 
 }  // namespace

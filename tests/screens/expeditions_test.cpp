@@ -13,15 +13,13 @@
 #include "screens/map/world_map_scene.h"
 #include "server/player/player.h"
 #include "tests/support/faults.h"
+#include "tests/support/town_play_test.h"
 
 namespace tess {
 namespace {
 
-struct ExpeditionsTest : testing::Test {
-    drive::Playthrough play{{.save = "veteran"}};
-
-    ExpeditionsTest() { play.wait(1.2); }
-    void steps(const std::string& lines) { drive::runSteps(play, lines); }
+struct ExpeditionsTest : TownPlayTest {
+    ExpeditionsTest() : TownPlayTest({.save = "veteran"}) {}
     static _character& hero() { return *User->getHeroByHeroId(1); }
     static void attackNest() {
         const auto nest = std::ranges::find(User->getGates(), _GATETYPE_NEST, &_gate::getGateType);

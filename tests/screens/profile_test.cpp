@@ -22,15 +22,13 @@
 #include "server/guilds.h"
 #include "server/player/player.h"
 #include "tests/support/faults.h"
+#include "tests/support/town_play_test.h"
 
 namespace tess {
 namespace {
 
-struct Profile : testing::Test {
-    drive::Playthrough play{{.save = "veteran"}};
-
-    Profile() { play.wait(1.2); }
-    void steps(const std::string& lines) { drive::runSteps(play, lines); }
+struct Profile : TownPlayTest {
+    Profile() : TownPlayTest({.save = "veteran"}) {}
     void shot(const std::string& name) {
         if (const char* folder = std::getenv("TESSARIL_SHOTS")) steps(fmt::format("shot {}/{}.png", folder, name));
     }

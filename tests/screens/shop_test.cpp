@@ -8,15 +8,13 @@
 #include "engine/ui/list_view.h"
 #include "model/player/user.h"
 #include "rules/records/item_records.h"
+#include "tests/support/town_play_test.h"
 
 namespace tess {
 namespace {
 
-struct ShopTest : testing::Test {
-    drive::Playthrough play{{.save = "veteran"}};
-
-    ShopTest() { play.wait(1.2); }
-    void steps(const std::string& lines) { drive::runSteps(play, lines); }
+struct ShopTest : TownPlayTest {
+    ShopTest() : TownPlayTest({.save = "veteran"}) {}
     static size_t noticesUp() { return drive::select("FloatTextInfo").size(); }
 };
 

@@ -13,15 +13,13 @@
 #include "screens/map/town_events.h"
 #include "screens/map/world_map_scene.h"
 #include "server/player/player.h"
+#include "tests/support/town_play_test.h"
 
 namespace tess {
 namespace {
 
-struct HostTest : testing::Test {
-    drive::Playthrough play{{.save = "host"}};
-
-    HostTest() { play.wait(1.2); }
-    void steps(const std::string& lines) { drive::runSteps(play, lines); }
+struct HostTest : TownPlayTest {
+    HostTest() : TownPlayTest({.save = "host"}) {}
 };
 
 TEST_F(HostTest, TheTavernOpensWithoutItsInfoAndStillCalls) {

@@ -21,17 +21,15 @@
 #include "screens/town/notice_board.h"
 #include "screens/town/town_layer.h"
 #include "server/player/player.h"
+#include "tests/support/town_play_test.h"
 #include "widgets/floating_label.h"
 
 namespace tess {
 namespace {
 
-struct TownLifeTest : testing::Test {
-    drive::Playthrough play{{.save = "artisan"}};
-
-    TownLifeTest() { play.wait(1.2); }
+struct TownLifeTest : TownPlayTest {
+    TownLifeTest() : TownPlayTest({.save = "artisan"}) {}
     TownLayer& town() { return *worldMap()->town; }
-    void steps(const std::string& lines) { drive::runSteps(play, lines); }
 };
 
 TEST_F(TownLifeTest, MalformedSeatsCountAsEmpty) {

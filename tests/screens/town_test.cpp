@@ -26,16 +26,14 @@
 #include "screens/town/town_scenery.h"
 #include "server/player/player.h"
 #include "tests/support/figure_test.h"
+#include "tests/support/town_play_test.h"
 
 namespace tess {
 namespace {
 
-struct TownTest : testing::Test {
-    drive::Playthrough play{{.save = "newcomer"}};
-
-    TownTest() { play.wait(1.2); }
+struct TownTest : TownPlayTest {
+    TownTest() : TownPlayTest({.save = "newcomer"}) {}
     TownLayer& town() { return *worldMap()->town; }
-    void steps(const std::string& lines) { drive::runSteps(play, lines); }
     _character& hero(int heroId) { return *User->getHeroByHeroId(heroId); }
     bool becomes(_character& figure, HeroTaskState state) {
         return play.waitFor(40, [&] { return figure.isInTask(state); });

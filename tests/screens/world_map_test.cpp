@@ -31,6 +31,7 @@
 #include "server/happenings.h"
 #include "server/player/player.h"
 #include "tests/support/faults.h"
+#include "tests/support/town_play_test.h"
 #include "widgets/guides.h"
 #include "widgets/notices.h"
 
@@ -40,12 +41,9 @@ namespace {
 using testing::ElementsAre;
 using testing::Pair;
 
-struct WorldMapTest : testing::Test {
-    drive::Playthrough play{{.save = "newcomer"}};
-
-    WorldMapTest() { play.wait(1.2); }
+struct WorldMapTest : TownPlayTest {
+    WorldMapTest() : TownPlayTest({.save = "newcomer"}) {}
     WorldMapScene& scene() { return *worldMap(); }
-    void steps(const std::string& lines) { drive::runSteps(play, lines); }
     int addEvent(EventRecord record) {
         play.onServer([&](server::Call& call) { record = call.player().addEvent(record); });
         User->addEvent(toValue(record));

@@ -89,6 +89,14 @@ protected:
         std::ofstream(updates.path() / "ver.lua") << "clientVer = 4301";
         server.emplace(Settings{.updateFolder = updates.path(), .plantSeeds = false}, 0, limits);
     }
+    // Puts an update file "big.bin" of so many bytes of noise in the folder that the server serves, and returns them.
+    std::string publishBigFile(size_t size) const {
+        std::string bytes(size, 0);
+        std::mt19937 dice(7);
+        std::ranges::generate(bytes, [&] { return static_cast<char>(dice()); });
+        std::ofstream(updates.path() / "big.bin", std::ios::binary) << bytes;
+        return bytes;
+    }
     const std::string& address() const { return server ? server->address() : otherAddress; }
 
     // Of a new connection's request for the version.
@@ -148,10 +156,7 @@ TEST_F(Connections, AnOversizedHeadIsRefusedAndTheServerServesOn) {
 }
 
 TEST_F(Connections, AFileArrivesWholeAndAReaderThatStopsIsCutOff) {
-    std::string bytes(24 << 20, 0);
-    std::mt19937 dice(7);
-    std::ranges::generate(bytes, [&] { return static_cast<char>(dice()); });
-    std::ofstream(updates.path() / "big.bin", std::ios::binary) << bytes;
+    const std::string bytes = publishBigFile(24 << 20);
     startServer({.stalledReader = 300ms});
 
     RawClient reader(address());
@@ -168,10 +173,7 @@ TEST_F(Connections, AFileArrivesWholeAndAReaderThatStopsIsCutOff) {
 }
 
 TEST_F(Connections, AClientThatStopsSendingOnceItHasAskedGetsTheWholeAnswer) {
-    std::string bytes(2 << 20, 0);
-    std::mt19937 dice(7);
-    std::ranges::generate(bytes, [&] { return static_cast<char>(dice()); });
-    std::ofstream(updates.path() / "big.bin", std::ios::binary) << bytes;
+    const std::string bytes = publishBigFile(2 << 20);
     startServer();
 
     for (const char* fields : {"", "Connection: close\r\n"}) {
@@ -245,10 +247,7 @@ TEST_F(Connections, AHalfSentHeadHoldsLittleAndNotForLong) {
 }
 
 TEST_F(Connections, AStalledReaderIsResetAndTheKernelKeepsLittleForIt) {
-    std::string bytes(2 << 20, 0);
-    std::mt19937 dice(7);
-    std::ranges::generate(bytes, [&] { return static_cast<char>(dice()); });
-    std::ofstream(updates.path() / "big.bin", std::ios::binary) << bytes;
+    publishBigFile(2 << 20);
     startServer({.stalledReader = 300ms});
 
     RawClient staller(address(), "127.0.0.1", 64 << 10);
