@@ -190,7 +190,11 @@ InProcessSockets& Playthrough::sockets() {
 }
 
 void Playthrough::onServer(const std::function<void(server::Call&)>& work) {
-    server().actAs(cur_UUID, work);
+    try {
+        server().actAs(cur_UUID, work);
+    } catch (const server::Refusal& refusal) {
+        throw Failure("the server refuses: " + refusal.code.text());
+    }
 }
 
 }  // namespace tess::drive
