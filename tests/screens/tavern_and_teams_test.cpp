@@ -27,6 +27,25 @@ TEST_F(HostTest, TheTavernOpensWithoutItsInfoAndStillCalls) {
     steps("holds 2 2000\nholdings");
 }
 
+// A call that the purse cannot pay for sends nothing and says nothing; the banner names duplicates with a plain comma
+// in either language.
+TEST(TavernCalls, AShortPurseIsSilentAndDuplicatesAreNamedWithAComma) {
+    for (const std::string language : {"en", "cn"}) {
+        drive::Playthrough play{{.language = language, .save = "host"}};
+        const auto notices = [] { return drive::select("FloatTextInfo").size(); };
+        drive::runSteps(play, "wait 1.2\nbuilding pothouse\nwait 4\nsetitem 2 527\nforget");
+        const size_t before = notices();
+        drive::runSteps(play, "tap Button_Six\nwait 0.5\nsent Heros/Callhero 0");
+        EXPECT_EQ(notices(), before) << language;
+
+        drive::runSteps(play, "setitem 2 2088\ntap Button_Six\nuntil newHeroShow\ntap newHeroShow/Button_OK");
+        const std::string names = drive::textIn(*drive::select("Image_AutoTransBg/Text_Has").at(0));
+        EXPECT_NE(names.find(','), std::string::npos) << names;
+        EXPECT_EQ(names.find(", "), std::string::npos) << names;
+        EXPECT_EQ(names.find("、"), std::string::npos) << names;
+    }
+}
+
 TEST_F(HostTest, TheFreeCallComesBackWhenItsCountdownEnds) {
     steps("building pothouse\ntap Button_One\nuntil Text_Cutdown\ntap Layer_PotHouse/Button_Close\nskip 86390");
     steps("building pothouse\nuntil Text_Cutdown\nuntil \"{Free call!}\" 12");

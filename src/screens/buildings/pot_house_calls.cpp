@@ -57,10 +57,8 @@ void PotHouseLayer::wireCalls() {
 
 void PotHouseLayer::call(int count, Widget& button) {
     const bool isFree = count == 1 && free_;
-    if (!isFree && User->getCoin() < count * callPrice()) {
-        ShowSystemInfo(L("Err_NotEnoughCoin"));
+    if (!isFree && User->getCoin() < count * callPrice())
         return CreateDiamondBuyLayer(&root, [] { device().openAddress(GameWeb); });
-    }
     if (User->getUnHiredHeroNum() + count > systemPar("PotHouseMaxHeroNumber"))
         return ShowSystemInfo(L("Err_PotHouseHeroFull"));
     if (User->getCallHeroLimit() + count > systemPar("getHeroNumLimit"))
@@ -130,15 +128,13 @@ Ref<_character> PotHouseLayer::createConvertHero(int heroId) {
 }
 
 void PotHouseLayer::setHeroConversion() {
-    // Chinese lists names with its own enumeration comma.
-    const std::string_view comma = GameLanguageSet() == "cn" ? "、" : ", ";
     std::string names;
     ItemCount total;
     for (const auto& [id, duplicate] : alreadyHaveT_) {
         if (duplicate.res.empty()) continue;
         if (names.empty()) total.resourceId = duplicate.res.front().resourceId;
         total.num += duplicate.res.front().num;
-        if (!names.empty()) names += comma;
+        if (!names.empty()) names += ",";
         names += duplicate.name;
         if (const auto slot = slotOf(id)) slotNode(*slot).at("Image_Info").setVisible(true);
     }
