@@ -1,15 +1,20 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "app/in_process_network.h"
+#include "data/json.h"
+#include "data/literal.h"
 #include "drive/screen.h"
 #include "drive/steps.h"
 #include "engine/io/platform.h"
+#include "engine/ui/image.h"
 #include "model/expedition/event.h"
 #include "model/figure/character.h"
 #include "model/player/lists.h"
 #include "model/player/resource.h"
 #include "model/player/shop_item.h"
 #include "model/player/user.h"
+#include "rules/records/item_records.h"
 #include "screens/map/town_events.h"
 #include "screens/map/world_map_scene.h"
 #include "server/player/player.h"
@@ -44,6 +49,31 @@ TEST(TavernCalls, AShortPurseIsSilentAndDuplicatesAreNamedWithAComma) {
         EXPECT_EQ(names.find(", "), std::string::npos) << names;
         EXPECT_EQ(names.find("、"), std::string::npos) << names;
     }
+}
+
+// The banner's coin is that of the first refund it ever showed on this tavern, whatever the duplicates standing there
+// now bring.
+TEST_F(HostTest, TheBannerKeepsTheCoinOfItsFirstRefund) {
+    const auto callADuplicateRefunding = [this](int resourceId) {
+        play.http().alterNext("Heros/Callhero", [resourceId](HttpResponse& response) {
+            Value reply = *parseJson(response.body);
+            reply.set("pcDB", StrToTable(fmt::format("{{{{id=0, heroId=1, resAry={{{{resourceId={}, num=5}}}}}}}}",
+                                                     resourceId)));
+            response.body = toJson(reply);
+        });
+        steps("forget\ntap Button_One\nsent Heros/Callhero 1\nwait 0.5");
+    };
+    const auto coin = [] {
+        return dynamic_cast<const Image&>(*drive::select("Image_AutoTransBg/Image_MoneyIcon").at(0)).pictureName();
+    };
+    steps("building pothouse\nwait 4\nsetitem 2 2088");
+    callADuplicateRefunding(kCoinId);
+    const std::string first = coin();
+    EXPECT_EQ(first, createResource(kCoinId)->getIcon());
+    steps("guest 1\ntap Image_Converted/Button_Refuse\nwait 1");
+    callADuplicateRefunding(kGoldId);
+    steps("expect Image_AutoTransBg/Text_Number *5");
+    EXPECT_EQ(coin(), first);
 }
 
 TEST_F(HostTest, TheFreeCallComesBackWhenItsCountdownEnds) {

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "core/clock.h"
 #include "core/run_state.h"
@@ -146,7 +147,8 @@ void PotHouseLayer::setHeroConversion() {
     auto& icon = banner.at<Image>("Image_MoneyIcon");
     auto& number = banner.at<Text>("Text_Number");
     words.setText(L("recurit_auto_conversion", names));
-    icon.setPicture(createResource(total.resourceId)->getIcon());
+    // The banner keeps the coin of the first refund that it ever showed.
+    if (!std::exchange(moneyIconGiven_, true)) icon.setPicture(createResource(total.resourceId)->getIcon());
     number.setText(fmt::format("*{}", total.num));
     icon.setX(0);
     number.setX(0);
