@@ -33,12 +33,13 @@ void showOnly(Node& card, std::initializer_list<std::string_view> buttons) {
     }
 }
 
-void showItemCell(const Ref<Item>& item, Node& card) {
+// An item's cell answers a tap as any item cell does, by showing its tips again; a piece's does nothing.
+void showItemCell(const Ref<Item>& item, Node& card, std::function<void()> onTap = {}) {
     Node& place = card.at("Image_ItemFrame");
     place.setVisible(false);
     card.removeChild("icon");
     Widget& cell = card.addChild(createItemCell());
-    setUI(item, cell, {.count = 1, .onTap = [] {}});
+    setUI(item, cell, {.count = 1, .onTap = std::move(onTap)});
     cell.setName("icon");
     cell.setAnchor({0.5, 0.5});
     cell.setScale(kCellScale);
@@ -93,7 +94,7 @@ ItemTipsSubject setTipsUI(const Ref<_equipment>& piece, Node& panel, TipsHero he
     Node& card = panel.at("Image_Bg");
     card.setSize({card.width(), panel.height()});
     card.at("Text_UseLv").setVisible(true);
-    showItemCell(piece, card);
+    showItemCell(piece, card, [] {});
     write(card, "Text_Name", piece->getName(), qualityColour(piece->getQuality())).setOutline(kInk, kNameOutline);
     write(card, "Text_Description", piece->getDes());
     card.at("Image_Line2").setVisible(true);

@@ -131,6 +131,18 @@ TEST_F(ItemCells, TipsKeepNothingOfTheLastItem) {
     EXPECT_THAT(shownTexts(tips), Contains("Level"));
 }
 
+TEST_F(ItemCells, TheCellInAnItemsTipsOpensThemAgainAndAPiecesDoesNothing) {
+    Node& tips = show("Common/ItemTips.csb", {});
+    setTipsUI(createResource(kTreasureMap, 2), tips);
+    tap(tips.at("icon"));
+    EXPECT_THAT(posted, ElementsAre(Posted{EVENT_SHOW_ITEM_TIPS, kTreasureMap}));
+    EXPECT_THAT(playing(), ElementsAre("sound/button.mp3"));
+    setTipsUI(ownSword(), tips);
+    tap(tips.at("icon"));
+    EXPECT_EQ(posted.size(), 1u);
+    EXPECT_EQ(playing().size(), 1u);
+}
+
 TEST_F(ItemCells, AnItemsTipsGiveTheSkillLevelItCastsAtZeroWithout) {
     Node& tips = show("Common/ItemTips.csb", {});
     const std::pair<int, const char*> cases[] = {{kPotion, "1"}, {kTreasureMap, "0"}};

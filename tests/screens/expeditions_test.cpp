@@ -1,8 +1,12 @@
+#include <set>
+
 #include "core/events.h"
 #include "core/run_state.h"
 #include "data/constants/items.h"
+#include "data/constants/screen.h"
 #include "drive/screen.h"
 #include "drive/steps.h"
+#include "engine/ui/scroll_view.h"
 #include "model/expedition/gate.h"
 #include "model/expedition/task.h"
 #include "model/figure/character.h"
@@ -144,6 +148,33 @@ TEST_F(ExpeditionsTest, ResultsComeOneAfterAnotherWhoeverTheyName) {
              tap Button_close
              gone Text_dis_v 0)");
     EXPECT_EQ(minutesAndSeconds(3725.9), "02:05");
+}
+
+// Seven finds in a view that holds four, three or two of the usual cells side by side, at the width it stands.
+TEST(ExploreResults, FindsLieInAsManyColumnsOfTheUsualCellAsTheViewHolds) {
+    const struct {
+        double wide;
+        int columns;
+    } cases[] = {{1440, 4}, {1920, 3}, {2500, 2}};
+    for (const auto& [wide, columns] : cases) {
+        drive::Playthrough play{{.frame = {wide, 1080}, .save = "newcomer"}};
+        play.wait(1.2);
+        const ItemCounts finds(7, {.resourceId = 1, .num = 5});
+        Node& popup = worldMap()->settingPanel().addChild(createLayerExploreReward(
+            {{.tx = User->townx + 300, .ty = User->towny, .maxDisLv = 1, .drops = {.dropResources = finds}}}));
+        auto& view = popup.at<ScrollView>("ScrollView_1");
+        const double cell = UI.BagItemBgRect + UI.BagItemBgSpace;
+        std::set<long> lefts, tops;
+        for (const auto& item : view.content().children()) {
+            lefts.insert(std::lround(item->x()));
+            tops.insert(std::lround(item->y()));
+        }
+        const int rows = (7 + columns - 1) / columns;
+        EXPECT_EQ(std::ssize(lefts), columns) << wide;
+        EXPECT_EQ(std::ssize(tops), rows) << wide;
+        EXPECT_NEAR(*lefts.begin(), cell / 2, 1) << wide;
+        EXPECT_DOUBLE_EQ(view.innerSize().height, std::max(view.height(), rows * cell)) << wide;
+    }
 }
 
 }  // namespace

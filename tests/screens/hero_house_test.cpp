@@ -9,6 +9,7 @@
 #include "engine/io/platform.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/loading_bar.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "model/combat/skill.h"
 #include "model/figure/character.h"
@@ -31,7 +32,8 @@ namespace {
 struct HeroHouse : testing::Test {
     drive::Playthrough play{{.save = "newcomer"}};
 
-    HeroHouse() { steps("wait 1.2\nsetitem 1004 45\nsetitem 1002 3\nbuilding herohouse"); }
+    // The strip chooses the first hero on its first round, within a second of the first opening.
+    HeroHouse() { steps("wait 1.2\nsetitem 1004 45\nsetitem 1002 3\nbuilding herohouse\nwait 1"); }
     void steps(const std::string& lines) { drive::runSteps(play, lines); }
     HeroHouseLayer& house() { return *worldMap()->town->heroHouseLayer; }
     _character& rowan() { return *User->getHeroByHeroId(1); }
@@ -93,6 +95,19 @@ TEST_F(HeroHouse, APieceTakesItsSlotFromTheOneWornThereAndComesOffAgain) {
     SendEventDispatcher(EVENT_SHOW_EQUIP_TIPS, swords.back()->getId());
     steps("tap Node_ItemTips/Button_UnEquip\ngone Node_ItemTips\nholdings");
     EXPECT_EQ(swords.back()->getPlayerHeroId(), 0);
+}
+
+TEST_F(HeroHouse, AMarkInTheGearGridLastsUntilTheNextDrawEvenOneWithNothingToChange) {
+    play.onServer([](server::Call& call) { User->addEquipment(call.player().addEquipment(201)); });
+    steps("tap Image_Equip\ntap ScrollView_Equipments/Panel\nuntil Node_ItemTips");
+    auto& grid = house().root.at<ScrollView>("ScrollView_Equipments");
+    const auto marked = [&] {
+        return std::ranges::count_if(grid.content().children(),
+                                     [](const auto& cell) { return cell->at("Image_Select").visible(); });
+    };
+    EXPECT_EQ(marked(), 1);
+    house().refreshHeroDetail();
+    EXPECT_EQ(marked(), 0);
 }
 
 TEST_F(HeroHouse, ASkillAtTheTopLevelIsRefusedBeforeAnyRequest) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/node_tree.h"
 #include "core/run_state.h"
 #include "core/sound.h"
 #include "data/constants/battle.h"
@@ -139,6 +140,16 @@ TEST_F(Profile, EachTitleOwnsAShareOfTheBarAndTitlesAheadAreGrey) {
         EXPECT_EQ(column.at("LoadingBar_Bottle1").shader() == nullptr, reached) << level;
         EXPECT_FALSE(column.at("Image1").shader()) << "the emblem keeps its colours";
     }
+}
+
+TEST_F(Profile, TheTitlesAlchemistStandsAtEightTenthsAndFurtherIn) {
+    steps("tap Panel_title/Panel_Head\ntap infoLayer/Button_3\nwait 0.2");
+    const auto& alchemist = Panel_System->at<Image>("Image_hero");
+    const auto laidOut = GetNodeTree(RES.AlchemistNode);
+    EXPECT_DOUBLE_EQ(alchemist.scaleX(), 0.8);
+    EXPECT_DOUBLE_EQ(alchemist.scaleY(), 0.8);
+    EXPECT_DOUBLE_EQ(alchemist.x(), laidOut->at("Image_hero").x() + 80);
+    EXPECT_EQ(alchemist.size(), alchemist.picture().size());
 }
 
 // However long its name, each title's header holds it on one line, and within the header.

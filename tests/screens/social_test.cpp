@@ -3,10 +3,13 @@
 #include "app/in_process_network.h"
 #include "core/events.h"
 #include "core/run_state.h"
+#include "data/constants/screen.h"
 #include "data/json.h"
+#include "drive/screen.h"
 #include "drive/steps.h"
 #include "engine/io/platform.h"
 #include "engine/ui/list_view.h"
+#include "engine/ui/text.h"
 #include "model/player/correspondence.h"
 #include "model/player/user.h"
 #include "net/chat_client.h"
@@ -199,6 +202,11 @@ TEST(GuildHall, TheWorldsGuildAndItsPeopleGoByTheirNamesInThePlayersLanguage) {
     drive::runSteps(play,
                     "wait 1.2\nbuilding townhouse\nexpect Text_GuildName 守灯会\ntap Panel_Sign\n"
                     "expect Text_Leader_0 飞燕草夫人\ntap Button_Apply\nexpect ListView/Text_Name 哨笛儿");
+    // The sign is lettered like the game's other labels.
+    const TextStyle sign = dynamic_cast<const Text&>(*drive::select("Text_GuildName").at(0)).style();
+    EXPECT_EQ(sign.font, LABEL_TTFCONFIG.file);
+    EXPECT_EQ(sign.size, 23);
+    EXPECT_EQ(sign.outline, 2);
 }
 
 // The brass corners of a window reach this far along its edges.

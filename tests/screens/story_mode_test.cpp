@@ -6,6 +6,7 @@
 #include "core/run_state.h"
 #include "data/constants/battle.h"
 #include "data/constants/screen.h"
+#include "data/constants/town.h"
 #include "drive/steps.h"
 #include "engine/io/platform.h"
 #include "engine/ui/text.h"
@@ -19,6 +20,7 @@
 #include "screens/map/world_map_scene.h"
 #include "screens/story/battle_stories.h"
 #include "screens/story/story_mode.h"
+#include "screens/story/town_stories.h"
 #include "screens/town/town_layer.h"
 
 namespace tess {
@@ -77,6 +79,25 @@ TEST_F(StoryModeTest, AStoryInTownCreditsItsDropAndClearsAwayOnlyTheIconsItLeft)
     }
     EXPECT_THAT(left, testing::UnorderedElementsAre("res", "resab", "ani4x"));
     steps("holdings");
+}
+
+// The town stands so that the figure of the story's latest main act is in the middle of the screen while it speaks,
+// from the very next frame, however far it has gone.
+TEST_F(StoryModeTest, TheTownKeepsItsSpeakerInTheMiddle) {
+    play.wait(1.2);
+    steps("story 101\nwait 1");
+    TownLayer& town = *worldMap()->town;
+    const auto speaker = firstThat(town.npcs, &_character::isStoryUit);
+    ASSERT_TRUE(speaker);
+    for (const double x : {700.0, 2300.0, 1500.0}) {
+        speaker->setPosition({x, speaker->getPosition().y});
+        speaker->showSayContent("Over here!");
+        town.stories->storyActer = speaker;
+        play.tick();
+        ASSERT_TRUE(speaker->getSayingWords());
+        const double middle = VisibleSize.width / 2 - x;
+        EXPECT_NEAR(town.moveX(), std::clamp(middle, HOUSES_MOVE_MINX, HOUSES_MOVE_MAXX), 0.5) << x;
+    }
 }
 
 // Gate 900 is one that nobody holds.

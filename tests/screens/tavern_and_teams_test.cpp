@@ -1,15 +1,20 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "app/in_process_network.h"
+#include "data/json.h"
+#include "data/literal.h"
 #include "drive/screen.h"
 #include "drive/steps.h"
 #include "engine/io/platform.h"
+#include "engine/ui/image.h"
 #include "model/expedition/event.h"
 #include "model/figure/character.h"
 #include "model/player/lists.h"
 #include "model/player/resource.h"
 #include "model/player/shop_item.h"
 #include "model/player/user.h"
+#include "rules/records/item_records.h"
 #include "screens/map/town_events.h"
 #include "screens/map/world_map_scene.h"
 #include "server/player/player.h"
@@ -25,6 +30,50 @@ struct HostTest : TownPlayTest {
 TEST_F(HostTest, TheTavernOpensWithoutItsInfoAndStillCalls) {
     steps("refuse Heros/callHeroShowInfo Err_Sys\nbuilding pothouse\ntap Button_One\nuntil Text_HeroNumber{1/6}");
     steps("holds 2 2000\nholdings");
+}
+
+// A call that the purse cannot pay for sends nothing and says nothing; the banner names duplicates with a plain comma
+// in either language.
+TEST(TavernCalls, AShortPurseIsSilentAndDuplicatesAreNamedWithAComma) {
+    for (const std::string language : {"en", "cn"}) {
+        drive::Playthrough play{{.language = language, .save = "host"}};
+        const auto notices = [] { return drive::select("FloatTextInfo").size(); };
+        drive::runSteps(play, "wait 1.2\nbuilding pothouse\nwait 4\nsetitem 2 527\nforget");
+        const size_t before = notices();
+        drive::runSteps(play, "tap Button_Six\nwait 0.5\nsent Heros/Callhero 0");
+        EXPECT_EQ(notices(), before) << language;
+
+        drive::runSteps(play, "setitem 2 2088\ntap Button_Six\nuntil newHeroShow\ntap newHeroShow/Button_OK");
+        const std::string names = drive::textIn(*drive::select("Image_AutoTransBg/Text_Has").at(0));
+        EXPECT_NE(names.find(','), std::string::npos) << names;
+        EXPECT_EQ(names.find(", "), std::string::npos) << names;
+        EXPECT_EQ(names.find("、"), std::string::npos) << names;
+    }
+}
+
+// The banner's coin is that of the first refund it ever showed on this tavern, whatever the duplicates standing there
+// now bring.
+TEST_F(HostTest, TheBannerKeepsTheCoinOfItsFirstRefund) {
+    const auto callADuplicateRefunding = [this](int resourceId) {
+        play.http().alterNext("Heros/Callhero", [resourceId](HttpResponse& response) {
+            Value reply = *parseJson(response.body);
+            reply.set("pcDB", StrToTable(fmt::format("{{{{id=0, heroId=1, resAry={{{{resourceId={}, num=5}}}}}}}}",
+                                                     resourceId)));
+            response.body = toJson(reply);
+        });
+        steps("forget\ntap Button_One\nsent Heros/Callhero 1\nwait 0.5");
+    };
+    const auto coin = [] {
+        return dynamic_cast<const Image&>(*drive::select("Image_AutoTransBg/Image_MoneyIcon").at(0)).pictureName();
+    };
+    steps("building pothouse\nwait 4\nsetitem 2 2088");
+    callADuplicateRefunding(kCoinId);
+    const std::string first = coin();
+    EXPECT_EQ(first, createResource(kCoinId)->getIcon());
+    steps("guest 1\ntap Image_Converted/Button_Refuse\nwait 1");
+    callADuplicateRefunding(kGoldId);
+    steps("expect Image_AutoTransBg/Text_Number *5");
+    EXPECT_EQ(coin(), first);
 }
 
 TEST_F(HostTest, TheFreeCallComesBackWhenItsCountdownEnds) {

@@ -190,6 +190,25 @@ TEST(AlchemyCards, ShowAWearingLevelOnlyForEquipment) {
     }
 }
 
+// The two portraits take a smaller share of a wider screen, and the product's cell a larger one.
+TEST(AlchemyRooms, FollowTheScreensWidth) {
+    for (const double wide : {1440.0, 1920.0, 2500.0}) {
+        drive::Playthrough play{{.frame = {wide, 1080}, .save = "artisan"}};
+        drive::runSteps(play, "wait 1.2\nbuilding room");
+        const Node& house = *worldMap()->alchimieLayer;
+        const Node& alchemist = house.at("Alchimie_Main/Panel_character/Image_Portrait");
+        EXPECT_DOUBLE_EQ(alchemist.scaleX(), 1400 / wide) << wide;
+        play.wait(3.5);
+        EXPECT_NEAR(alchemist.scaleX(), 1450 / wide, 0.002) << wide;
+        EXPECT_DOUBLE_EQ(house.at("Panel_melting/Panel_character/Image_Portrait").scaleX(), 1450 / wide) << wide;
+        drive::runSteps(play, "tap Button_item");
+        const auto& cells = house.at("EquipmentInfo/Panel_icon").children();
+        ASSERT_EQ(cells.size(), 1u) << wide;
+        EXPECT_DOUBLE_EQ(cells.front()->width(), 176 * wide / 1920) << wide;
+        EXPECT_DOUBLE_EQ(cells.front()->height(), 176 * wide / 1920) << wide;
+    }
+}
+
 TEST_F(TownLifeTest, ACallThatWasNotSentIsNotReportedAsSent) {
     ChatWebSocketCoon = nullptr;
     steps(R"(building room

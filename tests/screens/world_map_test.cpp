@@ -211,7 +211,8 @@ TEST_F(WorldMapTest, ARefusedConfirmationKeepsItsNotice) {
     EXPECT_FALSE(User->getEvent(id));
 }
 
-TEST_F(WorldMapTest, TheIconOfARewardThatIsGoneLeavesTheMap) {
+// A new list from the server replaces the player's rewards, but only a pick-up takes an icon off the map.
+TEST_F(WorldMapTest, TheIconOfARewardThatTheServerNoLongerListsStays) {
     const Vec2 place = User->townPoint();
     User->addReward(
         {.playerRewardId = 77, .rewardType = RewardTypeMap, .x = place.x, .y = place.y, .resourceId = 1, .num = 5});
@@ -219,7 +220,11 @@ TEST_F(WorldMapTest, TheIconOfARewardThatIsGoneLeavesTheMap) {
     ASSERT_TRUE(scene().markers->rewardIcon(77));
     scene().markers->sendServerRefreshRewards();
     play.wait(0.2);
-    EXPECT_FALSE(scene().markers->rewardIcon(77));
+    EXPECT_FALSE(User->getRewardById(77));
+    // Still on the map, and in the list that travellers pick from.
+    const Node* icon = scene().markers->rewardIcon(77);
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(icon->parent());
 }
 
 TEST_F(WorldMapTest, AFlagStandsOnlyWhereAJourneyMayGoAndRunsOutAfterFiveSeconds) {

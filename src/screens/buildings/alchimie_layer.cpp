@@ -17,6 +17,8 @@ namespace {
 
 // The share of the front room's gauge, in percent, that its bulb takes.
 constexpr double kBulbPercent = 16;
+// The alchemist's scale is these over the visible width, at rest and at the top of a breath.
+constexpr double kPortraitRest = 1400, kPortraitBreath = 1450;
 
 struct Decoration {
     const char* name;
@@ -54,8 +56,7 @@ AlchimieLayer::AlchimieLayer()
 
 void AlchimieLayer::animateFrontRoom() {
     Node& portrait = main_.at("Panel_character/Image_Portrait");
-    // Sized against the design width, so that she keeps her size on a wide screen.
-    const double rest = 1400 / DesignWidth, breath = 1450 / DesignWidth;
+    const double rest = kPortraitRest / VisibleSize.width, breath = kPortraitBreath / VisibleSize.width;
     portrait.setScale(rest);
     portrait.run(act::forever(act::sequence({act::delay(0.5), act::scaleTo(3, breath), act::scaleTo(3, rest)})));
     main_.at("Image_messinfo").run(act::forever(act::sequence({act::moveBy(2, {0, 30}), act::moveBy(2, {0, -30})})));

@@ -43,7 +43,8 @@ void HeroEquipmentTab::showHeroEquip() {
     Drawn wanted{hero->getPlayerHeroId(), sortType_, showSelfPropEquip_, {}};
     for (const auto& piece : User->getEquipments())
         wanted.pieces.emplace_back(piece->getId(), piece->getPlayerHeroId(), piece->getLock());
-    if (std::exchange(drawn_, wanted) == wanted) return;
+    // Unchanged, the grid keeps still under a finger; a mark that a draw would have cleared goes all the same.
+    if (std::exchange(drawn_, wanted) == wanted) return markEquipment(0);
     showUserEquipments(*User, panel_, panel_.at("Panel_Equiped"), hero->getPlayerHeroId(), sortType_,
                        showSelfPropEquip_ ? std::optional(hero->getJobTypeId()) : std::nullopt);
 }
@@ -61,11 +62,15 @@ void HeroEquipmentTab::showEquipSort() {
 void HeroEquipmentTab::selectEquipment(int playerEquipmentId) {
     const auto hero = house_.getHeroInfo();
     if (!hero || playerEquipmentId <= 0) return;
-    for (const auto& cell : panel_.at<ScrollView>("ScrollView_Equipments").content().children()) {
-        cell->at("Image_Select").setVisible(cell->tag() == playerEquipmentId);
-    }
+    markEquipment(playerEquipmentId);
     if (User->getEquipmentById(playerEquipmentId)) {
         SendEventDispatcher(EVENT_SHOW_OP_EQUIP_TIPS, playerEquipmentId, hero->getPlayerHeroId());
+    }
+}
+
+void HeroEquipmentTab::markEquipment(int playerEquipmentId) {
+    for (const auto& cell : panel_.at<ScrollView>("ScrollView_Equipments").content().children()) {
+        cell->at("Image_Select").setVisible(cell->tag() == playerEquipmentId);
     }
 }
 

@@ -17,7 +17,8 @@ class HeroEquipmentTab : public Owner {
 public:
     HeroEquipmentTab(HeroHouseLayer& house, Node& panel);
 
-    // Only if anything has changed, so that a finger on the grid and its scroll position are left alone.
+    // Only if anything has changed, so that a finger on the grid and its scroll position are left alone. Either way
+    // no piece stays marked.
     void showHeroEquip();
     // Marks a piece of the grid and opens its tips for the hero.
     void selectEquipment(int playerEquipmentId);
@@ -34,6 +35,8 @@ private:
     void wireSortEntry(std::string_view name, std::string_view key);
     // Pulls the sort menu down, or pushes it back up.
     void showEquipSort();
+    // Shows the selection mark of that piece's cell alone; 0 marks none.
+    void markEquipment(int playerEquipmentId);
 
     HeroHouseLayer& house_;
     Node& panel_;

@@ -149,8 +149,8 @@ void HeroHouseLayer::show() {
     SendEventDispatcher(EVENT_UNSHOW_WORLD_UI);
     if (worldMap()) worldMap()->showMoneyOn(root);
     root.setVisible(true);
+    // The strip catches up on its next round, which on the first opening also chooses a hero.
     refreshHeroDetail();
-    refreshHeroInfo();
 }
 
 void HeroHouseLayer::unShow() {

@@ -17,6 +17,8 @@ namespace {
 constexpr double kMeltingSpeed = 100, kMeltingSeconds = 1;
 // From the start of one yield's showing to that of the next.
 constexpr double kYieldSeconds = 2.5;
+// The smelter's scale is this over the visible width.
+constexpr double kMeltingPortrait = 1450;
 
 std::string numbered(const char* name, int slot) {
     return name + std::to_string(slot + 1);
@@ -46,7 +48,7 @@ MeltingPanel::MeltingPanel(AlchimieLayer& house, Node& panel) : root(panel), hou
 }
 
 void MeltingPanel::showMeltingView() {
-    root.at("Panel_character/Image_Portrait").setScale(1450 / DesignWidth);  // the same on every width
+    root.at("Panel_character/Image_Portrait").setScale(kMeltingPortrait / VisibleSize.width);
     root.at<Image>("Panel_fix/icon1").setPicture(createResource(kSmithTokenId)->getIcon());
     root.at<Image>("Panel_fix/icon2").setPicture(createResource(kAlchemistTokenId)->getIcon());
     for (int slot = 0; slot < kMeltingSlots; ++slot) {

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "core/clock.h"
 #include "core/run_state.h"
@@ -57,10 +58,8 @@ void PotHouseLayer::wireCalls() {
 
 void PotHouseLayer::call(int count, Widget& button) {
     const bool isFree = count == 1 && free_;
-    if (!isFree && User->getCoin() < count * callPrice()) {
-        ShowSystemInfo(L("Err_NotEnoughCoin"));
+    if (!isFree && User->getCoin() < count * callPrice())
         return CreateDiamondBuyLayer(&root, [] { device().openAddress(GameWeb); });
-    }
     if (User->getUnHiredHeroNum() + count > systemPar("PotHouseMaxHeroNumber"))
         return ShowSystemInfo(L("Err_PotHouseHeroFull"));
     if (User->getCallHeroLimit() + count > systemPar("getHeroNumLimit"))
@@ -130,15 +129,13 @@ Ref<_character> PotHouseLayer::createConvertHero(int heroId) {
 }
 
 void PotHouseLayer::setHeroConversion() {
-    // Chinese lists names with its own enumeration comma.
-    const std::string_view comma = GameLanguageSet() == "cn" ? "、" : ", ";
     std::string names;
     ItemCount total;
     for (const auto& [id, duplicate] : alreadyHaveT_) {
         if (duplicate.res.empty()) continue;
         if (names.empty()) total.resourceId = duplicate.res.front().resourceId;
         total.num += duplicate.res.front().num;
-        if (!names.empty()) names += comma;
+        if (!names.empty()) names += ",";
         names += duplicate.name;
         if (const auto slot = slotOf(id)) slotNode(*slot).at("Image_Info").setVisible(true);
     }
@@ -150,7 +147,8 @@ void PotHouseLayer::setHeroConversion() {
     auto& icon = banner.at<Image>("Image_MoneyIcon");
     auto& number = banner.at<Text>("Text_Number");
     words.setText(L("recurit_auto_conversion", names));
-    icon.setPicture(createResource(total.resourceId)->getIcon());
+    // The banner keeps the coin of the first refund that it ever showed.
+    if (!std::exchange(moneyIconGiven_, true)) icon.setPicture(createResource(total.resourceId)->getIcon());
     number.setText(fmt::format("*{}", total.num));
     icon.setX(0);
     number.setX(0);

@@ -113,6 +113,7 @@ private:
     std::array<int, kSlots> playerHeroInPlace_{};
     Figures inPothouseMoveCharacters_;
     std::map<int, Duplicate> alreadyHaveT_;
+    bool moneyIconGiven_ = false;
     // Those of the last call who are still to be presented.
     Figures SSRHero_;
     Weak<_character> selectedHero_;

@@ -3,6 +3,7 @@
 #include "core/node_tree.h"
 #include "core/run_state.h"
 #include "core/sound.h"
+#include "data/constants/screen.h"
 #include "data/numbers.h"
 #include "data/texts.h"
 #include "engine/ui/button.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr int kCostPlaces = 6, kBrewAnimation = 61, kBrewZ = 10;
 // The circle keeps its size on every width, and so do the cells on it.
-constexpr double kCostCellSide = 108, kProductCellSide = 176, kGatherSeconds = 0.3, kBrewSeconds = 0.4;
+constexpr double kCostCellSide = 108, kGatherSeconds = 0.3, kBrewSeconds = 0.4;
 constexpr Colour kEnoughColour{0, 128, 0}, kShortColour{255, 0, 0};
 
 // --- The browser's lists ---
@@ -161,7 +162,7 @@ void RecipePanel::showLianjinInfoView(const Product& product, bool unlocked) {
     const auto piece = std::dynamic_pointer_cast<_equipment>(sample);
     Node& holder = detail.at("Panel_icon");
     holder.removeAllChildren();
-    Widget& cell = addCell(holder, kProductCellSide, {});
+    Widget& cell = addCell(holder, UI.AlchimieItemRect, {});
     piece ? setProductNodeUI(*piece, cell) : void(setUI(sample, cell));
 
     for (const auto ground : {"Image_Bg_Equip1", "Image_Bg_Equip2"}) detail.at(ground).setVisible(piece != nullptr);

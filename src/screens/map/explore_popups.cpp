@@ -62,18 +62,16 @@ void showJourney(Node& popup, const ExploreResult& result) {
 }
 
 void showDrops(ScrollView& view, const ItemCounts& drops) {
-    // The usual pitch grows with the screen, while this window does not.
-    constexpr int kFewestColumns = 3;
-    const double usualPitch = UI.BagItemBgRect + UI.BagItemBgSpace;
-    const int columns = std::max(kFewestColumns, floorToInt(view.width() / usualPitch));
-    const double pitch = std::min(usualPitch, view.width() / columns);
+    const double cell = UI.BagItemBgRect + UI.BagItemBgSpace;
+    // A view narrower than one cell still shows its drops, one under another.
+    const int columns = std::max(1, floorToInt(view.width() / cell));
     const int count = static_cast<int>(drops.size());
-    const double height = std::max(view.height(), pitch * ((count + columns - 1) / columns));
+    const double height = std::max(view.height(), cell * ((count + columns - 1) / columns));
     view.setInnerSize({view.width(), height});
     for (int i = 0; i < count; ++i) {
-        Widget& cell = view.addChild(createResourceById(drops[i].resourceId, drops[i].num));
-        cell.setAnchor({0.5, 0.5});
-        cell.setPosition(pitch * (i % columns + 0.5), height - pitch * (i / columns + 0.5));
+        Widget& item = view.addChild(createResourceById(drops[i].resourceId, drops[i].num));
+        item.setAnchor({0.5, 0.5});
+        item.setPosition(cell * (i % columns + 0.5), height - cell * (i / columns + 0.5));
     }
 }
 

@@ -181,19 +181,11 @@ void Markers::clearGate() {
 // --- Rewards ---
 
 void Markers::showMapRewards() {
-    removeIconsOfGoneRewards();
     for (const auto& reward : User->getTypeRewards(RewardTypeMap)) showMapRewardIcon(*reward);
 }
 
 void Markers::showInformationRewards() {
-    removeIconsOfGoneRewards();
     for (const auto& reward : User->getTypeRewards(RewardTypeInformation)) showInformationRewardIcon(reward);
-}
-
-void Markers::removeIconsOfGoneRewards() {
-    for (const RewardIcon& icon : std::vector(mapResourceNodes)) {
-        if (!User->getRewardById(icon.playerRewardId)) removeInformationResourceNode(icon.playerRewardId);
-    }
 }
 
 Node* Markers::rewardIcon(int playerRewardId) const {

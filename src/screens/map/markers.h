@@ -55,8 +55,8 @@ public:
     // In the order of their making.
     std::vector<RewardIcon> mapResourceNodes;
 
-    // These leave the map with one icon for each of the player's rewards of that kind, and none for a reward that is
-    // gone.
+    // These add an icon for each of the player's rewards of that kind that has none. An icon leaves only when its
+    // reward is picked up or removed, not when a new list of rewards lacks it.
     void showMapRewards();
     void showInformationRewards();
     Node* rewardIcon(int playerRewardId) const;
@@ -69,7 +69,6 @@ private:
     void showMapRewardIcon(const _reward& reward);
     void showInformationRewardIcon(const Ref<_reward>& reward);
     Node& placeRewardIcon(std::string_view layout, const _reward& reward, bool isGuide);
-    void removeIconsOfGoneRewards();
     void offerInformation(const Ref<_reward>& reward);
     void serverRecieveRefreshRewards(const Reply& reply);
     void showSelected(bool selected);

@@ -24,6 +24,7 @@ namespace {
 constexpr Colour kOutline{27, 39, 40}, kExpColour{52, 255, 66}, kLabelColour{255, 247, 244};
 constexpr double kExpBarHeight = 125;
 constexpr int kLuckPercentAGrade = 5;
+constexpr double kHeroScale = 0.8, kHeroShift = 80;
 
 // What a title may grant. Its name is a column of Titles and a text key; of two in one slot, the later shows.
 struct Buff {
@@ -88,6 +89,7 @@ public:
         auto &columns = root_.at<ListView>("ListView_Main"), &bar = root_.at<ListView>("ListView_Exp");
         showExperience();
         showProgress(bar);
+        showHero();
         setAlchemieBottles(columns);
         columns.onMoved([&columns, &bar] { bar.jumpTo(columns.offset()); });
         for (ListView* list : {&bar, &columns}) list->layOutItems();
@@ -107,6 +109,14 @@ private:
         rich.addText("/" + numberText(GetAllLevelExp(LEVELTYPE_TEAM, User->getLevel())), style);
         rich.setAnchor(label.anchor());
         rich.setPosition(label.position());
+    }
+
+    void showHero() {
+        auto& hero = root_.at<Image>("Image_hero");
+        hero.setPicture("res/HeroImg/38.png");
+        hero.usePictureSize();
+        hero.setScale(kHeroScale);
+        hero.setX(hero.x() + kHeroShift);
     }
 
     // Each title has an equal share of the bar.

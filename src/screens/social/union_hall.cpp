@@ -20,12 +20,22 @@ namespace {
 constexpr auto kHallLayout = "Union/UnionHall.csb", kHallName = "UnionHall";
 // How far each layer moves with the finger.
 constexpr double kBackRatio = 0.8, kMiddleRatio = 0.9, kFrontRatio = 1.2;
+constexpr double kSignOutline = 2;
+
+void writeSign(Text& sign, std::string_view guildName) {
+    TextStyle style = sign.style();
+    style.font = LABEL_TTFCONFIG.file;
+    style.size = LABEL_TTFCONFIG.size;
+    style.outline = kSignOutline;
+    sign.setStyle(style);
+    sign.setText(guildName);
+}
 
 }  // namespace
 
 UnionHall::UnionHall(GuildRecord guild) : data(std::move(guild)), root(addChild(GetNodeTree(kHallLayout))) {
     setName(kHallName);
-    root.at<Text>("Text_GuildName").setText(shownName(data.guildName));
+    writeSign(root.at<Text>("Text_GuildName"), shownName(data.guildName));
     onClickClose(*this, "Button_Exit");
     onClick(root, "Panel_Sign", [this] { showUnionInfo(*this); });
     for (const auto inert : {"memberListBtn", "chargeBtn"}) onClick(root, inert, [] {});

@@ -22,8 +22,6 @@ namespace {
 
 // The place that the view opens on, whatever the screen's width.
 constexpr double kOpeningX = 1440;
-// The view glides to the actor, by no more than this a frame.
-constexpr double kFastestPan = 24;
 
 void creditDrop(const Value& drop) {
     const auto items = fromValue<ItemCounts>(drop["getResources"]);
@@ -116,8 +114,7 @@ void TownStories::tick() {
 
 void TownStories::followActor() {
     if (!storyActer || !(storyActer->isRunning() || storyActer->getSayingWords())) return;
-    const double wanted = VisibleSize.width / 2 - storyActer->getPositionX();
-    town_.setTownPosition(std::clamp(wanted, town_.moveX() - kFastestPan, town_.moveX() + kFastestPan));
+    town_.setTownPosition(VisibleSize.width / 2 - storyActer->getPositionX());
 }
 
 CharacterHostLayer& TownStories::host() {
