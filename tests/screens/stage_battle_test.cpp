@@ -2,9 +2,12 @@
 #include <gmock/gmock.h>
 
 #include "app/in_process_network.h"
+#include "data/constants/screen.h"
 #include "data/literal.h"
 #include "drive/steps.h"
+#include "engine/draw/sprite.h"
 #include "engine/ui/widget.h"
+#include "model/combat/bullet.h"
 #include "model/combat/skill.h"
 #include "model/expedition/gate.h"
 #include "model/figure/character.h"
@@ -69,6 +72,25 @@ TEST_F(StageBattleTest, UnitsEnterByTheirThresholdsPlacesAndRoles) {
     EXPECT_FALSE(battle().hasUnComingMonster());
     EXPECT_LT(battle().team2.back()->getPositionX(), 0);
     EXPECT_EQ(battle().hud->Panel_Wave.at("Text_Wave").shownText(), "Wave 2");
+}
+
+// What enters ahead enters beyond the right edge of a screen 1920 wide, however wide this one is.
+TEST(StageBattleEntries, UnitsAndTrapsComeInOneScreenOfTheDesignAhead) {
+    for (const double width : {1440.0, 2500.0}) {
+        drive::Playthrough play{{.frame = {width, 1080}, .save = "newcomer"}};
+        drive::runSteps(play, "battle 101");
+        BattleLayer& battle = *worldMap()->battleLayer;
+        battle.setSceneMoveFlag(false);
+        battle.gate.monsters = {{.t = 0, .mid = 7, .id = 20}};
+        battle.gate.gateBullets = {{.t = 0, .b = 804}};
+        battle.monsterProcess();
+
+        const _character& slime = *battle.team2.back();
+        EXPECT_GT(slime.getPositionX(), DesignWidth + 0.4 * slime.getWidth()) << width;
+        EXPECT_LE(slime.getPositionX(), DesignWidth + 0.4 * slime.getWidth() + 300) << width;
+        ASSERT_EQ(battle.gateMonster->arts.shootbullets.size(), 1u) << width;
+        EXPECT_EQ(battle.gateMonster->arts.shootbullets[0]->getPosition().x, DesignWidth) << width;
+    }
 }
 
 TEST_F(StageBattleTest, ATrapFiresOnceAndHurts) {
