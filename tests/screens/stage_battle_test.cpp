@@ -142,6 +142,20 @@ TEST_F(StageBattleTest, ASlotWhoseLastItemIsSpentLeavesTheBarUntilAnotherIsPicke
     EXPECT_TRUE(slot(4).button.at("Image_Icon_Bg").visible());
 }
 
+TEST_F(StageBattleTest, AnEmptySlotStaysDarkAndAFilledOneIsDarkOnlyWhileItCools) {
+    fight();
+    const auto dark = [&](int tag) { return slot(tag).mask().showing() ? slot(tag).mask().percent() : 0.0; };
+    EXPECT_EQ(dark(4), 100);
+    EXPECT_EQ(dark(5), 100);
+    for (const int item : {kFrostFlask, kFrostFlask}) controls().addPickItem(item);
+    EXPECT_EQ(dark(4), 0) << "it comes in ready";
+    use(4, {900, 200});
+    play.wait(1.5);
+    EXPECT_GT(dark(4), 0);
+    EXPECT_LT(dark(4), 100);
+    EXPECT_EQ(dark(5), 100);
+}
+
 TEST_F(StageBattleTest, ItemsForOneHeroNeedAFittingOne) {
     fight();
     play.wait(3);

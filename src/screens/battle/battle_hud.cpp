@@ -35,6 +35,7 @@ FillSprite& addCooldownMask(Node& button) {
     mask.setNormalisedPosition({0.5, 0.5});
     mask.setColour(kBlack);
     mask.setOpacity(150);
+    mask.setPercent(100);
     return mask;
 }
 
@@ -52,6 +53,8 @@ ItemSlot::ItemSlot(Node& panel, int slotTag)
 
 void ItemSlot::fill(const _resource& item, int uses) {
     empty();
+    // Its cast is ready when it comes in.
+    showCooldown(0);
     skillTag = tag;
     resourceId = item.getId();
     setNum(uses);
@@ -72,14 +75,15 @@ void ItemSlot::setNum(int uses) {
 void ItemSlot::clear() {
     empty();
     button.setVisible(false);
-    mask_.setPercent(100);
+    mask_.setVisible(false);
 }
 
 void ItemSlot::empty() {
     skillTag = resourceId = 0;
     setNum(0);
     setSelected(false);
-    showCooldown(0);
+    mask_.setPercent(100);
+    mask_.setVisible(true);
     button.setVisible(true);
     button.removeChild("icon");
     button.at("Image_Icon_Bg").setVisible(false);

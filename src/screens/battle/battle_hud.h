@@ -40,9 +40,11 @@ public:
     void setSelected(bool selected);
     // What is left of the cool-down, in percent.
     void showCooldown(double percent);
+    // Darkens the slot while it cools, and for good while it is empty.
+    const FillSprite& mask() const { return mask_; }
 
 private:
-    // Empty, but shown.
+    // Empty, but shown, and dark.
     void empty();
 
     FillSprite& mask_;
