@@ -20,6 +20,7 @@
 #include "screens/battle/loot.h"
 #include "screens/map/world_map_scene.h"
 #include "tests/support/faults.h"
+#include "widgets/guides.h"
 
 namespace tess {
 namespace {
@@ -290,6 +291,26 @@ TEST(BattleOfFive, FourRowsAreCentredForAllFiveWhoAllGain) {
             << row;
     }
     EXPECT_NE(std::pair(fifth.getLevel(), fifth.getLeftExp()), before);
+}
+
+// The guide to throw the item from the road at the weakened boss comes in a step of the march, never while it is held.
+TEST(TutorialBattle, TheGuideToFinishTheBossWaitsForTheMarch) {
+    drive::Playthrough play{{.save = "pupil"}};
+    drive::runSteps(play, "battle 1");
+    BattleLayer& battle = *worldMap()->battleLayer;
+    FinishGuide(8);
+    battle.setSceneMoveFlag(false);
+    for (StageUnit& unit : battle.gate.monsters) unit.t = unit.isBoss ? 0 : 100;
+    ASSERT_TRUE(play.waitFor(1, [&] { return battle.boss != nullptr; }));
+    play.wait(5);
+    battle.boss->setPosition({battle.getMoveX() + 1100, 300});
+    battle.boss->setCurHpPercent(50);
+    play.wait(2);
+    EXPECT_FALSE(shownGuideHole()) << "the field is held";
+
+    battle.setSceneMoveFlag(true);
+    ASSERT_TRUE(play.waitFor(15, [] { return shownGuideHole().has_value(); }));
+    EXPECT_GE(battle.getMoveX(), 2000 - 0.8 * VisibleSize.width);
 }
 
 TEST_F(BattleTest, FiftyBattlesLeaveNoMoreBehindThanOne) {

@@ -102,17 +102,22 @@ bool bossIsInSight(const BattleLayer& battle) {
     return battle.boss && onScreen(battle, battle.boss->getPosition()).x < kSightShare * VisibleSize.width;
 }
 
-}  // namespace
-
 void offerPickingGuide(BattleLayer& battle) {
-    const bool inSight = battle.field->moveX >= kRoadItem.x - kRoadItemShare * VisibleSize.width;
-    if (inSight && mayTeach(battle, kPickUp)) teachPicking(battle);
+    if (mayTeach(battle, kPickUp)) teachPicking(battle);
 }
 
 void offerFinishingGuide(BattleLayer& battle) {
     // Also for a player who left between its two steps, or the tutorial would never end.
     if (!mayTeach(battle, kReadyPickedItem + 1) || !HasFinishGuide(kSeePicked) || !bossIsInSight(battle)) return;
     if (battle.boss->getHpRate() < kWeakenedPercent) teachThrowing(battle, kReadyPickedItem, kPickedSlot);
+}
+
+}  // namespace
+
+void offerRoadGuides(BattleLayer& battle) {
+    if (battle.field->moveX < kRoadItem.x - kRoadItemShare * VisibleSize.width) return;
+    offerPickingGuide(battle);
+    offerFinishingGuide(battle);
 }
 
 void offerBossGuide(BattleLayer& battle) {
