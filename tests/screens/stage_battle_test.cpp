@@ -147,8 +147,13 @@ TEST_F(StageBattleTest, AnEmptySlotStaysDarkAndAFilledOneIsDarkOnlyWhileItCools)
     const auto dark = [&](int tag) { return slot(tag).mask().showing() ? slot(tag).mask().percent() : 0.0; };
     EXPECT_EQ(dark(4), 100);
     EXPECT_EQ(dark(5), 100);
+    battle().pauseGame();
     for (const int item : {kFrostFlask, kFrostFlask}) controls().addPickItem(item);
-    EXPECT_EQ(dark(4), 0) << "it comes in ready";
+    play.wait(0.5);
+    EXPECT_EQ(dark(4), 100) << "picked up while the battle is held";
+    battle().continueGame();
+    play.wait(0.1);
+    EXPECT_EQ(dark(4), 0) << "the clock finds it ready";
     use(4, {900, 200});
     play.wait(1.5);
     EXPECT_GT(dark(4), 0);

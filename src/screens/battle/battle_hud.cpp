@@ -53,8 +53,6 @@ ItemSlot::ItemSlot(Node& panel, int slotTag)
 
 void ItemSlot::fill(const _resource& item, int uses) {
     empty();
-    // Its cast is ready when it comes in.
-    showCooldown(0);
     skillTag = tag;
     resourceId = item.getId();
     setNum(uses);
@@ -75,6 +73,7 @@ void ItemSlot::setNum(int uses) {
 void ItemSlot::clear() {
     empty();
     button.setVisible(false);
+    mask_.setPercent(100);
     mask_.setVisible(false);
 }
 
@@ -82,8 +81,6 @@ void ItemSlot::empty() {
     skillTag = resourceId = 0;
     setNum(0);
     setSelected(false);
-    mask_.setPercent(100);
-    mask_.setVisible(true);
     button.setVisible(true);
     button.removeChild("icon");
     button.at("Image_Icon_Bg").setVisible(false);
