@@ -2,6 +2,7 @@
 
 #include "core/run_state.h"
 #include "data/constants/screen.h"
+#include "data/texts.h"
 #include "drive/screen.h"
 #include "drive/steps.h"
 #include "engine/skeleton/skeleton.h"
@@ -20,6 +21,7 @@
 #include "screens/battle/loot.h"
 #include "screens/map/world_map_scene.h"
 #include "tests/support/faults.h"
+#include "widgets/guides.h"
 
 namespace tess {
 namespace {
@@ -290,6 +292,37 @@ TEST(BattleOfFive, FourRowsAreCentredForAllFiveWhoAllGain) {
             << row;
     }
     EXPECT_NE(std::pair(fifth.getLevel(), fifth.getLeftExp()), before);
+}
+
+// The guide to throw the item from the road at the weakened boss comes in a step of the march once the road's item is
+// in sight, never while the field is held: neither before the item comes in sight nor after. It asks nothing of the
+// earlier guides.
+TEST(TutorialBattle, TheGuideToFinishTheBossWaitsForTheMarch) {
+    const double inSight = 2000 - 0.8 * 1920;
+    struct Case {
+        int finished;
+        double heldAt;
+    };
+    for (const Case& c : {Case{8, 0}, Case{8, inSight + 20}, Case{5, inSight + 20}}) {
+        drive::Playthrough play{{.save = "pupil"}};
+        drive::runSteps(play, "battle 1");
+        BattleLayer& battle = *worldMap()->battleLayer;
+        FinishGuide(c.finished);
+        for (StageUnit& unit : battle.gate.monsters) unit.t = 100;
+        ASSERT_TRUE(play.waitFor(30, [&] { return battle.getMoveX() >= c.heldAt; })) << c.heldAt;
+        battle.setSceneMoveFlag(false);
+        for (StageUnit& unit : battle.gate.monsters) unit.t = unit.isBoss ? 0 : 100;
+        ASSERT_TRUE(play.waitFor(1, [&] { return battle.boss != nullptr; })) << c.heldAt;
+        battle.boss->setPosition({battle.getMoveX() + 1100, 300});
+        battle.boss->setCurHpPercent(50);
+        play.wait(2);
+        EXPECT_FALSE(shownGuideHole()) << "the field is held at " << c.heldAt;
+
+        battle.setSceneMoveFlag(true);
+        ASSERT_TRUE(play.waitFor(15, [] { return shownGuideHole().has_value(); })) << c.heldAt;
+        EXPECT_GE(battle.getMoveX(), inSight) << c.heldAt;
+        EXPECT_EQ(Panel_System->at<Text>("Panel_Guide/Text_Info").shownText(), L("guide9")) << c.finished;
+    }
 }
 
 TEST_F(BattleTest, FiftyBattlesLeaveNoMoreBehindThanOne) {

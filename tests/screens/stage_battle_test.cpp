@@ -2,9 +2,12 @@
 #include <gmock/gmock.h>
 
 #include "app/in_process_network.h"
+#include "data/constants/screen.h"
 #include "data/literal.h"
 #include "drive/steps.h"
+#include "engine/draw/sprite.h"
 #include "engine/ui/widget.h"
+#include "model/combat/bullet.h"
 #include "model/combat/skill.h"
 #include "model/expedition/gate.h"
 #include "model/figure/character.h"
@@ -71,6 +74,25 @@ TEST_F(StageBattleTest, UnitsEnterByTheirThresholdsPlacesAndRoles) {
     EXPECT_EQ(battle().hud->Panel_Wave.at("Text_Wave").shownText(), "Wave 2");
 }
 
+// What enters ahead enters beyond the right edge of a screen 1920 wide, however wide this one is.
+TEST(StageBattleEntries, UnitsAndTrapsComeInOneScreenOfTheDesignAhead) {
+    for (const double width : {1440.0, 2500.0}) {
+        drive::Playthrough play{{.frame = {width, 1080}, .save = "newcomer"}};
+        drive::runSteps(play, "battle 101");
+        BattleLayer& battle = *worldMap()->battleLayer;
+        battle.setSceneMoveFlag(false);
+        battle.gate.monsters = {{.t = 0, .mid = 7, .id = 20}};
+        battle.gate.gateBullets = {{.t = 0, .b = 804}};
+        battle.monsterProcess();
+
+        const _character& slime = *battle.team2.back();
+        EXPECT_GT(slime.getPositionX(), DesignWidth + 0.4 * slime.getWidth()) << width;
+        EXPECT_LE(slime.getPositionX(), DesignWidth + 0.4 * slime.getWidth() + 300) << width;
+        ASSERT_EQ(battle.gateMonster->arts.shootbullets.size(), 1u) << width;
+        EXPECT_EQ(battle.gateMonster->arts.shootbullets[0]->getPosition().x, DesignWidth) << width;
+    }
+}
+
 TEST_F(StageBattleTest, ATrapFiresOnceAndHurts) {
     fight();
     play.wait(3);
@@ -118,6 +140,25 @@ TEST_F(StageBattleTest, ASlotWhoseLastItemIsSpentLeavesTheBarUntilAnotherIsPicke
     controls().addPickItem(kThunderJar);
     EXPECT_TRUE(slot(4).button.showing());
     EXPECT_TRUE(slot(4).button.at("Image_Icon_Bg").visible());
+}
+
+TEST_F(StageBattleTest, AnEmptySlotStaysDarkAndAFilledOneIsDarkOnlyWhileItCools) {
+    fight();
+    const auto dark = [&](int tag) { return slot(tag).mask().showing() ? slot(tag).mask().percent() : 0.0; };
+    EXPECT_EQ(dark(4), 100);
+    EXPECT_EQ(dark(5), 100);
+    battle().pauseGame();
+    for (const int item : {kFrostFlask, kFrostFlask}) controls().addPickItem(item);
+    play.wait(0.5);
+    EXPECT_EQ(dark(4), 100) << "picked up while the battle is held";
+    battle().continueGame();
+    play.wait(0.1);
+    EXPECT_EQ(dark(4), 0) << "the clock finds it ready";
+    use(4, {900, 200});
+    play.wait(1.5);
+    EXPECT_GT(dark(4), 0);
+    EXPECT_LT(dark(4), 100);
+    EXPECT_EQ(dark(5), 100);
 }
 
 TEST_F(StageBattleTest, ItemsForOneHeroNeedAFittingOne) {

@@ -146,7 +146,8 @@ TEST_F(StoryModeTest, AStartStoryBringsThePlayersHeroAndGivesItBackUnchanged) {
     steps("readstory\nwait 1");
     EXPECT_EQ(std::ranges::count(battle->team1, rowan), 1);
     EXPECT_EQ(battle->getLiveCharacterNumber(), 3);
-    EXPECT_LT(battle->getTimeProcess(), 0.01) << "reading must not bring the waves on";
+    EXPECT_GE(battle->getTimeProcess(), 60.0 / BATTLE_TIME) << "the reading counts towards the waves";
+    EXPECT_GE(battle->time.curLeftTime, BATTLE_TIME - 2) << "but not against the time left";
 
     ASSERT_TRUE(battle->stories->removeNpc(_TEAM_LEFT, rowan->getTeamIndex()));
     steps("tap Button_Pause\ntap Button_leave\nuntil Button_Map\nwait 2");

@@ -18,7 +18,6 @@ namespace {
 constexpr auto kBannerName = "Node_SkillShow";
 constexpr int kCastFlashAnimation = 113;
 constexpr int kShowZ = 100, kAlertZ = 500;
-constexpr double kBannerOverBar = 36;
 constexpr Colour kAlertRed{255, 0, 0};
 
 void playVoice(const _character& caster, const skill& cast) {
@@ -46,7 +45,7 @@ void showFlashAndBanner(const _character& caster, const skill& cast) {
     if (Node* earlier = layer.child(kBannerName)) earlier->setVisible(false);
     Node& banner = layer.addChild(make<CastBanner>(cast), kShowZ);
     banner.setName(kBannerName);
-    banner.setPosition(0, std::max(1.3 * caster.body.height, caster.root->skillbarbg->y() + kBannerOverBar));
+    banner.setPosition(0, 1.3 * caster.body.height);
     banner.run({act::delay(2), act::fadeOut(1), act::call(flash.guard([&flash] { flash.removeFromParent(); })),
                 act::removeSelf()});
 }

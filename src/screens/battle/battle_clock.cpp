@@ -9,7 +9,6 @@
 #include "screens/battle/battle_controls.h"
 #include "screens/battle/battle_ending.h"
 #include "screens/battle/battle_field.h"
-#include "screens/battle/battle_guides.h"
 #include "screens/battle/battle_hud.h"
 #include "screens/battle/battle_layer.h"
 #include "screens/story/battle_stories.h"
@@ -76,7 +75,6 @@ void BattleLayer::stepBoss() {
     if (!boss || !boss->isAlive()) return hud->hideBossBar();
     hud->showBossHp(boss->getHpRate());
     boss->checkStage(getTimeProcess());
-    offerFinishingGuide(*this);
 }
 
 double BattleLayer::getBossHp() const {

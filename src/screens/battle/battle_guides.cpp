@@ -76,16 +76,16 @@ void teachPicking(BattleLayer& battle) {
     });
 }
 
-// One step for the slot, and the next for the boss.
-void teachThrowing(BattleLayer& battle, int step, int slot) {
+// One step for the slot, and the next for the boss. A guide of the march sends the battle back to the fight.
+void teachThrowing(BattleLayer& battle, int step, int slot, bool onTheMarch) {
     battle.pauseGame();
     battle.showAllUI();
-    guide(battle, step, centreOfSlot(battle, slot), {0.7, 0.5}, [&battle, step, slot] {
+    guide(battle, step, centreOfSlot(battle, slot), {0.7, 0.5}, [&battle, step, slot, onTheMarch] {
         battle.controls->unselectSkill();
         battle.controls->selectSkill(slot);
         const Vec2 aim = battle.boss->getPosition();
-        const auto boss = [&battle, aim] {
-            battle.continueGame();
+        const auto boss = [&battle, aim, onTheMarch] {
+            battle.continueGame(onTheMarch);
             battle.controls->useMasterSkill(aim);
         };
         guide(battle, step + 1, onScreen(battle, aim), {0.4, 0.5}, boss, wholeOf(*battle.boss));
@@ -102,23 +102,28 @@ bool bossIsInSight(const BattleLayer& battle) {
     return battle.boss && onScreen(battle, battle.boss->getPosition()).x < kSightShare * VisibleSize.width;
 }
 
-}  // namespace
-
 void offerPickingGuide(BattleLayer& battle) {
-    const bool inSight = battle.field->moveX >= kRoadItem.x - kRoadItemShare * VisibleSize.width;
-    if (inSight && mayTeach(battle, kPickUp)) teachPicking(battle);
+    if (mayTeach(battle, kPickUp)) teachPicking(battle);
 }
 
 void offerFinishingGuide(BattleLayer& battle) {
     // Also for a player who left between its two steps, or the tutorial would never end.
-    if (!mayTeach(battle, kReadyPickedItem + 1) || !HasFinishGuide(kSeePicked) || !bossIsInSight(battle)) return;
-    if (battle.boss->getHpRate() < kWeakenedPercent) teachThrowing(battle, kReadyPickedItem, kPickedSlot);
+    if (!mayTeach(battle, kReadyPickedItem + 1) || !bossIsInSight(battle)) return;
+    if (battle.boss->getHpRate() < kWeakenedPercent) teachThrowing(battle, kReadyPickedItem, kPickedSlot, true);
+}
+
+}  // namespace
+
+void offerRoadGuides(BattleLayer& battle) {
+    if (battle.field->moveX < kRoadItem.x - kRoadItemShare * VisibleSize.width) return;
+    offerPickingGuide(battle);
+    offerFinishingGuide(battle);
 }
 
 void offerBossGuide(BattleLayer& battle) {
     if (!mayTeach(battle, kReadyBagItem)) return;
     if (!bossIsInSight(battle)) return battle.after(0.5, [&battle] { offerBossGuide(battle); });
-    teachThrowing(battle, kReadyBagItem, kBagSlot);
+    teachThrowing(battle, kReadyBagItem, kBagSlot, false);
 }
 
 }  // namespace tess

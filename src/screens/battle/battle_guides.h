@@ -5,11 +5,10 @@ namespace tess {
 
 class BattleLayer;
 
-// On the march: picking up the item on the road.
-void offerPickingGuide(BattleLayer& battle);
+// In a step of the scroll, once the road's item has come into sight: picking it up and, once the boss is
+// weakened, throwing it.
+void offerRoadGuides(BattleLayer& battle);
 // After the boss's arrival: throwing an item from the bag.
 void offerBossGuide(BattleLayer& battle);
-// Once the boss is weakened: throwing the item from the road.
-void offerFinishingGuide(BattleLayer& battle);
 
 }  // namespace tess

@@ -35,6 +35,7 @@ FillSprite& addCooldownMask(Node& button) {
     mask.setNormalisedPosition({0.5, 0.5});
     mask.setColour(kBlack);
     mask.setOpacity(150);
+    mask.setPercent(100);
     return mask;
 }
 
@@ -73,13 +74,13 @@ void ItemSlot::clear() {
     empty();
     button.setVisible(false);
     mask_.setPercent(100);
+    mask_.setVisible(false);
 }
 
 void ItemSlot::empty() {
     skillTag = resourceId = 0;
     setNum(0);
     setSelected(false);
-    showCooldown(0);
     button.setVisible(true);
     button.removeChild("icon");
     button.at("Image_Icon_Bg").setVisible(false);

@@ -40,9 +40,11 @@ public:
     void setSelected(bool selected);
     // What is left of the cool-down, in percent.
     void showCooldown(double percent);
+    // Made full, it darkens the slot until the clock finds the slot's item ready, so an empty slot stays dark.
+    const FillSprite& mask() const { return mask_; }
 
 private:
-    // Empty, but shown.
+    // Empty, but shown; the mask stays as it is.
     void empty();
 
     FillSprite& mask_;

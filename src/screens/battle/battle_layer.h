@@ -148,7 +148,8 @@ public:
 
     // How far the battle has come, by the scroll and by the clock, from 0 to 1. What is due by either enters.
     virtual double getProcess() const;
-    double getTimeProcess() const { return (time.dt - time.battleStartDt) / BATTLE_TIME; }
+    // By the clock from the set-up on, so the start story's reading counts too.
+    double getTimeProcess() const { return time.dt / BATTLE_TIME; }
     void monsterProcess();
     bool hasUnComingMonster() const;
     // An enemy who stands and is not just passing, or null.

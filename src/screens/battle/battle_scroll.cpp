@@ -63,7 +63,7 @@ void BattleLayer::sceneMove() {
 }
 
 void BattleLayer::addSceneMove() {
-    offerPickingGuide(*this);
+    offerRoadGuides(*this);
     for (const auto& figure : team1) figure->addSceneMove(SceneMoveSpeed_Road);
 }
 

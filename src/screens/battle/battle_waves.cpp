@@ -133,7 +133,7 @@ Vec2 BattleLayer::getAddMonsterPosition(double width, bool fromBehind) const {
     const double y = randomDepth();
     const int beyond = dice().between(1, kEntrySpread);
     if (fromBehind) return {getMoveX() - 0.1 * DesignWidth - beyond, y};
-    return {getMoveX() + VisibleSize.width + 0.4 * width + beyond, y};
+    return {getMoveX() + DesignWidth + 0.4 * width + beyond, y};
 }
 
 void BattleLayer::addMonsterDo(_character& figure, const StageUnit& unit) {
@@ -168,7 +168,7 @@ void BattleLayer::trapProcess() {
         if (trap.t < 0 || trap.b <= 0 || !isDue(trap.t)) continue;
         trap.t = kFired;
         for (int shot = 0; shot < trap.n; ++shot) {
-            const Vec2 start{trap.x.value_or(getMoveX() + VisibleSize.width), trap.y ? *trap.y : randomDepth()};
+            const Vec2 start{trap.x.value_or(getMoveX() + DesignWidth), trap.y ? *trap.y : randomDepth()};
             launch(*gateMonster,
                    createBullet(trap.b, *gateMonster, {.angle = trap.angle > 0 ? trap.angle : kTowardsTheParty}),
                    start);

@@ -88,6 +88,15 @@ TEST_F(Casts, NeighboursBannersKeepClearOfEachOtherAndOfTheEdge) {
     EXPECT_GE(lettering(second).y, lettering(first).top() - 0.01);
 }
 
+TEST_F(Casts, TheBannerStandsOverTheCasterAtOnePointThreeTimesItsHeight) {
+    _character &caster = knowing(1, left(1, {900, 300})), &victim = right(1, {1300, 300});
+    ASSERT_TRUE(caster.useSkillIfCan(1, {}, &victim));
+    run(0.2);
+    const Node& banner = caster.root->battleShowLayer->at("Node_SkillShow");
+    EXPECT_EQ(banner.x(), 0);
+    EXPECT_DOUBLE_EQ(banner.y(), 1.3 * caster.body.height);
+}
+
 TEST_F(Casts, NothingIsFiredAfterAStaggerOrFromACorpse) {
     for (const double damage : {10, 1000}) {
         _character &caster = knowing(1, right(1)), &victim = left(1);
