@@ -138,7 +138,7 @@ void PotHouseLayer::hire() {
     const auto hero = selectedHero_.lock();
     if (!hero) return;
     const int price = priceOf(*hero);
-    if (!User->isEnoughGold(price)) return ShowSystemInfo(createResource(kGoldId)->getName() + L("Txt_Not_Enough"));
+    if (!User->isEnoughGold(price)) return ShowSystemInfo(L("Txt_Not_Enough_Of", createResource(kGoldId)->getName()));
     if (User->getHeroNum() >= User->maxHeroesNum()) return ShowSystemInfo(L("Err_PlayerHeroFull"));
     sendServerHire(root.at<Widget>("Button_Sure"), hero, price);
 }
