@@ -3,6 +3,7 @@
 #include "core/run_state.h"
 #include "core/sound.h"
 #include "data/constants/battle.h"
+#include "data/constants/screen.h"
 #include "data/constants/town.h"
 #include "drive/screen.h"
 #include "drive/steps.h"
@@ -116,7 +117,16 @@ TEST_F(Profile, MutingIsStoredWithoutMusicAndAResolutionMovesTheBounds) {
     BGM = {};
     steps("tap Panel_title/Panel_Head\ntap infoLayer/Button_2\ntap Button_Music");
     EXPECT_EQ(store().getInt("MusicPoint", -1), 0);
-    steps("tap Button_Resolution\ntap \"{Android (1080x2500)}\"\nuntil LoginScene 2");
+    steps("tap Button_Resolution");
+    const std::pair<const char*, int> rows[] = {
+        {"iPhone 3Gs (320x480)", 1}, {"iPad (768x1024)", 6}, {"Android (1080x2500)", 15}};
+    for (const auto& [label, row] : rows) {
+        const auto& entry = dynamic_cast<const Text&>(*drive::select(fmt::format("{{{}}}", label)).at(0));
+        EXPECT_NEAR(entry.worldBounds().centre().x, VisibleSize.width / 2, 0.5) << label;
+        EXPECT_NEAR(entry.worldBounds().centre().y, VisibleSize.height - 40 * row, 0.5) << label;
+        EXPECT_EQ(entry.style().size, 24);
+    }
+    steps("tap \"{Android (1080x2500)}\"\nuntil LoginScene 2");
     EXPECT_EQ(HOUSES_MOVE_MINX, -1340);
     EXPECT_EQ(BATTLE_MOVE_MAXX, 2525);
 }
