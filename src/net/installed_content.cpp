@@ -69,12 +69,8 @@ void recordInstalledVersion(int version) {
 }
 
 std::vector<ManifestEntry> missingOf(std::vector<ManifestEntry> entries) {
-    std::map<std::string, std::string> shipped;
-    for (const ManifestEntry& entry : parseManifest(readFile(shippedFolder() / "updatelist.txt").value_or("")))
-        shipped[entry.path] = entry.digest;
-    std::erase_if(entries, [&](const ManifestEntry& entry) {
-        return entry.digest == store().getString(digestKey(entry.path), shipped[entry.path]);
-    });
+    std::erase_if(entries,
+                  [](const ManifestEntry& entry) { return entry.digest == store().getString(digestKey(entry.path)); });
     return entries;
 }
 
