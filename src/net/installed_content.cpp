@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "base/files.h"
-#include "base/locations.h"
 #include "base/md5.h"
 #include "base/url.h"
 #include "data/constants/game.h"
