@@ -56,10 +56,12 @@ void switchTo(const Resolution& resolution, Node& panel) {
 void showResolutions(Node& panel) {
     Node& menu = panel.addChild(GetNodeTree("Player/ResolutionMenu.csb"));
     onClickClose(menu, "Panel_Shade");
+    // Without a window the game is drawn unseen, at its visible size.
     const Window* window = Window::current();
+    const Size frame = window ? window->frameSize() : VisibleSize;
     double y = VisibleSize.height;
     for (const Resolution& resolution : kResolutions) {
-        const bool present = window && window->frameSize() == resolution.frame();
+        const bool present = frame == resolution.frame();
         auto& entry =
             menu.add<Text>(fmt::format("{} ({}x{})", resolution.device, resolution.shortSide, resolution.longSide),
                            TextStyle{.size = kMenuFont,
