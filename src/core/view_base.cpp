@@ -58,22 +58,10 @@ void ViewBase::createLoading() {
 void ViewBase::showLoading(std::string_view text) {
     logInfo("showLoading--  ");
     if (!waitingLayer_) return;
-    if (!waitingLayer_->visible()) raiseWaitingLayer();
+    waitingLayer_->setVisible(true);
     waitingLayer_->at<Text>("Text_info").setText(text.empty() ? GetHelpTxt() : text);
     Node& spinner = waitingLayer_->at("Image_Loading");
     if (!spinner.hasActions()) spinner.run(act::forever(act::rotateBy(1, 360)));
-}
-
-// It takes touches at once but is seen only after a moment, so that a quick reply does not flash the screen.
-void ViewBase::raiseWaitingLayer() {
-    constexpr double kUnseenSeconds = 0.15;
-    waitingLayer_->setVisible(true);
-    waitingLayer_->setCascadeOpacity(true);
-    waitingLayer_->setOpacity(0);
-    wait_.end();
-    stage().steadyScheduler().after(wait_, kUnseenSeconds, [layer = waitingLayer_] {
-        if (layer) layer->setOpacity(255);
-    });
 }
 
 void ViewBase::hideLoading() {

@@ -49,12 +49,9 @@ public:
     void hideTouchMask();
 
 private:
-    void raiseWaitingLayer();
-
     AppBase& app_;
     Ref<Node> resourceNode_;
     Weak<Node> waitingLayer_, touchMaskLayer_;
-    Span wait_;
 };
 
 }  // namespace tess

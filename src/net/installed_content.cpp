@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "base/files.h"
-#include "base/locations.h"
 #include "base/md5.h"
 #include "base/url.h"
 #include "data/constants/game.h"
@@ -69,12 +68,8 @@ void recordInstalledVersion(int version) {
 }
 
 std::vector<ManifestEntry> missingOf(std::vector<ManifestEntry> entries) {
-    std::map<std::string, std::string> shipped;
-    for (const ManifestEntry& entry : parseManifest(readFile(shippedFolder() / "updatelist.txt").value_or("")))
-        shipped[entry.path] = entry.digest;
-    std::erase_if(entries, [&](const ManifestEntry& entry) {
-        return entry.digest == store().getString(digestKey(entry.path), shipped[entry.path]);
-    });
+    std::erase_if(entries,
+                  [](const ManifestEntry& entry) { return entry.digest == store().getString(digestKey(entry.path)); });
     return entries;
 }
 

@@ -40,7 +40,7 @@ void _updater::autoUpdate() {
 
 void _updater::markState(State state) {
     state_ = state;
-    setInfo(L("txt_downloader_state") + L(fmt::format("txt_downloader_{}", kStateNames[static_cast<int>(state)])));
+    setInfo(L("txt_downloader_state") + kStateNames[static_cast<int>(state)]);
 }
 
 void _updater::downloadFile(const std::string& path, Arrival arrival, std::string_view label) {

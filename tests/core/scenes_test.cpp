@@ -89,9 +89,9 @@ TEST_F(Scenes, TheOverlaysKeepTouchesFromWhatLiesBelow) {
     EXPECT_THAT(shownTexts(), Contains("Saddling up"));
     NowRunScene->showLoading();
     EXPECT_THAT(node("Text_info").shownText(), AllOf(Not(IsEmpty()), Ne("Saddling up")));
-    EXPECT_EQ(node("WaitingLayer").opacity(), 0);
-    run(0.25);
+    EXPECT_TRUE(showing("Text_info") && showing("Image_Loading"));
     EXPECT_EQ(node("WaitingLayer").opacity(), 255);
+    run(0.25);
     EXPECT_NEAR(node("Image_Loading").rotation(), 90, 7);
     shot("waiting");
     tap(Vec2{10, 10});

@@ -4,6 +4,7 @@
 #include "core/run_state.h"
 #include "core/sound.h"
 #include "data/constants/battle.h"
+#include "data/constants/screen.h"
 #include "data/constants/town.h"
 #include "drive/screen.h"
 #include "drive/steps.h"
@@ -117,7 +118,24 @@ TEST_F(Profile, MutingIsStoredWithoutMusicAndAResolutionMovesTheBounds) {
     BGM = {};
     steps("tap Panel_title/Panel_Head\ntap infoLayer/Button_2\ntap Button_Music");
     EXPECT_EQ(store().getInt("MusicPoint", -1), 0);
-    steps("tap Button_Resolution\ntap \"{Android (1080x2500)}\"\nuntil LoginScene 2");
+    steps("tap Button_Resolution");
+    // The game runs unseen at 1920 x 1080, the size of one of the devices.
+    const struct {
+        const char* label;
+        int row;
+        Colour colour;
+    } rows[] = {{"iPhone 3Gs (320x480)", 1, {255, 247, 243}},
+                {"iPad (768x1024)", 6, {255, 247, 243}},
+                {"Android (1080x1920)", 14, {255, 161, 84}},
+                {"Android (1080x2500)", 15, {255, 247, 243}}};
+    for (const auto& [label, row, colour] : rows) {
+        const auto& entry = dynamic_cast<const Text&>(*drive::select(fmt::format("{{{}}}", label)).at(0));
+        EXPECT_NEAR(entry.worldBounds().centre().x, VisibleSize.width / 2, 0.5) << label;
+        EXPECT_NEAR(entry.worldBounds().centre().y, VisibleSize.height - 40 * row, 0.5) << label;
+        EXPECT_EQ(entry.style().size, 24);
+        EXPECT_EQ(entry.textColour(), colour) << label;
+    }
+    steps("tap \"{Android (1080x2500)}\"\nuntil LoginScene 2");
     EXPECT_EQ(HOUSES_MOVE_MINX, -1340);
     EXPECT_EQ(BATTLE_MOVE_MAXX, 2525);
 }

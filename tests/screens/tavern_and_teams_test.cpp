@@ -81,6 +81,18 @@ TEST_F(HostTest, TheFreeCallComesBackWhenItsCountdownEnds) {
     steps("building pothouse\nuntil Text_Cutdown\nuntil \"{Free call!}\" 12");
 }
 
+TEST_F(HostTest, ADuplicateShowsItsPresentOnTheLineOfItsQuestion) {
+    steps("building pothouse\ntap Button_Six\ntap newHeroShow/Button_OK\nguest 1\nexpect Image_Converted Rowan");
+    const Node& panel = *drive::select("Image_Converted").front();
+    const Rect question = panel.at("Text_Question").worldBounds(), icon = panel.at("Image_MoneyIcon").worldBounds(),
+               number = panel.at("Text_Number").worldBounds();
+    EXPECT_NEAR(icon.centre().y, question.centre().y, 1);
+    EXPECT_NEAR(number.centre().y, question.centre().y, 1);
+    EXPECT_GE(icon.x, question.right() - 1);
+    EXPECT_GE(number.x, icon.right() - 1);
+    EXPECT_NEAR(question.x - panel.worldBounds().x, panel.worldBounds().right() - number.right(), 1);
+}
+
 TEST_F(HostTest, AHireIsSentOnceAndCountsThoughTheTavernHasClosed) {
     steps("building pothouse\ntap Button_Six\ntap newHeroShow/Button_OK\nguest 6\nsetitem 1 10\ntap Button_Sure");
     steps(

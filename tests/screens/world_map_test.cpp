@@ -9,6 +9,7 @@
 #include "data/texts.h"
 #include "drive/screen.h"
 #include "drive/steps.h"
+#include "engine/ui/widget.h"
 #include "model/expedition/event.h"
 #include "model/expedition/gate.h"
 #include "model/expedition/path.h"
@@ -51,6 +52,14 @@ struct WorldMapTest : TownPlayTest {
         return record.id;
     }
 };
+
+TEST_F(WorldMapTest, TheTownButtonsButChatShrinkWhenPressed) {
+    const std::pair<const char*, double> buttons[] = {{"Button_Map", -0.1},  {"Button_Bag", -0.1},
+                                                      {"Button_team", -0.1}, {"Button_StoryGame", -0.1},
+                                                      {"Button_back", -0.1}, {"Button_chat", 0}};
+    for (const auto& [name, zoom] : buttons)
+        EXPECT_DOUBLE_EQ(scene().Panel_UI.at<Widget>(name).pressZoom(), zoom) << name;
+}
 
 TEST_F(WorldMapTest, WhatWasSeenStaysClearAfterARestart) {
     const Vec2 seen = User->townPoint() + Vec2{-600, 0}, unseen = User->townPoint() + Vec2{-600, -450};

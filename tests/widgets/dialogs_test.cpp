@@ -143,6 +143,10 @@ TEST_F(Dialogs, ABareMessageFitsItsLinesAndHasOneButton) {
     shot("dialog-message");
     EXPECT_EQ(dialog.at("Image_Bg").height(), 2 * node<Text>("Text_Msg").lineHeight() + 100);
     EXPECT_EQ(node("Button_Ok").worldBounds().centre().x, VisibleSize.centre().x);
+    // The layout's place for the button would lie over the lines, so it hangs below them.
+    const auto& message = node<Text>("Text_Msg");
+    const double linesBottom = message.worldBounds().centre().y - message.lineCount() * message.lineHeight() / 2;
+    EXPECT_LT(node("Button_Ok").worldBounds().top(), linesBottom);
     EXPECT_FALSE(showing("Button_Cancel") || showing("ImageView_TitleBg"));
     tap("Button_Ok");
     EXPECT_FALSE(open());

@@ -27,6 +27,7 @@ public:
     bool reaches(Vec2 world) const { return hit(world, touchMargin_); }
     // Looks this much larger while pressed (0.1; negative for smaller). Its scale is not touched.
     void setPressZoom(double zoom) { pressZoom_ = zoom; }
+    double pressZoom() const { return pressZoom_; }
     bool pressed() const { return press_ == Press::Inside; }
 
     // --- States, each apart from the others ---

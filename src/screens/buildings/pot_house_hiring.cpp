@@ -20,6 +20,7 @@
 #include "rules/tavern.h"
 #include "screens/buildings/pot_house_layer.h"
 #include "screens/map/world_map_scene.h"
+#include "widgets/arranging.h"
 #include "widgets/buttons.h"
 #include "widgets/notices.h"
 
@@ -32,10 +33,23 @@ int priceOf(const _character& hero) {
 
 // A panel has room for the first entry only.
 void setDismissResource(Node& panel, const ItemCounts& refund) {
-    panel.at("Node_Refund").setVisible(!refund.empty());
+    for (const char* part : {"Image_MoneyIcon", "Text_Number"}) panel.at(part).setVisible(!refund.empty());
+    if (Node* group = panel.find("Node_Refund")) group->setVisible(!refund.empty());
     if (refund.empty()) return;
     panel.at<Image>("Image_MoneyIcon").setPicture(createResource(refund.front().resourceId)->getIcon());
     panel.at<Text>("Text_Number").setText(fmt::format("*{}", refund.front().num));
+}
+
+// The question and what the hero brought read as one line across the middle of the panel.
+void setOnOneLine(Node& panel) {
+    Node &question = panel.at("Text_Question"), &icon = panel.at("Image_MoneyIcon"), &number = panel.at("Text_Number");
+    question.setX(0);
+    icon.setX(0);
+    number.setX(0);
+    SetWidgetsOneLine(question, {icon, number});
+    const Node& last = number.visible() ? number : question;
+    const double width = last.x() + last.width() * (1 - last.anchor().x) * last.scaleX();
+    for (Node* part : {&question, &icon, &number}) part->setX(part->x() + (panel.width() - width) / 2);
 }
 
 // The files of men's voices are the ones that begin with "f".
@@ -104,6 +118,7 @@ void PotHouseLayer::setEnsurePanelVisible(bool visible, bool duplicate) {
     if (duplicate) {
         question.setText(L("Txt_HeroAutoConvert", hero.getName()));
         setDismissResource(panel, alreadyHaveT_[hero.getPlayerHeroId()].res);
+        setOnOneLine(panel);
     } else {
         question.setText(L("recurit_ensure_question", hero.getQuality(), hero.getName()));
         panel.at<Text>("Text_Job").setText(hero.getJobName());
@@ -123,7 +138,7 @@ void PotHouseLayer::hire() {
     const auto hero = selectedHero_.lock();
     if (!hero) return;
     const int price = priceOf(*hero);
-    if (!User->isEnoughGold(price)) return ShowSystemInfo(createResource(kGoldId)->getName() + L("Txt_Not_Enough"));
+    if (!User->isEnoughGold(price)) return ShowSystemInfo(L("Txt_Not_Enough_Of", createResource(kGoldId)->getName()));
     if (User->getHeroNum() >= User->maxHeroesNum()) return ShowSystemInfo(L("Err_PlayerHeroFull"));
     sendServerHire(root.at<Widget>("Button_Sure"), hero, price);
 }

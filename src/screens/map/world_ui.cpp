@@ -71,8 +71,12 @@ const Routes routes({
 }  // namespace
 
 void WorldMapScene::wireButtons() {
+    constexpr double kPressZoom = -0.1;
     const auto unlessInStory = [this](std::string_view name, std::function<void()> action) {
-        Panel_UI.at("Panel_Buttons").at<Widget>(name).onTap([action = std::move(action)] {
+        auto& button = Panel_UI.at("Panel_Buttons").at<Widget>(name);
+        // The chat button keeps still under a finger.
+        if (name != "Button_chat") SetZoomScaleForBtn(button, kPressZoom);
+        button.onTap([action = std::move(action)] {
             if (GameState == GAME_STATE_STORY) return;
             PlayEffect("button");
             action();
@@ -95,10 +99,12 @@ void WorldMapScene::wireButtons() {
         dot.setVisible(false);
     });
     unlessInStory("Button_StoryGame", [this] { showStoryGameView(); });
-    onClick(Panel_UI, "Button_back", [this] {
-        PlayEffect("map_town");
-        openTown();
-    });
+    SetZoomScaleForBtn(onClick(Panel_UI, "Button_back",
+                               [this] {
+                                   PlayEffect("map_town");
+                                   openTown();
+                               }),
+                       kPressZoom);
     Panel_UI.at("Button_StoryGame/Image_new").setVisible(!store().getString(kNewStoryKey).empty());
 }
 

@@ -30,8 +30,8 @@ constexpr Resolution kResolutions[] = {
     {"Android", 480, 854},        {"Android", 540, 960},   {"Android", 600, 1024},      {"Android", 720, 1280},
     {"Android", 800, 1280},       {"Android", 1080, 1920}, {"Android", 1080, 2500}};
 
-// The rows of the menu, and the room above the first.
-constexpr double kMenuStep = 48, kMenuFont = 28, kMenuMargin = 12;
+// The rows of the menu, counted down from the top of the screen. The outline keeps them legible over the panel.
+constexpr double kMenuStep = 40, kMenuFont = 24, kMenuOutline = 2;
 constexpr Colour kPresentResolution{255, 161, 84};
 
 void wireVolume(Node& panel, const std::string& kind, int volume, void (*setVolume)(double percent)) {
@@ -56,19 +56,20 @@ void switchTo(const Resolution& resolution, Node& panel) {
 void showResolutions(Node& panel) {
     Node& menu = panel.addChild(GetNodeTree("Player/ResolutionMenu.csb"));
     onClickClose(menu, "Panel_Shade");
-    Node& list = menu.at("Image_List");
+    // Without a window the game is drawn unseen, at its visible size.
     const Window* window = Window::current();
-    double y = list.height() - kMenuMargin + kMenuStep / 2;
+    const Size frame = window ? window->frameSize() : VisibleSize;
+    double y = VisibleSize.height;
     for (const Resolution& resolution : kResolutions) {
-        const bool present = window && window->frameSize() == resolution.frame();
+        const bool present = frame == resolution.frame();
         auto& entry =
-            list.add<Text>(fmt::format("{} ({}x{})", resolution.device, resolution.shortSide, resolution.longSide),
+            menu.add<Text>(fmt::format("{} ({}x{})", resolution.device, resolution.shortSide, resolution.longSide),
                            TextStyle{.size = kMenuFont,
                                      .colour = present ? kPresentResolution : LabelDefaultColor,
+                                     .outline = kMenuOutline,
                                      .font = LABEL_TTFCONFIG_CHAT.file});
-        entry.setBox({list.width(), kMenuStep});
-        entry.setAlign(HAlign::Centre);
-        entry.setPosition(list.width() / 2, y -= kMenuStep);
+        entry.setPosition(VisibleSize.width / 2, y -= kMenuStep);
+        entry.setTouchMargin((kMenuStep - entry.height()) / 2);
         entry.onTap([&resolution, &panel] { switchTo(resolution, panel); });
     }
 }

@@ -88,9 +88,7 @@ void SavedAccountPanel::fillRow(Node& row, int index) {
     row.at<Text>("Text_AccountName").setText(account.displayName());
     row.at("Image_check").setVisible(index == UserInfo.cur_userIndex);
     dynamic_cast<Widget&>(row).onTap([this, index] { choose(index); });
-    auto& label = row.at<Text>("Text_DeleteAccount");
-    label.setVisible(account.canBeDeleted());
-    wireDelete(label, index);
+    wireDelete(row.at<Text>("Text_DeleteAccount"), index, account.canBeDeleted());
 }
 
 void SavedAccountPanel::choose(int index) {
@@ -100,9 +98,10 @@ void SavedAccountPanel::choose(int index) {
     buildList();
 }
 
-void SavedAccountPanel::wireDelete(Text& label, int index) {
-    label.onTouch([this, &label, index](TouchPhase phase, const Touch&) {
-        if (phase == TouchPhase::Moved) return;
+// Shown on every row; where it cannot delete, it still keeps the tap from choosing the row.
+void SavedAccountPanel::wireDelete(Text& label, int index, bool deletes) {
+    label.onTouch([this, &label, index, deletes](TouchPhase phase, const Touch&) {
+        if (!deletes || phase == TouchPhase::Moved) return;
         label.setOutline(kDeleteOutline, phase == TouchPhase::Began ? 0 : kDeleteOutlineWidth);
         if (phase == TouchPhase::Began) PlayEffect("button");
         if (phase == TouchPhase::Ended) remove(index);

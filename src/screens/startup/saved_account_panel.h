@@ -25,7 +25,7 @@ private:
     void buildList();
     void fillRow(Node& row, int index);
     void choose(int index);
-    void wireDelete(Text& label, int index);
+    void wireDelete(Text& label, int index, bool deletes);
     void remove(int index);
     void leaveForLoginPanel();
 

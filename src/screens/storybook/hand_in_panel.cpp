@@ -21,20 +21,20 @@ public:
         root.at<Text>("Image_1/Text_Title").setText(config.nodeNeedResTitle);
         root.at<Text>("Text_Description").setText(config.nodeNeedResText);
         refreshList();
-        onClick(root, "Button", [this] { lacking_ ? ShowSystemInfo(*lacking_ + L("Txt_Not_Enough")) : handIn(); });
+        onClick(root, "Button", [this] { commitState_ ? handIn() : ShowSystemInfo(L("Txt_Not_Enough")); });
     }
 
 private:
     void refreshList() {
         ListView& list = root.at<ListView>("ListView");
         list.removeAllItems();
-        lacking_.reset();
+        commitState_ = true;
         for (const auto [rid, num] : config.itemsToHandIn()) {
             const int owned = User->getResourceNum(rid);
             Widget& cell = setUI(createResource(rid), list.pushItem(createItemCell()), {.count = owned});
             showCellBadge(cell, fmt::format("{}/{}", owned, num));
             cell.at<Text>("Text_Num").setTextColour(conditionColour(num <= owned));
-            if (owned < num && !lacking_) lacking_ = createResource(rid)->getName();
+            commitState_ = commitState_ && num <= owned;
         }
         centreItems(list);
     }
@@ -48,8 +48,8 @@ private:
         SendServerMsg(request("finshStoryHeroNode"), onReply, Blocking());
     }
 
-    // The name of the first item that the player is short of.
-    std::optional<std::string> lacking_;
+    // Whether the player holds every item in the number asked.
+    bool commitState_ = true;
 };
 
 }  // namespace

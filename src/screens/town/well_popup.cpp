@@ -175,7 +175,7 @@ void WellPopup::selectFood(int foodId) {
 void WellPopup::feed() {
     if (!selectPure_) return ShowSystemInfo(L("Txt_Nothing_Selected"));
     const int foodId = *selectPure_;
-    if (!User->hasResource(foodId)) return ShowSystemInfo(createResource(foodId)->getName() + L("Txt_Not_Enough"));
+    if (!User->hasResource(foodId)) return ShowSystemInfo(L("Txt_Not_Enough_Of", createResource(foodId)->getName()));
     SendServerMsg({"MagicWater", "magicWaterLevelUp", {{"resourceId", foodId}}},
                   [foodId, user = User, popup = weak(this)](const Reply& reply) {
                       if (!reply.succeeded()) return;

@@ -1,5 +1,6 @@
 #include "data/json.h"
 #include "engine/ui/list_view.h"
+#include "net/saved_accounts.h"
 #include "tests/support/online_game_test.h"
 
 namespace tess {
@@ -93,6 +94,21 @@ TEST_F(LoginTest, TheThirdFailedPlayerInfoReturnsToTheStartScene) {
     for (const char* button : {"Button_QuickReg", "Button_OK"}) press(button);
     EXPECT_EQ(http->timesSent("Account/playerInfo"), 3);
     EXPECT_EQ(sceneName(), "StartScene");
+}
+
+TEST_F(LoginTest, EveryRowOffersDeletionButOnlyAnAccountNamedByItsIdIsDeleted) {
+    UserInfo = {.saveUsers = {{"u-1", "finch", "token"}, {"u-2", "u-2", ""}}, .cur_userIndex = 1};
+    App->enterScene("LoginScene");
+    run(0.1);
+    press("Button_ChangeAccount");
+    EXPECT_TRUE(showing("Panel_AccountItem_1/Text_DeleteAccount") && showing("Panel_AccountItem_2/Text_DeleteAccount"));
+    press("Panel_AccountItem_1/Text_DeleteAccount");
+    EXPECT_EQ(UserInfo.saveUsers.size(), 2u);
+    EXPECT_EQ(UserInfo.cur_userIndex, 1);
+    EXPECT_TRUE(showing("Panel_Accounts"));
+    press("Panel_AccountItem_2/Text_DeleteAccount");
+    ASSERT_EQ(UserInfo.saveUsers.size(), 1u);
+    EXPECT_EQ(UserInfo.saveUsers[0].uuid, "u-1");
 }
 
 }  // namespace

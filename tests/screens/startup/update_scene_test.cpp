@@ -103,6 +103,17 @@ TEST_F(UpdateTest, AnInterruptedUpdateResumes) {
     EXPECT_TRUE(untilScene("StartScene"));
 }
 
+TEST_F(UpdateTest, AListedFileWithoutARecordIsFetchedThoughTheGameShipsIt) {
+    const std::string shipped = "res/shader/Gray.fsh", bytes = files().read(shipped).value_or("");
+    ASSERT_FALSE(bytes.empty());
+    publish(4301, {{shipped, bytes}});
+    start();
+    agreeToUpdate();
+    agreeToDownload(bytes.size());
+    EXPECT_TRUE(untilShown(L("txt_downloader_state") + "completed"));
+    EXPECT_EQ(readFile(stored(shipped)), bytes);
+}
+
 TEST_F(UpdateTest, AFileThatKeepsFailingEndsInTheFatalBoxWithTheOldCopyIntact) {
     const std::function<void()> faults[] = {
         [&] { put(kTable, "return {{id=66}}"); },
