@@ -66,7 +66,6 @@ void showSkillTab(const _character& hero, Node& panel, int selectedSlot, std::fu
     const SkillList skills = setHeroSkillNodeDetail(hero, panel, selectedSlot, hero.guard(select));
     const bool hasSkill = selectedSlot <= std::ssize(skills);
     panel.at("Panel_SkillDetail").setVisible(hasSkill);
-    panel.at("Text_NoSkills").setVisible(!hasSkill);
     if (hasSkill) describeSkill(hero, *skills[selectedSlot - 1], panel);
 }
 
@@ -86,7 +85,7 @@ void showName(const _character& hero, Node& panel) {
 }
 
 void showCondition(const _character& hero, Node& panel) {
-    panel.at("Text_NoSkills").setVisible(setSimpleSkill(hero, panel).empty());
+    setSimpleSkill(hero, panel);
     panel.at<Text>("Panel_Bars/Text_Level").setText(fmt::format("{}:{}", L("Text_lv"), hero.getLevel()));
     panel.at<Text>("Text_Energy").setText(L("Text_Energy") + ":" + attributeText(hero.getEnergy()));
     panel.at<LoadingBar>("LoadingBar_Exp").setPercent(experiencePercent(hero));

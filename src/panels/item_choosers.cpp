@@ -83,7 +83,6 @@ private:
     void fillGrid(const Items& items) {
         auto& grid = root_.at<ListView>("Image_frame/ListView");
         grid.removeAllItems();
-        root_.at("Text_Empty").setVisible(items.empty());
         Node* row = nullptr;
         for (size_t i = 0; i < items.size(); ++i) {
             const Ref<Widget> cell = createCell(items[i]);

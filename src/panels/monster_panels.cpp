@@ -21,9 +21,8 @@ namespace {
 
 constexpr double kHeadMaskScale = 0.95, kTipsMaskScale = 0.8;
 constexpr Vec2 kUsualTipsPlace{0.3, 0.2};
-// The card is as tall as its skills need, up to its layout's height, beyond which they scroll; with none, it keeps
-// room for the line that says so.
-constexpr double kTallestTips = 720, kRoomForNoSkills = 110;
+// The card is as tall as its skills need, up to its layout's height, beyond which they scroll.
+constexpr double kTallestTips = 720;
 
 // The monster's face, cut out by a mask round the origin; null without a head picture.
 Ref<Node> createMaskedHead(const _character& monster, double scale, std::string_view maskName, double maskScale) {
@@ -60,7 +59,6 @@ void listSkills(const _character& monster, Node& card) {
     };
     addGroup(monster.arts.passiveSkills, "Txt_PassiveSkill");
     addGroup(monster.arts.skills, "Txt_Skill");
-    card.at("Text_NoSkills").setVisible(list.itemCount() == 0);
 }
 
 void fitToSkills(Node& tips, Node& card) {
@@ -68,8 +66,7 @@ void fitToSkills(Node& tips, Node& card) {
     const double above = card.height() - list.bounds().top(), below = list.bounds().y;
     double skills = list.itemMargin() * std::max(0, list.itemCount() - 1);
     for (const auto& row : list.items()) skills += row->height();
-    tips.setSize({tips.width(), std::min(kTallestTips, above + std::max(skills, kRoomForNoSkills) + below)});
-    card.at("Text_NoSkills").setPosition(list.bounds().centre());
+    tips.setSize({tips.width(), std::min(kTallestTips, above + skills + below)});
 }
 
 void placeTips(Node& tips, std::optional<Vec2> position) {

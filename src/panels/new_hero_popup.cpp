@@ -76,7 +76,6 @@ void ShowNewGainHero(const _character& hero, std::function<void()> onDone) {
     popup.setName("newHeroShow");
     showQuality(popup, sheet.quality);
     showName(popup, sheet);
-    popup.at<Text>("Text_HeroTitle").setText(sheet.title);
     popup.at<Text>("Text_Introduction").setText(sheet.story);
     ShowHerobigImage(hero.getHeroId(), popup.at<Image>("Image_Painted"));
     showHeroNode(hero, popup.at("Node_Hero"));

@@ -95,8 +95,6 @@ private:
     void enter(Phase phase) {
         phase_ = phase;
         panel_.at<Widget>("Panel_Mask").setEnabled(phase != Phase::Opening);
-        panel_.at("Text_Open").setVisible(phase == Phase::Shut);
-        panel_.at("Text_Close").setVisible(phase == Phase::Open);
     }
 
     void open() {

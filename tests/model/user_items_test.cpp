@@ -1,3 +1,4 @@
+#include "data/texts.h"
 #include "model/player/equipment.h"
 #include "model/player/resource.h"
 #include "model/player/reward.h"
@@ -141,6 +142,20 @@ TEST_F(UserItems, RewardsDescribeThemselves) {
     EXPECT_EQ(User->getRewardById(1)->getIcon(), "itemicon/3.png");
     EXPECT_EQ(User->getRewardById(2)->getIcon(), "equipment/9.png");
     EXPECT_EQ(User->getRewardById(2)->getRewardItemName(), "Cap");
+}
+
+TEST_F(UserItems, AListOfRewardsSetsOneBlankBeforeEachEntry) {
+    tables.put("Resources", R"({id=1, resourceName={en="Gold", cn="金币"}, unit="Txt_unit_coin"},
+                               {id=10, resourceName={en="Linen", cn="亚麻"}, unit="Txt_unit_piece"})");
+    const struct {
+        const char* language;
+        std::string list;
+    } cases[] = {{"en", " Gold ×56 Linen ×2"}, {"cn", " 金币56枚 亚麻2个"}};
+    for (const auto& [language, list] : cases) {
+        setGameLanguage(language);
+        EXPECT_EQ(GetRewardInfoStr({{1, 56}, {999, 1}, {10, 2}}), list) << language;
+    }
+    setGameLanguage("en");
 }
 
 TEST_F(UserItems, ATradeSwapsThePriceForTheGoods) {

@@ -231,7 +231,7 @@ TEST_F(BattleTest, TheChestOfAVictoryOpensOverAQuietParty) {
                                      [](const auto& figure) { return figure->getSayingWords().has_value(); });
     };
     ASSERT_GT(saying(), 0);
-    steps("tap Panel_BgWin/Button_Ok\nuntil Panel_Get/Text_Close 8");
+    steps("tap Panel_BgWin/Button_Ok\nuntil ChestShow/Panel 8\nready Panel_Get/Panel_Mask");
     EXPECT_EQ(saying(), 0);
 }
 

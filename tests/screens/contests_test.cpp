@@ -4,7 +4,10 @@
 #include "app/in_process_network.h"
 #include "data/constants/screen.h"
 #include "data/literal.h"
+#include "drive/screen.h"
 #include "drive/steps.h"
+#include "engine/audio/audio.h"
+#include "engine/io/platform.h"
 #include "model/expedition/gate.h"
 #include "model/figure/character.h"
 #include "model/player/user.h"
@@ -50,6 +53,22 @@ struct ContestTest : testing::Test {
         return found;
     }
 };
+
+TEST_F(ContestTest, TheCastlesDrawFillsTheRivalsPanelsWithoutASoundOfItsOwn) {
+    steps("tap Button_Map\ngate 201\ntap Button_start");
+    const auto opening = [](const Audio::Voice& voice) { return voice.file == "sound/openui.mp3"; };
+    std::vector<AudioId> heard;
+    for (const auto& voice : audio().voices())
+        if (opening(voice)) heard.push_back(voice.id);
+    const size_t before = heard.size();
+    const auto drawn = [&] {
+        for (const auto& voice : audio().voices())
+            if (opening(voice) && std::ranges::find(heard, voice.id) == heard.end()) heard.push_back(voice.id);
+        return !drive::select("Button_selectteam").empty();
+    };
+    ASSERT_TRUE(play.waitFor(30, drawn));
+    EXPECT_EQ(heard.size(), before);
+}
 
 TEST_F(ContestTest, DefendersKeepTheirPostsAndWavesComeByTheClock) {
     stageOf(401).monsters = fromValue<std::vector<StageUnit>>(StrToTable("{{t=50, mid=1, id=25}}"));

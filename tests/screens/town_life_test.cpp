@@ -53,7 +53,7 @@ expect ListView_2 "Marina was driven back at dusk."
 expect ListView_2 "|richImg#ui/star.png has filled your order."
 expect ListView_2 "point has explored the land at name.")");
     EXPECT_EQ(Panel_System->at<ListView>("ListView_2").item(0)->at("Image_c").children()[0]->shownText(), "An ambush");
-    steps("tap Button_world\nuntil Text_NoNews 1");
+    steps("tap Button_world\ncount Panel_bg 0");
 }
 
 // World bosses allow three a day, and two more may be bought.

@@ -325,7 +325,7 @@ TEST_F(WorldMapTest, TheAnnouncementBarDropsBelowTheItemsOfAChestAndComesBack) {
     scene().globalNotices->showGlobalNotice(StrToTable(R"({{content="news", num=2}})"));
     const Node& bar = *drive::select("Panel_gn")[0];
     const Rect home = bar.worldBounds();
-    steps("reward 101 110 1\nuntil Panel_Get/Text_Close 8");
+    steps("reward 101 110 1\nuntil ChestShow/Panel 8\nready Panel_Get/Panel_Mask");
     const Rect dropped = bar.worldBounds();
     EXPECT_EQ(dropped.x, home.x);
     EXPECT_LT(dropped.y, home.y);
@@ -347,7 +347,7 @@ TEST_F(WorldMapTest, TheAnnouncementBarStaysInTheMiddleOfAWindowThatChangesWidth
     };
     resize(2500);
     EXPECT_EQ(bar.worldBounds().y, height);
-    steps("reward 101 110 1\nuntil Panel_Get/Text_Close 8");
+    steps("reward 101 110 1\nuntil ChestShow/Panel 8\nready Panel_Get/Panel_Mask");
     resize(1440);
     EXPECT_LT(bar.worldBounds().y, height);
     steps("tap 5% 50%\ngone Panel_Get 1");

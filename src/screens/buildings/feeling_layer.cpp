@@ -107,7 +107,6 @@ private:
 
     void initView() {
         ShowHerobigImage(hero_->getHeroId(), at<Image>("Image_nv"));
-        at<Text>("Text_HeroName").setText(hero_->getName());
         CreateProgressTimerForLoadingBar(at<LoadingBar>("LoadingBar_1"), {0, 1}).setPercent(standingOf(*hero_).percent);
         showHobbies();
         showStanding();
@@ -131,7 +130,6 @@ private:
         title.setText("[" + hero_->getTitleAndName().first + "]");
         title.setTextColour(hero_->isTitleEnabled() ? kWhite : kTitleNotEarned);
         at<Text>("Text_love_v").setText(std::to_string(hero_->getLoyalvaluesLv()));
-        at("Text_FreeHint").setVisible(User->getFreeGift() == 0);
         const Primaries bonus = hero_->getLoyalvaluesAddProp();
         for (const auto& [key, value] : kPrimaries)
             at<Text>(fmt::format("Panel_prop/Text_{}_0", key)).setText("+" + attributeText(bonus.*value));
@@ -150,7 +148,6 @@ private:
         }
         list.layOutItems();
         list.jumpTo(scrolled);
-        at("Text_NoGifts").setVisible(gifts.empty());
         const int first = gifts.empty() ? 0 : gifts.front()->getId();
         select(User->hasResource(check_) ? check_ : first);
     }
@@ -159,7 +156,6 @@ private:
         check_ = resourceId;
         for (const auto& cell : at<ListView>("ListView_1").items())
             cell->at("Panel_Chosen").setVisible(cell->tag() == resourceId);
-        at<Text>("Text_GiftName").setText(resourceId > 0 ? createResource(resourceId)->getName() : "");
     }
 
     void setCoolDownLabel() {

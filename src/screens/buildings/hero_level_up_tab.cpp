@@ -102,8 +102,6 @@ void HeroLevelUpTab::showLevelUpDetail(const _character& hero) {
     panel_.at("Text_lvmax").setVisible(beyondHighest);
     grid_.setVisible(!beyondHighest);
     showLevelUpGoodsLoading(false);
-    panel_.at("Text_NoItems").setVisible(!beyondHighest && upGoodsList_.empty());
-    panel_.at("Text_PickItems").setVisible(!upGoodsList_.empty());
 }
 
 void HeroLevelUpTab::resetLevelUpProp() {
@@ -162,7 +160,6 @@ void HeroLevelUpTab::choiceLevelUpgoods(int number) {
     everChosen_ = true;
     upGoodsList_[number]->at(kChosenMark).setVisible(choiceList_.contains(number));
     for (const char* name : {"Panel_up_attribute", "Button_up"}) panel_.at(name).setVisible(!choiceList_.empty());
-    panel_.at("Text_PickItems").setVisible(choiceList_.empty());
     if (const auto hero = house_.getHeroInfo()) changeLevelUpDetail(*hero, experienceOf(chosenCounts()));
 }
 

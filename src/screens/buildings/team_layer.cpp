@@ -175,7 +175,6 @@ private:
     void setProperties(int slot) {
         const auto hero = heroIn(slot);
         for (const auto name : {"Panel_skill", "Panel_player", "Image_eType"}) at(name).setVisible(hero != nullptr);
-        at("Text_EmptyHint").setVisible(!hero);
         hero ? lookHeroInfo(*hero) : setDefaultProperty();
     }
 

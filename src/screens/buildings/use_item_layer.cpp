@@ -1,6 +1,5 @@
 #include "screens/buildings/use_item_layer.h"
 
-#include "core/events.h"
 #include "core/node_tree.h"
 #include "data/constants/layouts.h"
 #include "data/numbers.h"
@@ -27,10 +26,6 @@ public:
         onClickClose(*this, "Button_cancel");
         onClick(*this, "Button_use", [this] { use(); });
         showItemListView();
-        // The hero goes on living meanwhile: town life, and meals served elsewhere, change the energy too.
-        listenToEvents(*this, [this](const EventMessage& event) {
-            if (event.msg_key == EVENT_REFRESH_HEROS) showHeroEnergy();
-        });
     }
 
 private:
@@ -45,12 +40,6 @@ private:
             };
             setUI(food, list.pushItem(createItemCell()), {.onTap = describe, .selectable = true});
         }
-        at("Text_Empty").setVisible(list.itemCount() == 0);
-        showHeroEnergy();
-    }
-
-    void showHeroEnergy() {
-        at<Text>("Text_Hero").setText(L("Txt_UseItem_Hero", resObj_->getName(), toInt(resObj_->getEnergy())));
     }
 
     void use() {

@@ -173,7 +173,6 @@ void UserBagLayer::showTableOf(int tab) {
     setDetailVisible(false);
 
     const auto& [item, cell] = firstOfTab_[tab - 1];
-    root_.at("Text_Empty").setVisible(!item);
     if (!item) return;
     User->setSelectItem(item, cell.get());
     checkDetailOf(item);
@@ -211,7 +210,6 @@ void UserBagLayer::showPropertiesOfEquip(const _equipment& piece) {
     Node& detail = root_.at("Node_Equipment");
     detail.at<Text>("Text_Job").setText(piece.getJobsName());
     detail.at<Text>("Text_Level_Num").setText(std::to_string(piece.getUseLv()));
-    detail.at("Text_Worn").setVisible(piece.hasEquiped());
 
     auto& description = detail.at<ListView>("ListView_Detail");
     description.removeAllItems();

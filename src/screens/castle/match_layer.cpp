@@ -2,7 +2,6 @@
 
 #include "core/events.h"
 #include "core/node_tree.h"
-#include "core/sound.h"
 #include "data/constants/screen.h"
 #include "data/tables.h"
 #include "data/texts.h"
@@ -120,11 +119,7 @@ private:
     }
 
     void draw() {
-        roulette_->spin({.onPick =
-                             [this](int pick, int place) {
-                                 PlayEffect("openui");
-                                 setPanelFor(heros_[place - 1].get(), pick, true);
-                             },
+        roulette_->spin({.onPick = [this](int pick, int place) { setPanelFor(heros_[place - 1].get(), pick, true); },
                          .onEnd = [this] { setChooseEndAction(); }});
     }
 

@@ -32,7 +32,6 @@ private:
 
     void showAllies() {
         Node& allies = root_.at("Image_Bg_Allience");
-        allies.at("Text_Nobody").setVisible(gate_->getNpcHeroIDs().empty());
         ListView& list = allies.at<ListView>("ListView_Team");
         list.removeAllItems();
         for (const HeroReference ally : gate_->getNpcHeroIDs()) {

@@ -70,7 +70,6 @@ void PrivateChatLayer::choose(const std::string& uuid) {
     if (nowChoicePlayerCell) lightRow(nowChoicePlayerCell->name(), "Normal");
     nowChoicePlayerCell = row;
     lightRow(uuid, "white");
-    root.at("Text_choose").setVisible(false);
     ListViewRight.removeAllItems();
     serverChatDataCount = 0;
     refreshChatInfo(*conversation);

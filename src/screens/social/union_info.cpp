@@ -133,7 +133,8 @@ private:
             button.at<Text>("Text").setText(L(key));
             button.setX(button.x() + shift);
         };
-        popup.at<Text>("Text_WindowTitle").setText(L("Txt_Transfer"));
+        // The request popup lends its window, and its title is not this one's.
+        popup.at("Image_TitleRibbon").setVisible(false);
         popup.at("Button_Refuse").setVisible(false);
         recast(onClick(popup, "Button_Empty", [this, &popup] { handOver(popup); }), "Txt_Transfer",
                kTransferButtonShift);

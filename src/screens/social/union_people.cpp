@@ -46,7 +46,6 @@ void UnionPeople::showRows() {
         row.at<Text>("Text_State").setText(textOrKey(person.theme));
         onClick(row, [this, uuid = person.playerUUID] { choose(uuid); });
     }
-    at("Text_Nobody").setVisible(empty());
     choose(chosen_);
 }
 

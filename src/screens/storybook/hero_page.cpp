@@ -51,7 +51,6 @@ _storyHeroChoice::_storyHeroChoice(Ref<const HeroRow> hero, const Ref<_character
 
 void _storyHeroChoice::showHero() {
     showTitledName(root.at<Text>("Text_name"), *hero_);
-    root.at<Text>("Text_about").setText(hero_->story);
     Image& portrait = root.at<Image>("Image_hero");
     ShowHerobigImage(hero_->heroId, portrait);
     portrait.setFlipped(hero_->heroId == kMirroredHero);

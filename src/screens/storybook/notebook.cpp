@@ -42,7 +42,6 @@ public:
           dayList_(root.at<ListView>("Panel_day/ListView_2")) {
         onClick(root, "Button_base", [this] { showTab(false); });
         onClick(root, "Button_day", [this] { showTab(true); });
-        root.at("Text_blank").setVisible(notebookObj_.empty());
         initData();
     }
 

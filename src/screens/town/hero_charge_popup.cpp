@@ -61,7 +61,6 @@ void HeroChargePopup::open() {
     setScale(kTiny);
     run(act::scaleTo(kOpeningSeconds, 1).eased(ease::backOut));
     at<Widget>("Button_Go").setAvailable(false);
-    at("Text_Waiting").setVisible(true);
 }
 
 void HeroChargePopup::close() {
@@ -81,7 +80,6 @@ void HeroChargePopup::showHeroChargeList(const _task& task) {
         PlayEffect(sound);
     }
     at<Text>("Text_HeroNumJoin").setText(std::to_string(task.getReadyHeros().size()));
-    at("Text_Waiting").setVisible(task.getReadyHeros().empty());
     checkChargeGo();
     refreshChargeGold(task);
 }

@@ -24,8 +24,6 @@
 namespace tess {
 namespace {
 
-constexpr double kHintCheckSeconds = 0.1;
-
 // Seats count from 0 here, and from 1 in the layout.
 class EnergyRecoverLayer : public Node {
 public:
@@ -82,7 +80,6 @@ private:
             head.setPosition(0, 0);
             head.onTap([this, seat] { teamChoiceView(seat); });
             panelOf(seat).at("Button_Cancel").setVisible(taken);
-            panelOf(seat).at("Image_Vacant").setVisible(!taken);
             setEnereyOf(seat, false);
         }
     }
@@ -103,17 +100,7 @@ private:
             PlayEffect("button");
             assign(seat, hero->getPlayerHeroId());
         };
-        hideHintWhileOpen(CreateHeroChooseLayer(root_, std::move(choice)));
-    }
-
-    // The chooser tells how to close it, where the table's own hint would lie beneath.
-    void hideHintWhileOpen(Node& chooser) {
-        Node& hint = root_.at("Text_TapHint");
-        hint.setVisible(false);
-        hint.stopAllActions();
-        hint.run(
-            act::forever(act::sequence({act::delay(kHintCheckSeconds),
-                                        act::call([&hint, chooser = weak(&chooser)] { hint.setVisible(!chooser); })})));
+        CreateHeroChooseLayer(root_, std::move(choice));
     }
 
     void assign(int seat, int playerHeroId) {

@@ -107,7 +107,6 @@ void MessageLog::showEventMessViewByType(int c_type) {
         cell.setSize({list.width(), cell.height()});
         fill(cell, *row, message);
     }
-    panel_.at("Text_NoNews").setVisible(list.itemCount() == 0);
 }
 
 }  // namespace tess

@@ -135,7 +135,6 @@ void LentHeroSlot::setHelpList(const _character* held) {
     slot_.at("Image_BG_Num").setVisible(!offers.empty());
     slot_.at<Text>("Text_Num").setText(std::to_string(offers.size()));
     if (!helpHeroLayer) return;
-    helpHeroLayer->at("Text_Nobody").setVisible(offers.empty());
     // Offers only ever join the end, and a row that stays keeps a finger that is on it.
     ListView& list = helpHeroLayer->at<ListView>("ListView_Main");
     for (size_t next = list.itemCount(); next < offers.size(); ++next) addOffer(list, offers[next]);

@@ -18,6 +18,11 @@ void gone(Playthrough& play, const Words& words) {
         throw Failure(select(words.text(0))[0]->path() + " still shows");
 }
 
+void ready(Playthrough& play, const Words& words) {
+    const auto takesTouches = [&] { return std::ranges::any_of(select(words.text(0)), &Node::tappable); };
+    if (!play.waitFor(words.numberOr(1, kPatience), takesTouches)) throw Failure(words.text(0) + " takes no touches");
+}
+
 // Whether the text holds the part, and not merely as a piece of a longer number.
 bool holds(const std::string& text, const std::string& part) {
     const auto digitAt = [&](size_t at) {
@@ -98,6 +103,7 @@ const Steps steps({
     {"until", "NODE [SECONDS]: waits for it to show, by default for two minutes at most",
      [](Playthrough& play, const Words& words) { await(play, words.text(0), words.numberOr(1, 120)); }},
     {"gone", "NODE [SECONDS]: waits for it not to show", gone},
+    {"ready", "NODE [SECONDS]: waits for it to show and take touches", ready},
     {"expect", "NODE TEXT: the text shows in or below the node", expect},
     {"count", "NODE NUMBER: exactly so many show", count},
     {"fits", ": no text that shows reaches beyond its box", fits},
