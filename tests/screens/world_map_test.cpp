@@ -113,6 +113,13 @@ TEST_F(WorldMapTest, TheFirstStagesGuideWaitsUntilItsNewMarkerHasComeOutOfTheClo
 
     steps("until Panel_Guide 4");
     EXPECT_TRUE(scene().markers->gateIconIsClear(kFirstStage));
+    // The stage's name and star show whole in the hole.
+    const Rect hole = *shownGuideHole();
+    const Node& icon = *scene().markers->gateIcon(kFirstStage);
+    for (const char* part : {"Image_Bg1", "star_1"}) {
+        const Rect shown = icon.at(part).worldBounds();
+        EXPECT_TRUE(hole.contains(shown.origin()) && hole.contains({shown.right(), shown.top()})) << part;
+    }
     steps("guide Panel_Gate\nuntil {heroes who will fight}");
 }
 

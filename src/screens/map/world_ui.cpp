@@ -182,8 +182,15 @@ void WorldMapScene::offerGateGuide() {
         FinishGuide(2);
         showGate(kTutorialGate);
     };
-    // The hole lays open all of the icon that takes taps.
-    const auto holeAtIcon = [icon] { return screenFraction(icon->at("Panel_Gate").worldBounds().centre()); };
+    // The hole lays open all of the icon that takes taps, and the stage's name and stars under it.
+    const auto laidOpen = [icon] {
+        Rect shown = icon->at("Panel_Gate").worldBounds().united(icon->at("Image_Bg1").worldBounds());
+        for (const auto& part : icon->children()) {
+            if (part->name().starts_with("star_") && part->visible()) shown = shown.united(part->worldBounds());
+        }
+        return shown;
+    };
+    const auto holeAtIcon = [laidOpen] { return screenFraction(laidOpen().centre()); };
     const auto onScreen = [](Vec2 share) { return share.x >= 0 && share.x <= 1 && share.y >= 0 && share.y <= 1; };
     // A hole beyond the screen's edge could never be tapped, and the guide lets nothing else be.
     if (!onScreen(holeAtIcon())) camera->lockGate(kTutorialGate);
@@ -191,7 +198,7 @@ void WorldMapScene::offerGateGuide() {
     if (!onScreen(hole)) return;
     CreateGuide({.onTap = guard(openStage),
                  .hole = hole,
-                 .holeSize = icon->at("Panel_Gate").worldBounds().size(),
+                 .holeSize = laidOpen().size(),
                  .arrowRotation = 180,
                  .arrow = {hole.x, hole.y - 0.165},
                  .textBox = {0.43, 0.2},
