@@ -17,7 +17,7 @@ bool holds(Rect outer, Rect inner) {
 // Within the frame of a head as large as the team chooser's, the nest popup's or a card's.
 TEST_F(HeadMarks, WhatAHeroIsBusyWithStaysWithinTheFrame) {
     const HeroTaskState states[] = {_HERO_TASK_EXPLORING, _HERO_TASK_BACKING_HOME, _HERO_TASK_WATCHING_TASK,
-                                    _HERO_TASK_GOING_BATTLE};
+                                    _HERO_TASK_GOING_BATTLE, _HERO_TASK_PLAYING};
     int id = 0;
     for (const char* language : {"en", "cn"}) {
         setGameLanguage(language);
