@@ -35,6 +35,12 @@ std::string numberText(double number) {
     return fmt::format("{:.14g}", number == 0 ? 0 : number);
 }
 
+std::string decimalText(double number) {
+    if (std::isnan(number)) return "nan";
+    char digits[400];
+    return {digits, std::to_chars(digits, std::end(digits), number == 0 ? 0 : number, std::chars_format::fixed).ptr};
+}
+
 std::optional<Numeral> leadingDecimal(std::string_view text) {
     size_t digits = digitsFrom(text, 0, isDigit), end = digits;
     if (end < text.size() && text[end] == '.') {

@@ -9,6 +9,9 @@ namespace tess {
 
 // A number as players and files see it: up to 14 significant digits and no trailing ".0" (100, 0.25, 1e+14).
 std::string numberText(double number);
+// A number in plain decimal digits, the fewest that read back as the same number: 8.75, 1000000000000000, 0.0001.
+// Infinities and not-a-number read "inf", "-inf" and "nan".
+std::string decimalText(double number);
 
 // The number that a whole text spells, decimal or "0x" hexadecimal, with any white space round it.
 std::optional<double> parseNumber(std::string_view text);

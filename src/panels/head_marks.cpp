@@ -1,5 +1,7 @@
 #include "panels/head_marks.h"
 
+#include <algorithm>
+
 #include "data/constants/screen.h"
 #include "engine/draw/sprite.h"
 #include "engine/ui/text.h"
@@ -10,18 +12,22 @@ namespace tess {
 namespace {
 
 constexpr Vec2 kTaskStatePlace{0.8, 0.1};
+// The share of a head's width and height that its frame takes on each side.
+constexpr double kFrameBorder = 0.08;
 
-// A word in a head's lower right corner that stays within the head: a long one grows smaller, down to half, and
-// where it would still reach past the head's right edge it ends at that edge instead.
+// A word in a head's lower right corner that stays within the head's frame: a long one grows smaller, down to half,
+// and where it would still reach over the frame on the right or below, it ends at the frame's inner edge instead.
 class TaskStateLabel : public Text {
 public:
     using Text::Text;
 
     void fitInto(const Node& head) {
         if (head.width() <= 0) return;
-        setMaxWidth(head.width());
-        const double roomRight = (1 - kTaskStatePlace.x) * head.width();
-        setAnchor({width() > 0 ? std::max(0.5, 1 - roomRight / width()) : 0.5, 0.5});
+        setMaxWidth((1 - 2 * kFrameBorder) * head.width());
+        const double roomRight = (1 - kFrameBorder - kTaskStatePlace.x) * head.width();
+        const double roomBelow = (kTaskStatePlace.y - kFrameBorder) * head.height();
+        setAnchor({width() > 0 ? std::max(0.5, 1 - roomRight / width()) : 0.5,
+                   height() > 0 ? std::clamp(roomBelow / height(), 0.0, 0.5) : 0.5});
     }
 
 protected:

@@ -81,5 +81,19 @@ TEST(Numbers, CuttingMindsBinaryFractions) {
     EXPECT_EQ(Round(1.005, 2), 1.01);
 }
 
+TEST(Numbers, DecimalTextIsTheShortestThatReadsBack) {
+    const std::pair<double, const char*> cases[] = {
+        {8.75, "8.75"},    {1e15, "1000000000000000"}, {0.1 + 0.2, "0.30000000000000004"},
+        {-0.0, "0"},       {1e-4, "0.0001"},           {-1234.4625, "-1234.4625"},
+        {INFINITY, "inf"}, {-INFINITY, "-inf"},        {-NAN, "nan"},
+        {56, "56"}};
+    for (const auto& [number, text] : cases) {
+        EXPECT_EQ(decimalText(number), text);
+        if (std::isfinite(number)) {
+            EXPECT_EQ(parseNumber(text), number) << text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tess

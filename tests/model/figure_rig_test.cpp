@@ -237,16 +237,17 @@ TEST_F(Speech, TheBubbleGoesByBytesButNeverCutsItsText) {
     EXPECT_EQ(hero.root->sayframe->height(), 44 * 2 + 40);
 }
 
-// Wherever its speaker stands on the screen, or just beside it, a bubble lies wholly on it and its tail leans his way;
-// a speaker far off takes his bubble with him.
+// Wherever its speaker stands on the screen, or beside it, a bubble lies wholly on it and its tail leans his way;
+// a speaker far off takes his bubble with him, all of it beyond the side.
 TEST_F(Speech, ABubbleKeepsOnTheScreenWithItsTailTowardTheSpeaker) {
     const double wide = VisibleSize.width;
     struct Case {
         Vec2 feet;
         bool onScreen;
     };
-    const Case cases[] = {{{900, 300}, true},       {{15, 300}, true},  {{-60, 300}, true},  {{wide - 10, 300}, true},
-                          {{wide + 50, 300}, true}, {{900, 960}, true}, {{-700, 300}, false}};
+    const Case cases[] = {{{900, 300}, true},       {{15, 300}, true},        {{-60, 300}, true},
+                          {{wide - 10, 300}, true}, {{wide + 50, 300}, true}, {{wide + 200, 300}, true},
+                          {{900, 960}, true},       {{-700, 300}, false},     {{wide + 700, 300}, false}};
     for (const Case& c : cases) {
         _character& hero = place(kRowan, c.feet);
         hero.showSayContent("Where does fog keep what it takes? Nobody knows.");
@@ -255,7 +256,7 @@ TEST_F(Speech, ABubbleKeepsOnTheScreenWithItsTailTowardTheSpeaker) {
         const Rect box = bubble.worldBounds();
         const double speaker = hero.root->toWorld({0, 0}).x;
         if (!c.onScreen) {
-            EXPECT_LT(box.right(), 0);
+            EXPECT_TRUE(box.right() < 0 || box.x > wide) << c.feet.x;
             continue;
         }
         EXPECT_GE(box.x, 0) << c.feet.x;
@@ -267,6 +268,18 @@ TEST_F(Speech, ABubbleKeepsOnTheScreenWithItsTailTowardTheSpeaker) {
         if (c.feet == Vec2{900, 300}) {
             EXPECT_NEAR(tail, speaker, 1);
         }
+    }
+}
+
+// As heroes walk in from beyond the side, to a new notice: at no step is a bubble cut by it.
+TEST_F(Speech, ABubbleIsNeverCutByASideOfTheScreen) {
+    const double wide = VisibleSize.width;
+    for (double x = -600; x <= wide + 600; x += 20) {
+        _character& hero = place(kRowan, {x, 300});
+        hero.showSayContent("A new notice? Coming!");
+        run(0.5);
+        const Rect box = hero.root->sayframe->worldBounds();
+        EXPECT_TRUE((box.x >= 0 && box.right() <= wide) || box.right() <= 0 || box.x >= wide) << x;
     }
 }
 

@@ -175,6 +175,9 @@ TEST_F(Profile, ATitlesNameStaysOnOneLine) {
     steps("tap Panel_title/Panel_Head\ntap infoLayer/Button_3\nwait 0.2");
     auto& columns = Panel_System->at<ListView>("ListView_Main");
     ASSERT_GT(columns.itemCount(), 20);
+    // The row runs on to the screen's edge, where it scrolls out of sight.
+    for (const char* list : {"ListView_Main", "ListView_Exp"})
+        EXPECT_EQ(Panel_System->at(list).worldBounds().right(), VisibleSize.width) << list;
     for (int i = 0; i < columns.itemCount(); ++i) {
         const auto& name = columns.item(i)->at<Text>("Text_Name");
         EXPECT_EQ(name.lineCount(), 1) << name.text();

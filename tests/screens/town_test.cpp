@@ -71,6 +71,22 @@ TEST_F(TownTest, TheNoticeBoardHidesNobodyWhoWaitsOrReadsThere) {
     }
 }
 
+// Townsfolk who stroll behind the board pass far enough back for it to leave their names in sight.
+TEST_F(TownTest, TheNoticeBoardCoversNoStrollersName) {
+    const Node& board = town().scenery->road().at("notice");
+    for (const auto& stroller : town().npcs) {
+        if (stroller->getPatrolStartPosition() == stroller->getPatrolEndPosition()) continue;
+        const Vec2 from = stroller->getPatrolStartPosition(), to = stroller->getPatrolEndPosition();
+        for (double share = 0; share <= 1; share += 0.01) {
+            stroller->setPosition(from + (to - from) * share);
+            if (stroller->getPositionY() <= board.y()) continue;
+            const Rect name = stroller->root->nameLabel->worldBounds();
+            EXPECT_FALSE(name.overlaps(board.worldBounds()))
+                << stroller->getName() << " at " << stroller->getPositionX();
+        }
+    }
+}
+
 TEST(StreetLabels, EachRisesClearOfThoseInFront) {
     struct Case {
         std::vector<Rect> frontFirst;

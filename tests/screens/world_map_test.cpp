@@ -122,6 +122,15 @@ TEST_F(WorldMapTest, TheFirstStagesGuideWaitsUntilItsNewMarkerHasComeOutOfTheClo
 
     steps("until Panel_Guide 4");
     EXPECT_TRUE(scene().markers->gateIconIsClear(kFirstStage));
+    // The hole stands on the icon's place, and the stage's name and star show whole in it.
+    const Rect hole = *shownGuideHole();
+    const Node& icon = *scene().markers->gateIcon(kFirstStage);
+    EXPECT_NEAR(hole.centre().x, icon.toWorld({0, 0}).x, 0.5);
+    EXPECT_NEAR(hole.centre().y, icon.toWorld({0, 0}).y, 0.5);
+    for (const char* part : {"Image_Bg1", "star_1"}) {
+        const Rect shown = icon.at(part).worldBounds();
+        EXPECT_TRUE(hole.contains(shown.origin()) && hole.contains({shown.right(), shown.top()})) << part;
+    }
     steps("guide Panel_Gate\nuntil {heroes who will fight}");
 }
 

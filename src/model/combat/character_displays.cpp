@@ -42,8 +42,8 @@ void showNum(const _character& figure, const NumberStyle& style, double amount, 
     if (!figure.root) return;
     auto& label = figure.root->battleShowLayer->addChild(make<DigitText>(), kFloatingZ);
     label.setAtlas(style.digits, "+,-./0123456789");
-    // Factors leave long fractions, of which one digit is shown.
-    label.setText(style.sign + numberText(std::round(std::abs(amount) * 10) / 10));
+    // Factors such as 1.1 leave the error of binary fractions, which is no part of the amount.
+    label.setText(style.sign + decimalText(decimal(std::abs(amount))));
     label.setAnchor({0, 0});
     label.setScale(0.35);
     label.setPosition(-figure.body.width / 4, figure.body.height / 2);

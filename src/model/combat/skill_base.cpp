@@ -62,11 +62,13 @@ bool takeConstants(std::string_view groupName, const skillBase& shown, FormulaVa
 // Each value stands as one operand, as in a fight, so that "#valueA#^2" of -5 is 25 here too.
 std::optional<std::string> workedOut(std::string_view expression, const FormulaValues& values) {
     std::string sum(expression);
-    for (const auto& [name, value] : values) sum = replaceAll(sum, "#" + name + "#", "(" + numberText(value) + ")");
+    for (const auto& [name, value] : values) sum = replaceAll(sum, "#" + name + "#", "(" + decimalText(value) + ")");
     const auto result = EvalFormulaText(sum);
-    if (!result || !std::isfinite(*result)) return std::nullopt;
+    if (!result) return std::nullopt;
+    // A division by zero shows as "inf" or "nan", and a whole number in all its digits.
     const double number = decimal(*result);
-    return number == std::floor(number) ? numberText(number) : fmt::format("{:.1f}", number);
+    const bool whole = !std::isfinite(number) || number == std::floor(number);
+    return whole ? decimalText(number) : fmt::format("{:.1f}", number);
 }
 
 }  // namespace

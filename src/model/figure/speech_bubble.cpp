@@ -14,9 +14,8 @@ constexpr double kWidest = 600, kWidestText = 550, kLeastMargins = 34;
 constexpr double kBytesPerLine = 48, kBytesOfWidest = 46;
 constexpr double kSecondsPerLetter = 0.08;
 constexpr Colour kThought{0, 0, 255}, kUntyped{244, 219, 189};
-// Screen units between a bubble and the side of the screen, and how far beyond a side its speaker may stand and still
-// have the whole bubble on the screen; further off, the bubble follows him.
-constexpr double kEdge = 8, kSpeakerBeyondEdge = 120;
+// Screen units between a bubble and the side of the screen.
+constexpr double kEdge = 8;
 // In the bubble's own units: the tail keeps this far from either end, clear of the rounded corners.
 constexpr double kTailFromEnd = 48;
 
@@ -60,9 +59,10 @@ void SpeechBubble::keepOnScreen() {
     const Vec2 resting = toScreen(Vec2{anchor().x * width(), anchor().y * height()});
     const double halfWide = across * width() / 2, halfHigh = up * height() / 2;
     const double speakerX = speaker->toWorld({0, 0}).x;
-    const double standIn = std::clamp(speakerX, -kSpeakerBeyondEdge, VisibleSize.width + kSpeakerBeyondEdge) - speakerX;
-    const double left = resting.x - halfWide + standIn, bottom = resting.y - halfHigh;
-    const double slideX = slideBetween(left, left + 2 * halfWide, kEdge, VisibleSize.width - kEdge);
+    const double left = resting.x - halfWide, bottom = resting.y - halfHigh;
+    // A bubble shows whole or not at all: one that would reach onto the screen at its place comes all the way in.
+    const bool wouldShow = left < VisibleSize.width && left + 2 * halfWide > 0;
+    const double slideX = wouldShow ? slideBetween(left, left + 2 * halfWide, kEdge, VisibleSize.width - kEdge) : 0;
     const double slideY = slideBetween(bottom, bottom + 2 * halfHigh, kEdge, VisibleSize.height - kEdge);
     setAnchor({0.5 - slideX / across / width(), 0.5 - slideY / up / height()});
     pointTailAt(speakerX);

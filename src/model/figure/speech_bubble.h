@@ -6,8 +6,8 @@ namespace tess {
 
 class Text;
 
-// The bubble over a figure's head, for speech or for thought. While its speaker stands on the screen, or just beside
-// it, the bubble keeps wholly on the screen and turns its tail toward the speaker.
+// The bubble over a figure's head, for speech or for thought. Wherever any of it would reach onto the screen, the
+// whole bubble keeps on the screen and turns its tail toward the speaker; it is never cut at a side.
 class SpeechBubble : public Sprite {
 public:
     // It rests at `base` above the feet of `speaker`, whose origin they are.

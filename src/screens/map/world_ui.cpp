@@ -1,4 +1,6 @@
 // The scene as the player works it: town or map, the world's buttons, and what they open.
+#include <algorithm>
+
 #include "core/app_base.h"
 #include "core/run_state.h"
 #include "core/sound.h"
@@ -188,8 +190,18 @@ void WorldMapScene::offerGateGuide() {
         FinishGuide(2);
         showGate(kTutorialGate);
     };
-    // The hole lays open all of the icon that takes taps.
-    const auto holeAtIcon = [icon] { return screenFraction(icon->at("Panel_Gate").worldBounds().centre()); };
+    // The hole stands on the icon's place and lays open all of the icon that takes taps, and the stage's name and
+    // stars under it: as far to either side of that place as the farthest of them reaches.
+    const auto laidOpen = [icon] {
+        Rect shown = icon->at("Panel_Gate").worldBounds().united(icon->at("Image_Bg1").worldBounds());
+        for (const auto& part : icon->children()) {
+            if (part->name().starts_with("star_") && part->visible()) shown = shown.united(part->worldBounds());
+        }
+        const Vec2 place = icon->toWorld({0, 0});
+        return Size{2 * std::max(place.x - shown.x, shown.right() - place.x),
+                    2 * std::max(place.y - shown.y, shown.top() - place.y)};
+    };
+    const auto holeAtIcon = [icon] { return screenFraction(icon->toWorld({0, 0})); };
     const auto onScreen = [](Vec2 share) { return share.x >= 0 && share.x <= 1 && share.y >= 0 && share.y <= 1; };
     // A hole beyond the screen's edge could never be tapped, and the guide lets nothing else be.
     if (!onScreen(holeAtIcon())) camera->lockGate(kTutorialGate);
@@ -197,7 +209,7 @@ void WorldMapScene::offerGateGuide() {
     if (!onScreen(hole)) return;
     CreateGuide({.onTap = guard(openStage),
                  .hole = hole,
-                 .holeSize = icon->at("Panel_Gate").worldBounds().size(),
+                 .holeSize = laidOpen(),
                  .arrowRotation = 180,
                  .arrow = {hole.x, hole.y - 0.165},
                  .textBox = {0.43, 0.2},

@@ -16,14 +16,18 @@ TEST_F(Displays, WordsNumbersAndBarsComeAndGo) {
     run(1.2);
     hero.showMiss(foe);
     foe.showDamage(1234.4625, true);
+    hero.showDamage(8.75, false);
+    guest.showDamage(3 * 1.1, false);
     foe.showHpBar();
-    other.showHealNum(56.0000001, false);
+    other.showHealNum(56, false);
     setGameLanguage("cn");
     other.showImg("battleImg/immunity.png");
     run(0.35);
     shot("displays");
     EXPECT_THAT(shownTexts(*other.root), testing::Contains("+56"));
-    EXPECT_THAT(shownTexts(*foe.root), testing::Contains("-1234.5"));
+    EXPECT_THAT(shownTexts(*foe.root), testing::Contains("-1234.4625"));
+    EXPECT_THAT(shownTexts(*hero.root), testing::Contains("-8.75"));
+    EXPECT_THAT(shownTexts(*guest.root), testing::Contains("-3.3"));
 
     run(2.5);
     EXPECT_TRUE(foe.root->hpbarbg->visible());

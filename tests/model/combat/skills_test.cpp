@@ -103,9 +103,14 @@ TEST_F(Skills, TextsShowTheirNumbersOrStayAsTheyAre) {
         {"(st=(#valueA#))", "7"},
         {"(x=(#valueA#)) (sk=(1))", nullptr},
         {"(sk=(1)) (st=(#rateA#))", nullptr},
-        {"(sk=(1+))", nullptr}};
+        {"(sk=(1+))", nullptr},
+        {"(x=(1/0)) (x=(-1/0)) (x=(0/0))", "inf -inf nan"},
+        {"(x=(10^15)) (x=(#a_str#*10^14))", "1000000000000000 4000000000000000"}};
     for (const auto& [text, shown] : cases) EXPECT_EQ(translateFormula(caster, text, *cast), shown ? shown : text);
     EXPECT_EQ(translateFormula(caster, "(st=(1))", *createPassiveSkill(1)), "(st=(1))");
+    // A value goes into its formula with all its digits.
+    EXPECT_EQ(translateFormula(caster, "(sk=(#valueA#+1))", *learn(caster, "valueA=1000000000000001")),
+              "1000000000000002");
 }
 
 TEST_F(Skills, TextsShowTheNumberThatTheFightDeals) {
