@@ -16,6 +16,7 @@
 
 #include "base/log.h"
 #include "base/url.h"
+#include "server/addresses.h"
 #include "server/hashers.h"
 #include "server/server.h"
 #include "server/socket_figures.h"
@@ -35,30 +36,32 @@ constexpr std::chrono::milliseconds kPauseAfterFailedAccept{100};
 // The game's client logs in as soon as its connection is open.
 constexpr std::chrono::seconds kChatSignInTimeout{5};
 
-// Counts the open connections, in all and by the address that they come from.
+// Counts the open connections, in all and by the address that they come from, as countedAs() has it.
 class Doorkeeper {
 public:
     // A connection counts for as long as its admission lives.
     class Admission {
     public:
-        Admission(Doorkeeper& keeper, const asio::ip::address& from) : keeper_(&keeper), from_(from) {}
+        Admission(Doorkeeper& keeper, std::string from) : keeper_(&keeper), from_(std::move(from)) {}
         Admission(Admission&& other) noexcept : keeper_(std::exchange(other.keeper_, nullptr)), from_(other.from_) {}
         Admission& operator=(Admission&&) = delete;
         ~Admission() {
             if (keeper_) keeper_->leave(from_);
         }
 
+        // Whom the connection counts for.
+        const std::string& from() const { return from_; }
+
     private:
         Doorkeeper* keeper_;
-        asio::ip::address from_;
+        std::string from_;
     };
 
     explicit Doorkeeper(const ConnectionLimits& limits) : limits_(limits) {}
 
     // None when either limit is reached.
-    std::optional<Admission> admit(asio::ip::address from) {
-        if (from.is_v6() && from.to_v6().is_v4_mapped())
-            from = asio::ip::make_address_v4(asio::ip::v4_mapped, from.to_v6());
+    std::optional<Admission> admit(const asio::ip::address& address) {
+        std::string from = countedAs(address.to_string());
         size_t& fromThere = byAddress_[from];
         if (open_ >= limits_.inAll || fromThere >= limits_.fromOneAddress) {
             if (fromThere == 0) byAddress_.erase(from);
@@ -66,18 +69,18 @@ public:
         }
         ++open_;
         ++fromThere;
-        return std::optional<Admission>(std::in_place, *this, from);
+        return std::optional<Admission>(std::in_place, *this, std::move(from));
     }
 
 private:
-    void leave(const asio::ip::address& from) {
+    void leave(const std::string& from) {
         --open_;
         if (--byAddress_[from] == 0) byAddress_.erase(from);
     }
 
     ConnectionLimits limits_;
     size_t open_ = 0;
-    std::map<asio::ip::address, size_t> byAddress_;
+    std::map<std::string, size_t> byAddress_;
 };
 
 using Admission = Doorkeeper::Admission;
