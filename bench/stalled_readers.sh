@@ -7,7 +7,7 @@
 #        HEAD=264000 bench/stalled_readers.sh build/release/bin/tessaril-server 2000 --connections-per-address 2000
 # Each connection asks ASKS times (1 when unset) at once; with HEAD, it sends that many bytes of a head in fields
 # of 4 KB instead (with LINE=1, in its request line), and never ends it, and every 5 s a new client asks for a small
-# file and shows the status. All on loopback; it prints the server's resident memory
+# file and shows the status, and another, from 127.0.0.2, asks for it with a whole head of 21 KB. All on loopback; it prints the server's resident memory
 # and the kernel's TCP memory of the whole machine (which other programs share) before, with the connections open,
 # and every 5 s for 30 s, while the clients hold their ends.
 set -euo pipefail
@@ -68,6 +68,10 @@ for second in $(seq 30); do
         printf 'GET /update/ver.lua HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n' >&"$probe"
         echo "  a newcomer is answered: $(timeout 5 head -c 12 <&"$probe" || true)"
         exec {probe}>&-
+        long=$(printf '%07000d' 0)
+        echo "  a newcomer from elsewhere with a long head is answered: $(curl -s -o /dev/null -w '%{http_code}' \
+            --max-time 5 --interface 127.0.0.2 -H "X-A: $long" -H "X-B: $long" -H "X-C: $long" \
+            "http://127.0.0.1:$port/update/ver.lua" || true)"
     fi
 done
 echo "at most $most files were open at the server at once, and TCP memory was at most $((mostTcp * 4 / 1024)) MiB above before"

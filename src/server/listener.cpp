@@ -293,8 +293,9 @@ void turnAway(tcp::socket socket) {
 // of at most kLargestRequest.
 constexpr size_t kLargestField = 8 << 10, kLargestFields = 32 << 10, kLargestHead = kLargestRequest + kLargestFields;
 // A head may hold this much for nothing while it arrives; one that holds more takes kLargestHead of what all of
-// them may hold together, and is answered with status 503 when that has gone.
-constexpr size_t kShortHead = 16 << 10, kLongHeadsOfAll = 32 << 20;
+// them may hold together, and is answered with status 503 when that has gone, or when kLongHeadsFromOneAddress others
+// from its address hold theirs: so one address that sends many cannot keep the rest of the world from being heard.
+constexpr size_t kShortHead = 16 << 10, kLongHeadsOfAll = 32 << 20, kLongHeadsFromOneAddress = 4;
 // Read at a time.
 constexpr size_t kReadPiece = 4096;
 // How long a closing connection may go on sending what it had begun, again and again while the client takes some.
@@ -315,10 +316,32 @@ class HeadParser : public http::request_parser<http::empty_body> {
     size_t fields_ = 0;
 };
 
+// The heads that are longer than kShortHead and not whole yet, by the address that they come from.
+class LongHeads {
+public:
+    // Whether one more from there may go on arriving; if so, it is counted until it is given back.
+    bool take(const std::string& from) {
+        size_t& fromThere = byAddress_[from];
+        if (fromThere >= kLongHeadsFromOneAddress || !ofAll_.take(kLargestHead)) {
+            if (fromThere == 0) byAddress_.erase(from);
+            return false;
+        }
+        ++fromThere;
+        return true;
+    }
+    void give(const std::string& from) {
+        ofAll_.give(kLargestHead);
+        if (--byAddress_[from] == 0) byAddress_.erase(from);
+    }
+
+private:
+    Budget ofAll_{kLongHeadsOfAll};
+    std::map<std::string, size_t> byAddress_;
+};
+
 // What connections hold together, beside the memory of the process.
 struct Budgets {
-    // Of heads that are longer than kShortHead and not whole yet.
-    Budget longHeads{kLongHeadsOfAll};
+    LongHeads longHeads;
     // Of what the kernel has been given to send and the clients have not taken, as last seen.
     Budget unsent{kUnsentOfAll};
 };
@@ -377,7 +400,7 @@ private:
                 return refuse(hasLongRequestLine() ? http::status::uri_too_long
                                                    : http::status::request_header_fields_too_large);
             if (error == http::error::need_more && inbox_.size() > kShortHead && !holdsLongHead_ &&
-                !(holdsLongHead_ = budgets_.longHeads.take(kLargestHead)))
+                !(holdsLongHead_ = budgets_.longHeads.take(admission_.from())))
                 return refuse(http::status::service_unavailable);
             if (error && error != http::error::need_more) return endAtOnce(stream_.socket());
             if (!error) return headEnds();
@@ -402,7 +425,7 @@ private:
     }
 
     void giveBackHead() {
-        if (std::exchange(holdsLongHead_, false)) budgets_.longHeads.give(kLargestHead);
+        if (std::exchange(holdsLongHead_, false)) budgets_.longHeads.give(admission_.from());
     }
 
     // Of a head that was not read whole: whether its first line alone is longer than any that is read.

@@ -264,6 +264,30 @@ TEST_F(Connections, AHalfSentHeadHoldsLittleAndNotForLong) {
     EXPECT_EQ(statuses[0] + statuses[503], 160);
 }
 
+TEST_F(Connections, OneAddressHoldsAFewLongHeadsAndTheRestOfTheWorldIsHeard) {
+    startServer();
+    // Whole, in fields that take it past what a head may hold for nothing.
+    const auto statusOfLong = [&](const char* from) {
+        RawClient client(address(), from);
+        client.get("/update/ver.lua",
+                   fmt::format("X-A: {0}\r\nX-B: {0}\r\nX-C: {0}\r\nConnection: close\r\n", std::string(8000, 'v')));
+        return client.status();
+    };
+    // More heads that never end than all addresses together may hold.
+    std::vector<std::unique_ptr<RawClient>> heads;
+    for (int n = 0; n < 120; ++n) {
+        heads.push_back(std::make_unique<RawClient>(address(), "127.0.0.2"));
+        heads.back()->send("GET /update/ver.lua HTTP/1.1\r\nX-Long: " + std::string(20 << 10, 'q'));
+    }
+    // Once one more from there is turned away, the server has heard as many of those as it holds.
+    int status = 200;
+    for (int tries = 0; tries < 50 && status == 200; ++tries) status = statusOfLong("127.0.0.2");
+    EXPECT_EQ(status, 503);
+
+    EXPECT_EQ(statusOfLong("127.0.0.3"), 200);
+    EXPECT_EQ(statusOfNew("127.0.0.2"), 200);
+}
+
 TEST_F(Connections, AStalledReaderIsResetAndTheKernelKeepsLittleForIt) {
     publishBigFile(2 << 20);
     startServer({.stalledReader = 300ms});
