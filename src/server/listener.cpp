@@ -369,6 +369,7 @@ public:
     void read() {
         parser_.emplace();
         parser_->header_limit(kLargestHead);
+        headParsed_ = 0;
         headBegun_ = false;
         expireIn(kRequestTimeout);
         feed();
@@ -395,11 +396,13 @@ private:
         if (inbox_.size() > 0) {
             if (!std::exchange(headBegun_, true)) expireIn(limits_.wholeRequest);
             beast::error_code error;
-            inbox_.consume(parser_->put(inbox_.data(), error));
+            const size_t parsed = parser_->put(inbox_.data(), error);
+            inbox_.consume(parsed);
+            headParsed_ += parsed;
             if (error == http::error::header_limit || (error == http::error::need_more && hasLongFields()))
                 return refuse(hasLongRequestLine() ? http::status::uri_too_long
                                                    : http::status::request_header_fields_too_large);
-            if (error == http::error::need_more && inbox_.size() > kShortHead && !holdsLongHead_ &&
+            if (error == http::error::need_more && headParsed_ + inbox_.size() > kShortHead && !holdsLongHead_ &&
                 !(holdsLongHead_ = budgets_.longHeads.take(admission_.from())))
                 return refuse(http::status::service_unavailable);
             if (error && error != http::error::need_more) return endAtOnce(stream_.socket());
@@ -561,6 +564,9 @@ private:
     asio::steady_timer deadline_;
     beast::flat_buffer inbox_{kLargestHead + kReadPiece};
     std::optional<HeadParser> parser_;
+    // Of the head that is arriving, the bytes that the parser has taken: it holds what it has parsed of them, and
+    // the rest of what has arrived waits in inbox_.
+    size_t headParsed_ = 0;
     // The bytes that this connection counts in budgets_.unsent.
     size_t unsent_ = 0;
     bool headBegun_ = false, holdsLongHead_ = false, isChat_ = false;

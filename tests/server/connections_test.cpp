@@ -286,6 +286,20 @@ TEST_F(Connections, OneAddressHoldsAFewLongHeadsAndTheRestOfTheWorldIsHeard) {
 
     EXPECT_EQ(statusOfLong("127.0.0.3"), 200);
     EXPECT_EQ(statusOfNew("127.0.0.2"), 200);
+
+    // Heads of short lines, 64 bytes each, after a request line of 63, so that each piece of 4 KiB that the server
+    // reads ends a byte into a line: the parser takes every whole line of it, and keeps the head's bytes itself.
+    std::vector<std::unique_ptr<RawClient>> lined;
+    for (int n = 0; n < 4; ++n) {
+        lined.push_back(std::make_unique<RawClient>(address(), "127.0.0.4"));
+        std::string head = fmt::format("GET /update/ver.lua?{} HTTP/1.1\r\n", std::string(32, 'q'));
+        for (int line = 0; line < 320; ++line) head += fmt::format("X-{:04}: {}\r\n", line, std::string(54, 'v'));
+        ASSERT_EQ(head.size() % 64, 63);
+        lined.back()->send(head);
+    }
+    status = 200;
+    for (int tries = 0; tries < 20 && status == 200; ++tries) status = statusOfLong("127.0.0.4");
+    EXPECT_EQ(status, 503);
 }
 
 TEST_F(Connections, AStalledReaderIsResetAndTheKernelKeepsLittleForIt) {
