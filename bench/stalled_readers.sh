@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # The server's memory, and the machine's TCP memory, while many clients ask for the largest update file and never
 # read the answer.
-# usage: [ASKS=N | HEAD=BYTES [LINE=1]] [UPDATES=DIR] bench/stalled_readers.sh [SERVER [CONNECTIONS [SERVER-OPTION...]]]
+# usage: [ASKS=N | HEAD=BYTES [LINE=1 | FIELD=BYTES]] [UPDATES=DIR] bench/stalled_readers.sh [SERVER [CONNECTIONS
+#        [SERVER-OPTION...]]]
 #   e.g. bench/stalled_readers.sh build/release/bin/tessaril-server 1000 --connections-per-address 1000
 #        ASKS=8 bench/stalled_readers.sh build/release/bin/tessaril-server 100
 #        HEAD=264000 bench/stalled_readers.sh build/release/bin/tessaril-server 2000 --connections-per-address 2000
 # Each connection asks ASKS times (1 when unset) at once; with HEAD, it sends that many bytes of a head in fields
-# of 4 KB instead (with LINE=1, in its request line), and never ends it, and every 5 s a new client asks for a small
-# file and shows the status, and another, from 127.0.0.2, asks for it with a whole head of 21 KB. All on loopback; it prints the server's resident memory
-# and the kernel's TCP memory of the whole machine (which other programs share) before, with the connections open,
-# and every 5 s for 30 s, while the clients hold their ends.
+# of 4 KB instead (with LINE=1, in its request line; with FIELD, in fields "a:" of that many bytes each, 4 at the
+# least), and never ends it, and every 5 s a new client asks for a small file and shows the status, and another, from
+# 127.0.0.2, asks for it with a whole head of 21 KB. All on loopback; it prints the server's resident memory and the
+# kernel's TCP memory of the whole machine (which other programs share) before, with the connections open, and every
+# 5 s for 30 s, while the clients hold their ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 server=${1:-build/release/bin/tessaril-server}
@@ -43,6 +45,14 @@ for _ in $(seq "$count"); do
     if [[ -n ${HEAD:-} && -n ${LINE:-} ]]; then
         printf 'GET /update/ver.lua?' >&"$socket"
         for ((sent = 0; sent < HEAD; sent += 4000)); do printf '%04000d' 0; done >&"$socket" 2>/dev/null || true
+        continue
+    fi
+    if [[ -n ${HEAD:-} && -n ${FIELD:-} ]]; then
+        if [[ -z ${fields:-} ]]; then
+            field="a:$(printf '%*s' $((FIELD - 4)) '' | tr ' ' 0)"$'\r\n'
+            for ((sent = 0; sent < HEAD; sent += FIELD)); do fields+=$field; done
+        fi
+        printf 'GET /update/ver.lua HTTP/1.1\r\nHost: 127.0.0.1\r\n%s' "$fields" >&"$socket" 2>/dev/null || true
         continue
     fi
     if [[ -n ${HEAD:-} ]]; then

@@ -290,8 +290,11 @@ void turnAway(tcp::socket socket) {
 }
 
 // A head whose fields are each at most kLargestField long and at most kLargestFields in all, after a request line
-// of at most kLargestRequest.
+// of at most kLargestRequest. A parsed field is held apart, at a cost of some tens of bytes beside its own, so a
+// head holds at most kMostFields of them: as many as any client sends, and few enough that a head of empty fields
+// holds little more than its bytes.
 constexpr size_t kLargestField = 8 << 10, kLargestFields = 32 << 10, kLargestHead = kLargestRequest + kLargestFields;
+constexpr size_t kMostFields = 100;
 // A head may hold this much for nothing while it arrives; one that holds more takes kLargestHead of what all of
 // them may hold together, and is answered with status 503 when that has gone, or when kLongHeadsFromOneAddress others
 // from its address hold theirs: so one address that sends many cannot keep the rest of the world from being heard.
@@ -301,19 +304,20 @@ constexpr size_t kReadPiece = 4096;
 // How long a closing connection may go on sending what it had begun, again and again while the client takes some.
 constexpr std::chrono::seconds kLingerOnClose{2};
 
-// Refuses a field longer than kLargestField, or fields longer than kLargestFields in all, as too large a head, where
-// the usual parser would throw.
+// Refuses a field longer than kLargestField, fields longer than kLargestFields in all, or more than kMostFields, as
+// too large a head, where the usual parser would throw.
 class HeadParser : public http::request_parser<http::empty_body> {
     void on_field_impl(http::field name, beast::string_view text, beast::string_view value,
                        beast::error_code& error) override {
         fields_ += text.size() + value.size() + 4;
-        if (text.size() > kLargestField || value.size() > kLargestField || fields_ > kLargestFields)
+        if (text.size() > kLargestField || value.size() > kLargestField || fields_ > kLargestFields ||
+            ++count_ > kMostFields)
             error = http::error::header_limit;
         else
             get().insert(name, text, value);
     }
 
-    size_t fields_ = 0;
+    size_t fields_ = 0, count_ = 0;
 };
 
 // The heads that are longer than kShortHead and not whole yet, by the address that they come from.

@@ -135,10 +135,15 @@ protected:
 };
 
 TEST_F(Connections, AnOversizedHeadIsRefusedAndTheServerServesOn) {
-    // Of about 10 bytes each.
-    const auto shortFields = [](int count) {
+    // Of so many bytes each, line ends included.
+    const auto shortFields = [](int count, size_t length = 11) {
         std::string fields;
-        for (int n = 0; n < count; ++n) fields += fmt::format("X-{:04}: b\r\n", n);
+        for (int n = 0; n < count; ++n) fields += fmt::format("X-{:04}: {}\r\n", n, std::string(length - 10, 'b'));
+        return fields;
+    };
+    const auto emptyFields = [](int count) {
+        std::string fields;
+        for (int n = 0; n < count; ++n) fields += "a:\r\n";
         return fields;
     };
     std::string bigFields;
@@ -159,9 +164,13 @@ TEST_F(Connections, AnOversizedHeadIsRefusedAndTheServerServesOn) {
         {"a request line of 260 KiB", version(260 << 10), "", 414},
         {"a request line of 600 KiB", version(600 << 10), "", 414},
         {"a head of 600 KiB in fields of 6 KiB", "/update/ver.lua", bigFields, 431},
-        {"fields of 30 KB in all", "/update/ver.lua", shortFields(2500), 200},
-        {"fields of 40 KB in all", "/update/ver.lua", shortFields(4000), 431},
-        {"a request line of 250 KiB", version(250 << 10), shortFields(100), 200},
+        {"fields of 30 KB in all", "/update/ver.lua", shortFields(99, 300), 200},
+        {"fields of 40 KB in all", "/update/ver.lua", shortFields(99, 400), 431},
+        // With the host.
+        {"100 fields", "/update/ver.lua", shortFields(99), 200},
+        {"101 fields", "/update/ver.lua", shortFields(100), 431},
+        {"5,000 empty fields", "/update/ver.lua", emptyFields(5000), 431},
+        {"a request line of 250 KiB", version(250 << 10), shortFields(99), 200},
     };
     startServer();
     for (const auto& [what, target, fields, status] : cases) {
@@ -287,14 +296,14 @@ TEST_F(Connections, OneAddressHoldsAFewLongHeadsAndTheRestOfTheWorldIsHeard) {
     EXPECT_EQ(statusOfLong("127.0.0.3"), 200);
     EXPECT_EQ(statusOfNew("127.0.0.2"), 200);
 
-    // Heads of short lines, 64 bytes each, after a request line of 63, so that each piece of 4 KiB that the server
+    // Heads of short lines, 256 bytes each, after a request line of 255, so that each piece of 4 KiB that the server
     // reads ends a byte into a line: the parser takes every whole line of it, and keeps the head's bytes itself.
     std::vector<std::unique_ptr<RawClient>> lined;
     for (int n = 0; n < 4; ++n) {
         lined.push_back(std::make_unique<RawClient>(address(), "127.0.0.4"));
-        std::string head = fmt::format("GET /update/ver.lua?{} HTTP/1.1\r\n", std::string(32, 'q'));
-        for (int line = 0; line < 320; ++line) head += fmt::format("X-{:04}: {}\r\n", line, std::string(54, 'v'));
-        ASSERT_EQ(head.size() % 64, 63);
+        std::string head = fmt::format("GET /update/ver.lua?{} HTTP/1.1\r\n", std::string(224, 'q'));
+        for (int line = 0; line < 80; ++line) head += fmt::format("X-{:04}: {}\r\n", line, std::string(246, 'v'));
+        ASSERT_EQ(head.size() % 256, 255);
         lined.back()->send(head);
     }
     status = 200;
