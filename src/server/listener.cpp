@@ -307,6 +307,11 @@ constexpr std::chrono::seconds kLingerOnClose{2};
 // Refuses a field longer than kLargestField, fields longer than kLargestFields in all, or more than kMostFields, as
 // too large a head, where the usual parser would throw.
 class HeadParser : public http::request_parser<http::empty_body> {
+public:
+    // Of the fields that it has parsed, line ends included.
+    size_t fieldBytes() const { return fields_; }
+
+private:
     void on_field_impl(http::field name, beast::string_view text, beast::string_view value,
                        beast::error_code& error) override {
         fields_ += text.size() + value.size() + 4;
@@ -436,12 +441,17 @@ private:
     }
 
     // Of a head that was not read whole: whether its first line alone is longer than any that is read.
-    bool hasLongRequestLine() const { return requestLineLength() > kLargestRequest; }
+    bool hasLongRequestLine() const { return !hasParsedRequestLine() && requestLineLength() > kLargestRequest; }
     // Whether the fields that have come after the request line are more than any head may hold.
     bool hasLongFields() const {
+        if (hasParsedRequestLine()) return parser_->fieldBytes() + inbox_.size() > kLargestFields + 2;
         const size_t line = requestLineLength();
         return line < inbox_.size() && inbox_.size() - line > kLargestFields + 2;
     }
+    // The parser takes nothing of a head until its request line is whole, and then takes the whole line, so inbox_
+    // holds fields alone.
+    bool hasParsedRequestLine() const { return headParsed_ > 0; }
+    // Of what inbox_ holds.
     size_t requestLineLength() const {
         const std::string_view sent(static_cast<const char*>(inbox_.data().data()), inbox_.size());
         return std::min(sent.find("\r\n"), sent.size());

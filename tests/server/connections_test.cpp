@@ -253,6 +253,13 @@ TEST_F(Connections, AHalfSentHeadHoldsLittleAndNotForLong) {
     for (int n = 0; n < 66; ++n) fields.send(fmt::format("X-{:02}: {}\r\n", n, std::string(4000, 'v')));
     EXPECT_EQ(fields.status(), 431);
     EXPECT_EQ(statusOfNew(), 200);
+    // A field that never ends, after lines that the server has parsed and a byte of it that tells the last of them
+    // whole.
+    RawClient endless(address());
+    endless.send("GET /update/ver.lua HTTP/1.1\r\nHost: 127.0.0.1\r\nX");
+    std::this_thread::sleep_for(100ms);
+    for (int n = 0; n < 10; ++n) endless.send(std::string(4000, 'v'));
+    EXPECT_EQ(endless.status(), 431);
     std::vector<std::unique_ptr<RawClient>> lines;
     for (int n = 0; n < 160; ++n) {
         const std::string from = fmt::format("127.0.0.{}", 2 + n % 8);
