@@ -106,6 +106,13 @@ TEST_F(AccountTest, AnIPv6HostIsCountedByItsSlash64) {
     EXPECT_EQ(logIn(rowan)["code"], "Err_LoginTooSoon");
     from = "2001:db8:1:3::2";
     EXPECT_EQ(logIn(rowan)["code"], "success");
+    // One account's run, too.
+    for (int n = 1; n <= WrongLogins::kFreeForAccount; ++n) {
+        from = fmt::format("2001:db8:1:4::{}", n);
+        EXPECT_EQ(logIn({rowan.uuid, digest("guess12")})["code"], "common_game_token");
+    }
+    from = "2001:db8:1:4::99";
+    EXPECT_EQ(logIn(rowan)["code"], "Err_LoginTooSoon");
 
     for (const char* name : {"Ash", "Birch"}) {
         fromTheNetwork();
