@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # The server's memory, and the machine's TCP memory, while many clients ask for the largest update file and never
 # read the answer.
-# usage: [ASKS=N | HEAD=BYTES [LINE=1]] [UPDATES=DIR] bench/stalled_readers.sh [SERVER [CONNECTIONS [SERVER-OPTION...]]]
+# usage: [ASKS=N | HEAD=BYTES [LINE=1 | FIELD=BYTES]] [UPDATES=DIR] bench/stalled_readers.sh [SERVER [CONNECTIONS
+#        [SERVER-OPTION...]]]
 #   e.g. bench/stalled_readers.sh build/release/bin/tessaril-server 1000 --connections-per-address 1000
 #        ASKS=8 bench/stalled_readers.sh build/release/bin/tessaril-server 100
 #        HEAD=264000 bench/stalled_readers.sh build/release/bin/tessaril-server 2000 --connections-per-address 2000
 # Each connection asks ASKS times (1 when unset) at once; with HEAD, it sends that many bytes of a head in fields
-# of 4 KB instead (with LINE=1, in its request line), and never ends it, and every 5 s a new client asks for a small
-# file and shows the status. All on loopback; it prints the server's resident memory
-# and the kernel's TCP memory of the whole machine (which other programs share) before, with the connections open,
-# and every 5 s for 30 s, while the clients hold their ends.
+# of 4 KB instead (with LINE=1, in its request line; with FIELD, in fields "a:" of that many bytes each, 4 at the
+# least), and never ends it, and every 5 s a new client asks for a small file and shows the status, and another, from
+# 127.0.0.2, asks for it with a whole head of 21 KB. All on loopback; it prints the server's resident memory and the
+# kernel's TCP memory of the whole machine (which other programs share) before, with the connections open, and every
+# 5 s for 30 s, while the clients hold their ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 server=${1:-build/release/bin/tessaril-server}
@@ -45,6 +47,14 @@ for _ in $(seq "$count"); do
         for ((sent = 0; sent < HEAD; sent += 4000)); do printf '%04000d' 0; done >&"$socket" 2>/dev/null || true
         continue
     fi
+    if [[ -n ${HEAD:-} && -n ${FIELD:-} ]]; then
+        if [[ -z ${fields:-} ]]; then
+            field="a:$(printf '%*s' $((FIELD - 4)) '' | tr ' ' 0)"$'\r\n'
+            for ((sent = 0; sent < HEAD; sent += FIELD)); do fields+=$field; done
+        fi
+        printf 'GET /update/ver.lua HTTP/1.1\r\nHost: 127.0.0.1\r\n%s' "$fields" >&"$socket" 2>/dev/null || true
+        continue
+    fi
     if [[ -n ${HEAD:-} ]]; then
         printf 'GET /update/ver.lua HTTP/1.1\r\nHost: 127.0.0.1\r\n' >&"$socket"
         for ((sent = 0; sent < HEAD; sent += 4000)); do printf 'X-%04d: %03990d\r\n' $((sent / 4000)) 0; done \
@@ -68,6 +78,10 @@ for second in $(seq 30); do
         printf 'GET /update/ver.lua HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n' >&"$probe"
         echo "  a newcomer is answered: $(timeout 5 head -c 12 <&"$probe" || true)"
         exec {probe}>&-
+        long=$(printf '%07000d' 0)
+        echo "  a newcomer from elsewhere with a long head is answered: $(curl -s -o /dev/null -w '%{http_code}' \
+            --max-time 5 --interface 127.0.0.2 -H "X-A: $long" -H "X-B: $long" -H "X-C: $long" \
+            "http://127.0.0.1:$port/update/ver.lua" || true)"
     fi
 done
 echo "at most $most files were open at the server at once, and TCP memory was at most $((mostTcp * 4 / 1024)) MiB above before"

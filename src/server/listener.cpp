@@ -16,6 +16,7 @@
 
 #include "base/log.h"
 #include "base/url.h"
+#include "server/addresses.h"
 #include "server/hashers.h"
 #include "server/server.h"
 #include "server/socket_figures.h"
@@ -35,30 +36,32 @@ constexpr std::chrono::milliseconds kPauseAfterFailedAccept{100};
 // The game's client logs in as soon as its connection is open.
 constexpr std::chrono::seconds kChatSignInTimeout{5};
 
-// Counts the open connections, in all and by the address that they come from.
+// Counts the open connections, in all and by the address that they come from, as countedAs() has it.
 class Doorkeeper {
 public:
     // A connection counts for as long as its admission lives.
     class Admission {
     public:
-        Admission(Doorkeeper& keeper, const asio::ip::address& from) : keeper_(&keeper), from_(from) {}
+        Admission(Doorkeeper& keeper, std::string from) : keeper_(&keeper), from_(std::move(from)) {}
         Admission(Admission&& other) noexcept : keeper_(std::exchange(other.keeper_, nullptr)), from_(other.from_) {}
         Admission& operator=(Admission&&) = delete;
         ~Admission() {
             if (keeper_) keeper_->leave(from_);
         }
 
+        // Whom the connection counts for.
+        const std::string& from() const { return from_; }
+
     private:
         Doorkeeper* keeper_;
-        asio::ip::address from_;
+        std::string from_;
     };
 
     explicit Doorkeeper(const ConnectionLimits& limits) : limits_(limits) {}
 
     // None when either limit is reached.
-    std::optional<Admission> admit(asio::ip::address from) {
-        if (from.is_v6() && from.to_v6().is_v4_mapped())
-            from = asio::ip::make_address_v4(asio::ip::v4_mapped, from.to_v6());
+    std::optional<Admission> admit(const asio::ip::address& address) {
+        std::string from = countedAs(address.to_string());
         size_t& fromThere = byAddress_[from];
         if (open_ >= limits_.inAll || fromThere >= limits_.fromOneAddress) {
             if (fromThere == 0) byAddress_.erase(from);
@@ -66,18 +69,18 @@ public:
         }
         ++open_;
         ++fromThere;
-        return std::optional<Admission>(std::in_place, *this, from);
+        return std::optional<Admission>(std::in_place, *this, std::move(from));
     }
 
 private:
-    void leave(const asio::ip::address& from) {
+    void leave(const std::string& from) {
         --open_;
         if (--byAddress_[from] == 0) byAddress_.erase(from);
     }
 
     ConnectionLimits limits_;
     size_t open_ = 0;
-    std::map<asio::ip::address, size_t> byAddress_;
+    std::map<std::string, size_t> byAddress_;
 };
 
 using Admission = Doorkeeper::Admission;
@@ -287,35 +290,67 @@ void turnAway(tcp::socket socket) {
 }
 
 // A head whose fields are each at most kLargestField long and at most kLargestFields in all, after a request line
-// of at most kLargestRequest.
+// of at most kLargestRequest. A parsed field is held apart, at a cost of some tens of bytes beside its own, so a
+// head holds at most kMostFields of them: as many as any client sends, and few enough that a head of empty fields
+// holds little more than its bytes.
 constexpr size_t kLargestField = 8 << 10, kLargestFields = 32 << 10, kLargestHead = kLargestRequest + kLargestFields;
+constexpr size_t kMostFields = 100;
 // A head may hold this much for nothing while it arrives; one that holds more takes kLargestHead of what all of
-// them may hold together, and is answered with status 503 when that has gone.
-constexpr size_t kShortHead = 16 << 10, kLongHeadsOfAll = 32 << 20;
+// them may hold together, and is answered with status 503 when that has gone, or when kLongHeadsFromOneAddress others
+// from its address hold theirs: so one address that sends many cannot keep the rest of the world from being heard.
+constexpr size_t kShortHead = 16 << 10, kLongHeadsOfAll = 32 << 20, kLongHeadsFromOneAddress = 4;
 // Read at a time.
 constexpr size_t kReadPiece = 4096;
 // How long a closing connection may go on sending what it had begun, again and again while the client takes some.
 constexpr std::chrono::seconds kLingerOnClose{2};
 
-// Refuses a field longer than kLargestField, or fields longer than kLargestFields in all, as too large a head, where
-// the usual parser would throw.
+// Refuses a field longer than kLargestField, fields longer than kLargestFields in all, or more than kMostFields, as
+// too large a head, where the usual parser would throw.
 class HeadParser : public http::request_parser<http::empty_body> {
+public:
+    // Of the fields that it has parsed, line ends included.
+    size_t fieldBytes() const { return fields_; }
+
+private:
     void on_field_impl(http::field name, beast::string_view text, beast::string_view value,
                        beast::error_code& error) override {
         fields_ += text.size() + value.size() + 4;
-        if (text.size() > kLargestField || value.size() > kLargestField || fields_ > kLargestFields)
+        if (text.size() > kLargestField || value.size() > kLargestField || fields_ > kLargestFields ||
+            ++count_ > kMostFields)
             error = http::error::header_limit;
         else
             get().insert(name, text, value);
     }
 
-    size_t fields_ = 0;
+    size_t fields_ = 0, count_ = 0;
+};
+
+// The heads that are longer than kShortHead and not whole yet, by the address that they come from.
+class LongHeads {
+public:
+    // Whether one more from there may go on arriving; if so, it is counted until it is given back.
+    bool take(const std::string& from) {
+        size_t& fromThere = byAddress_[from];
+        if (fromThere >= kLongHeadsFromOneAddress || !ofAll_.take(kLargestHead)) {
+            if (fromThere == 0) byAddress_.erase(from);
+            return false;
+        }
+        ++fromThere;
+        return true;
+    }
+    void give(const std::string& from) {
+        ofAll_.give(kLargestHead);
+        if (--byAddress_[from] == 0) byAddress_.erase(from);
+    }
+
+private:
+    Budget ofAll_{kLongHeadsOfAll};
+    std::map<std::string, size_t> byAddress_;
 };
 
 // What connections hold together, beside the memory of the process.
 struct Budgets {
-    // Of heads that are longer than kShortHead and not whole yet.
-    Budget longHeads{kLongHeadsOfAll};
+    LongHeads longHeads;
     // Of what the kernel has been given to send and the clients have not taken, as last seen.
     Budget unsent{kUnsentOfAll};
 };
@@ -343,6 +378,7 @@ public:
     void read() {
         parser_.emplace();
         parser_->header_limit(kLargestHead);
+        headParsed_ = 0;
         headBegun_ = false;
         expireIn(kRequestTimeout);
         feed();
@@ -369,12 +405,14 @@ private:
         if (inbox_.size() > 0) {
             if (!std::exchange(headBegun_, true)) expireIn(limits_.wholeRequest);
             beast::error_code error;
-            inbox_.consume(parser_->put(inbox_.data(), error));
+            const size_t parsed = parser_->put(inbox_.data(), error);
+            inbox_.consume(parsed);
+            headParsed_ += parsed;
             if (error == http::error::header_limit || (error == http::error::need_more && hasLongFields()))
                 return refuse(hasLongRequestLine() ? http::status::uri_too_long
                                                    : http::status::request_header_fields_too_large);
-            if (error == http::error::need_more && inbox_.size() > kShortHead && !holdsLongHead_ &&
-                !(holdsLongHead_ = budgets_.longHeads.take(kLargestHead)))
+            if (error == http::error::need_more && headParsed_ + inbox_.size() > kShortHead && !holdsLongHead_ &&
+                !(holdsLongHead_ = budgets_.longHeads.take(admission_.from())))
                 return refuse(http::status::service_unavailable);
             if (error && error != http::error::need_more) return endAtOnce(stream_.socket());
             if (!error) return headEnds();
@@ -399,16 +437,21 @@ private:
     }
 
     void giveBackHead() {
-        if (std::exchange(holdsLongHead_, false)) budgets_.longHeads.give(kLargestHead);
+        if (std::exchange(holdsLongHead_, false)) budgets_.longHeads.give(admission_.from());
     }
 
     // Of a head that was not read whole: whether its first line alone is longer than any that is read.
-    bool hasLongRequestLine() const { return requestLineLength() > kLargestRequest; }
+    bool hasLongRequestLine() const { return !hasParsedRequestLine() && requestLineLength() > kLargestRequest; }
     // Whether the fields that have come after the request line are more than any head may hold.
     bool hasLongFields() const {
+        if (hasParsedRequestLine()) return parser_->fieldBytes() + inbox_.size() > kLargestFields + 2;
         const size_t line = requestLineLength();
         return line < inbox_.size() && inbox_.size() - line > kLargestFields + 2;
     }
+    // The parser takes nothing of a head until its request line is whole, and then takes the whole line, so inbox_
+    // holds fields alone.
+    bool hasParsedRequestLine() const { return headParsed_ > 0; }
+    // Of what inbox_ holds.
     size_t requestLineLength() const {
         const std::string_view sent(static_cast<const char*>(inbox_.data().data()), inbox_.size());
         return std::min(sent.find("\r\n"), sent.size());
@@ -535,6 +578,9 @@ private:
     asio::steady_timer deadline_;
     beast::flat_buffer inbox_{kLargestHead + kReadPiece};
     std::optional<HeadParser> parser_;
+    // Of the head that is arriving, the bytes that the parser has taken: it holds what it has parsed of them, and
+    // the rest of what has arrived waits in inbox_.
+    size_t headParsed_ = 0;
     // The bytes that this connection counts in budgets_.unsent.
     size_t unsent_ = 0;
     bool headBegun_ = false, holdsLongHead_ = false, isChat_ = false;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "server/addresses.h"
+
 namespace tess::server {
 namespace {
 
@@ -21,7 +23,7 @@ bool Allowance::take(const std::string& address, int64_t now) {
     if (address.empty()) return true;
     if (left_.size() >= kAddressesKept)
         std::erase_if(left_, [&](const auto& entry) { return leftOf(entry.second, now) >= perAddress_; });
-    const auto [entry, isNew] = left_.try_emplace(address, Left{perAddress_, now});
+    const auto [entry, isNew] = left_.try_emplace(countedAs(address), Left{perAddress_, now});
     Left& left = entry->second;
     left.count = leftOf(left, now);
     left.at = now;

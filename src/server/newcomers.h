@@ -8,7 +8,8 @@
 namespace tess::server {
 
 // How many of something each address may still make: so many at once, and one more each time that a share of an
-// hour passes, up to that many again. An empty address is nobody's, and is never held back.
+// hour passes, up to that many again. An address is counted as countedAs() has it; an empty one is nobody's, and is
+// never held back.
 class Allowance {
 public:
     static constexpr int64_t kRefillTime = 60 * 60'000;

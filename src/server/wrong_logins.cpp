@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "server/addresses.h"
+
 namespace tess::server {
 namespace {
 
@@ -11,13 +13,19 @@ constexpr size_t kRunsKept = 4096;
 }  // namespace
 
 int64_t WrongLogins::waitFor(const std::string& uuid, const std::string& address, int64_t now) const {
-    const int64_t forAccount = waitIn(accounts_, keyOf(uuid, address), kFreeForAccount, now);
-    return address.empty() ? forAccount : std::max(forAccount, waitIn(addresses_, address, kFreeFromAddress, now));
+    const std::string from = countedAs(address);
+    const int64_t forAccount = waitIn(accounts_, keyOf(uuid, from), kFreeForAccount, now);
+    return from.empty() ? forAccount : std::max(forAccount, waitIn(addresses_, from, kFreeFromAddress, now));
 }
 
 void WrongLogins::add(const std::string& uuid, const std::string& address, int64_t now) {
-    addTo(accounts_, keyOf(uuid, address), now);
-    if (!address.empty()) addTo(addresses_, address, now);
+    const std::string from = countedAs(address);
+    addTo(accounts_, keyOf(uuid, from), now);
+    if (!from.empty()) addTo(addresses_, from, now);
+}
+
+void WrongLogins::forgive(const std::string& uuid, const std::string& address) {
+    accounts_.erase(keyOf(uuid, countedAs(address)));
 }
 
 int64_t WrongLogins::waitIn(const Runs& runs, const std::string& key, int free, int64_t now) {

@@ -11,7 +11,7 @@ namespace tess::server {
 // the other, the next login from that address is heard only after a wait, which starts at a second and doubles with
 // each further wrong one up to half a minute. An address that has not failed never waits, whatever others try
 // against the account. A right login ends its account's run from its address, not that address's run; a quarter of
-// an hour without a wrong one ends any. Times are in milliseconds.
+// an hour without a wrong one ends any. An address is counted as countedAs() has it. Times are in milliseconds.
 class WrongLogins {
 public:
     static constexpr int kFreeForAccount = 5, kFreeFromAddress = 20;
@@ -21,7 +21,7 @@ public:
     // is nobody's: its logins are counted by account alone.
     int64_t waitFor(const std::string& uuid, const std::string& address, int64_t now) const;
     void add(const std::string& uuid, const std::string& address, int64_t now);
-    void forgive(const std::string& uuid, const std::string& address) { accounts_.erase(keyOf(uuid, address)); }
+    void forgive(const std::string& uuid, const std::string& address);
 
 private:
     struct Run {
@@ -30,7 +30,8 @@ private:
     };
     using Runs = std::map<std::string, Run>;
 
-    static std::string keyOf(const std::string& uuid, const std::string& address) { return uuid + " " + address; }
+    // Of the account and the address together; of the address, countedAs() it.
+    static std::string keyOf(const std::string& uuid, const std::string& from) { return uuid + " " + from; }
     static int64_t waitIn(const Runs& runs, const std::string& key, int free, int64_t now);
     static void addTo(Runs& runs, const std::string& key, int64_t now);
 

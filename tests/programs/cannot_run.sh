@@ -44,7 +44,7 @@ for damage in keyless lost empty; do
     [ $damage != empty ] || : >"$work/$damage/server/server.db"
 done
 for program in "$bin/tessaril-server --listen 127.0.0.1:0 --data" "$bin/tessaril --data"; do
-    folder() { [[ $program == *server* ]] && echo "$work/$1/server" || echo "$work/$1"; }
+    folder() { [[ ${program%% *} == */tessaril-server ]] && echo "$work/$1/server" || echo "$work/$1"; }
     refused "key $work/keyless/server/app.key is missing" $program "$(folder keyless)"
     refused "database $work/lost/server/server.db is missing" $program "$(folder lost)"
     refused "database $work/empty/server/server.db is empty" $program "$(folder empty)"

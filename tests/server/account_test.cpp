@@ -90,6 +90,38 @@ TEST_F(AccountTest, WrongPasswordsFromOneAddressMakeItWaitForEveryAccount) {
     EXPECT_EQ(logIn(rowan)["code"], "success");
 }
 
+TEST_F(AccountTest, AnIPv6HostIsCountedByItsSlash64) {
+    settings.newcomersPerAddress = WrongLogins::kFreeFromAddress + 2;
+    // Each time from another address of the same /64.
+    int host = 0;
+    const auto fromTheNetwork = [&] { from = fmt::format("2001:db8:1:2::{:x}", ++host); };
+    for (int n = 0; n < WrongLogins::kFreeFromAddress; ++n) {
+        fromTheNetwork();
+        EXPECT_EQ(logIn({uuidIn(registerAs(fmt::format("Guess{}", n), "secret1")), digest("guess12")})["code"],
+                  "common_game_token");
+    }
+    from = "2001:db8:1:3::1";
+    const Login rowan{uuidIn(registerAs("Rowan", "secret1")), digest("secret1")};
+    fromTheNetwork();
+    EXPECT_EQ(logIn(rowan)["code"], "Err_LoginTooSoon");
+    from = "2001:db8:1:3::2";
+    EXPECT_EQ(logIn(rowan)["code"], "success");
+    // One account's run, too.
+    for (int n = 1; n <= WrongLogins::kFreeForAccount; ++n) {
+        from = fmt::format("2001:db8:1:4::{}", n);
+        EXPECT_EQ(logIn({rowan.uuid, digest("guess12")})["code"], "common_game_token");
+    }
+    from = "2001:db8:1:4::99";
+    EXPECT_EQ(logIn(rowan)["code"], "Err_LoginTooSoon");
+
+    for (const char* name : {"Ash", "Birch"}) {
+        fromTheNetwork();
+        EXPECT_EQ(registerAs(name, "secret1")["code"], "success");
+    }
+    fromTheNetwork();
+    EXPECT_EQ(registerAs("Cedar", "secret1")["code"], "Err_TooManyNewAccounts");
+}
+
 TEST_F(AccountTest, AGuestIsBoundOnce) {
     const Login guest = newGuest();
     const auto bind = [&](const char* name) {

@@ -17,21 +17,39 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// An address and port as a socket takes them, IPv4 or IPv6.
+struct Endpoint {
+    Endpoint(const std::string& address, int port) {
+        if (address.find(':') == std::string::npos) {
+            sockaddr_in& v4 = reinterpret_cast<sockaddr_in&>(storage);
+            v4 = {.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+            inet_pton(AF_INET, address.c_str(), &v4.sin_addr);
+            length = sizeof v4;
+        } else {
+            sockaddr_in6& v6 = reinterpret_cast<sockaddr_in6&>(storage);
+            v6 = {.sin6_family = AF_INET6, .sin6_port = htons(static_cast<uint16_t>(port))};
+            inet_pton(AF_INET6, address.c_str(), &v6.sin6_addr);
+            length = sizeof v6;
+        }
+    }
+    const sockaddr* address() const { return reinterpret_cast<const sockaddr*>(&storage); }
+
+    sockaddr_storage storage{};
+    socklen_t length = 0;
+};
+
 // Plain bytes over loopback, from a chosen address of it. Every read gives up after a few seconds.
 class RawClient {
 public:
-    explicit RawClient(const std::string& server, const char* from = "127.0.0.1", int receiveBuffer = 0)
-        : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit RawClient(const std::string& server, const char* from = "127.0.0.1", int receiveBuffer = 0) {
+        const Url url = Url::split(server);
+        const Endpoint own(from, 0), there(url.host, std::stoi(url.port));
+        socket_ = ::socket(own.storage.ss_family, SOCK_STREAM, 0);
         const timeval patience{.tv_sec = 5};
         setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         if (receiveBuffer > 0) setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-        sockaddr_in own{.sin_family = AF_INET};
-        inet_pton(AF_INET, from, &own.sin_addr);
-        EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&own), sizeof own), 0);
-        const Url url = Url::split(server);
-        sockaddr_in there{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.port))};
-        inet_pton(AF_INET, url.host.c_str(), &there.sin_addr);
-        EXPECT_EQ(connect(socket_, reinterpret_cast<sockaddr*>(&there), sizeof there), 0);
+        EXPECT_EQ(bind(socket_, own.address(), own.length), 0);
+        EXPECT_EQ(connect(socket_, there.address(), there.length), 0);
     }
     ~RawClient() { close(socket_); }
 
@@ -79,7 +97,7 @@ private:
         return true;
     }
 
-    int socket_, lastError_ = 0;
+    int socket_ = -1, lastError_ = 0;
     std::string received_;
 };
 
@@ -117,10 +135,15 @@ protected:
 };
 
 TEST_F(Connections, AnOversizedHeadIsRefusedAndTheServerServesOn) {
-    // Of about 10 bytes each.
-    const auto shortFields = [](int count) {
+    // Of so many bytes each, line ends included.
+    const auto shortFields = [](int count, size_t length = 11) {
         std::string fields;
-        for (int n = 0; n < count; ++n) fields += fmt::format("X-{:04}: b\r\n", n);
+        for (int n = 0; n < count; ++n) fields += fmt::format("X-{:04}: {}\r\n", n, std::string(length - 10, 'b'));
+        return fields;
+    };
+    const auto emptyFields = [](int count) {
+        std::string fields;
+        for (int n = 0; n < count; ++n) fields += "a:\r\n";
         return fields;
     };
     std::string bigFields;
@@ -141,9 +164,13 @@ TEST_F(Connections, AnOversizedHeadIsRefusedAndTheServerServesOn) {
         {"a request line of 260 KiB", version(260 << 10), "", 414},
         {"a request line of 600 KiB", version(600 << 10), "", 414},
         {"a head of 600 KiB in fields of 6 KiB", "/update/ver.lua", bigFields, 431},
-        {"fields of 30 KB in all", "/update/ver.lua", shortFields(2500), 200},
-        {"fields of 40 KB in all", "/update/ver.lua", shortFields(4000), 431},
-        {"a request line of 250 KiB", version(250 << 10), shortFields(100), 200},
+        {"fields of 30 KB in all", "/update/ver.lua", shortFields(99, 300), 200},
+        {"fields of 40 KB in all", "/update/ver.lua", shortFields(99, 400), 431},
+        // With the host.
+        {"100 fields", "/update/ver.lua", shortFields(99), 200},
+        {"101 fields", "/update/ver.lua", shortFields(100), 431},
+        {"5,000 empty fields", "/update/ver.lua", emptyFields(5000), 431},
+        {"a request line of 250 KiB", version(250 << 10), shortFields(99), 200},
     };
     startServer();
     for (const auto& [what, target, fields, status] : cases) {
@@ -226,6 +253,13 @@ TEST_F(Connections, AHalfSentHeadHoldsLittleAndNotForLong) {
     for (int n = 0; n < 66; ++n) fields.send(fmt::format("X-{:02}: {}\r\n", n, std::string(4000, 'v')));
     EXPECT_EQ(fields.status(), 431);
     EXPECT_EQ(statusOfNew(), 200);
+    // A field that never ends, after lines that the server has parsed and a byte of it that tells the last of them
+    // whole.
+    RawClient endless(address());
+    endless.send("GET /update/ver.lua HTTP/1.1\r\nHost: 127.0.0.1\r\nX");
+    std::this_thread::sleep_for(100ms);
+    for (int n = 0; n < 10; ++n) endless.send(std::string(4000, 'v'));
+    EXPECT_EQ(endless.status(), 431);
     std::vector<std::unique_ptr<RawClient>> lines;
     for (int n = 0; n < 160; ++n) {
         const std::string from = fmt::format("127.0.0.{}", 2 + n % 8);
@@ -244,6 +278,44 @@ TEST_F(Connections, AHalfSentHeadHoldsLittleAndNotForLong) {
     EXPECT_GE(statuses[503], 20);
     // The others, for taking too long.
     EXPECT_EQ(statuses[0] + statuses[503], 160);
+}
+
+TEST_F(Connections, OneAddressHoldsAFewLongHeadsAndTheRestOfTheWorldIsHeard) {
+    startServer();
+    // Whole, in fields that take it past what a head may hold for nothing.
+    const auto statusOfLong = [&](const char* from) {
+        RawClient client(address(), from);
+        client.get("/update/ver.lua",
+                   fmt::format("X-A: {0}\r\nX-B: {0}\r\nX-C: {0}\r\nConnection: close\r\n", std::string(8000, 'v')));
+        return client.status();
+    };
+    // More heads that never end than all addresses together may hold.
+    std::vector<std::unique_ptr<RawClient>> heads;
+    for (int n = 0; n < 120; ++n) {
+        heads.push_back(std::make_unique<RawClient>(address(), "127.0.0.2"));
+        heads.back()->send("GET /update/ver.lua HTTP/1.1\r\nX-Long: " + std::string(20 << 10, 'q'));
+    }
+    // Once one more from there is turned away, the server has heard as many of those as it holds.
+    int status = 200;
+    for (int tries = 0; tries < 50 && status == 200; ++tries) status = statusOfLong("127.0.0.2");
+    EXPECT_EQ(status, 503);
+
+    EXPECT_EQ(statusOfLong("127.0.0.3"), 200);
+    EXPECT_EQ(statusOfNew("127.0.0.2"), 200);
+
+    // Heads of short lines, 256 bytes each, after a request line of 255, so that each piece of 4 KiB that the server
+    // reads ends a byte into a line: the parser takes every whole line of it, and keeps the head's bytes itself.
+    std::vector<std::unique_ptr<RawClient>> lined;
+    for (int n = 0; n < 4; ++n) {
+        lined.push_back(std::make_unique<RawClient>(address(), "127.0.0.4"));
+        std::string head = fmt::format("GET /update/ver.lua?{} HTTP/1.1\r\n", std::string(224, 'q'));
+        for (int line = 0; line < 80; ++line) head += fmt::format("X-{:04}: {}\r\n", line, std::string(246, 'v'));
+        ASSERT_EQ(head.size() % 256, 255);
+        lined.back()->send(head);
+    }
+    status = 200;
+    for (int tries = 0; tries < 20 && status == 200; ++tries) status = statusOfLong("127.0.0.4");
+    EXPECT_EQ(status, 503);
 }
 
 TEST_F(Connections, AStalledReaderIsResetAndTheKernelKeepsLittleForIt) {
@@ -304,6 +376,28 @@ TEST_F(Connections, PastTheLimitsAConnectionIsRefusedAndChatCounts) {
         status = statusOfNew();
     }
     EXPECT_EQ(status, 200);
+}
+
+TEST_F(Connections, AnIPv6AddressIsCountedToo) {
+    std::ofstream(updates.path() / "ver.lua") << "clientVer = 4301";
+    Server world(Settings{.updateFolder = updates.path(), .plantSeeds = false});
+    std::optional<Listener> listener;
+    try {
+        listener.emplace(world, "[::1]:0", ConnectionLimits{.fromOneAddress = 2});
+    } catch (const std::exception& error) {
+        GTEST_SKIP() << "no IPv6 loopback: " << error.what();
+    }
+    otherAddress = listener->address();
+    std::thread serving([&] { listener->run(); });
+
+    RawClient first(address(), "::1"), second(address(), "::1");
+    first.get("/update/ver.lua");
+    EXPECT_EQ(first.status(), 200);
+    second.get("/update/ver.lua");
+    EXPECT_EQ(second.status(), 200);
+    EXPECT_EQ(statusOfNew("::1"), 503);
+    listener->stop();
+    serving.join();
 }
 
 }  // namespace
