@@ -147,6 +147,21 @@ TEST_F(HeroHouse, TilesComeInPagesAndStayChosen) {
     EXPECT_EQ(rowan().getLevel(), 1);
 }
 
+// On each opening the grid is filled again, its view's foot where the last fill ended, and a chosen tile stays chosen.
+TEST_F(HeroHouse, ReopeningFillsTheGridAgainDownToWhereItEnded) {
+    steps("tap Image_Upgrade\ntap Panel_Tile[3]\ntap Button_load\nwait 0.5\ntap Button_load\nwait 0.5");
+    auto& grid = house().root.at<ScrollView>("ScrollView_item");
+    const auto firstTile = grid.content().children().front();
+    ASSERT_GT(grid.maxOffset(), 0);
+    grid.jumpToStart();
+    house().unShow();
+    house().show();
+    EXPECT_NE(grid.content().children().front(), firstTile) << "the tiles are made anew";
+    EXPECT_EQ(grid.offset(), grid.innerSize().height - grid.height());
+    EXPECT_TRUE(grid.content().children()[2]->at("Image_Chosen").visible());
+    EXPECT_EQ(grid.content().children().size(), 45u);
+}
+
 TEST_F(HeroHouse, TheCelebrationCountsUpEachLevelGainedAndTheExperienceDown) {
     steps("tap Image_Upgrade");
     const int level = rowan().getLevel();
