@@ -38,9 +38,10 @@ void sortBy(std::string_view key, _user::Pieces& pieces) {
 Ref<Widget> createGridCell(const Ref<_equipment>& piece) {
     const auto cell = createItemCell(UI.HeroHouseItemBgRect);
     cell->setAnchor({0, 1});
-    // The mark starts out as large as the cell, which its scale then widens.
+    // The mark is drawn so much smaller than its scale widens it that it lies on the cell's own edge, where the grid
+    // cuts nothing off, even in its first row and column.
     Node& mark = cell->at("Image_Select");
-    mark.setSize(cell->size());
+    mark.setSize(cell->size() * (1 / kSelectionMarkScale));
     mark.setScale(kSelectionMarkScale);
     const auto select = [piece, &cell = *cell] {
         PlayEffect("button");

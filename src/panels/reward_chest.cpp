@@ -51,7 +51,8 @@ public:
 
     ChestShow(Node& panel, Cells cells, std::function<void()> onClosed)
         : panel_(panel),
-          chest_(addChild(createAnimation(kChestAnimation, {.noAutoPlay = true}))),
+          // In front of the cells, which come out from behind it.
+          chest_(addChild(createAnimation(kChestAnimation, {.noAutoPlay = true}), 1)),
           cells_(std::move(cells)),
           onClosed_(std::move(onClosed)) {
         setName(kName);

@@ -64,6 +64,13 @@ TEST_F(Rewards, AChestCreditsOnceAndIgnoresTapsWhileItOpens) {
     EXPECT_EQ(User->getEquipments().size(), 1u);
 }
 
+TEST_F(Rewards, TheCellsComeOutFromBehindTheChest) {
+    ShowRewards(materials(3), count);
+    const auto& drawn = node("ChestShow").children();
+    ASSERT_EQ(drawn.size(), 4u);
+    EXPECT_EQ(drawn.back()->name(), "openChest");
+}
+
 TEST_F(Rewards, ASingleRowStandsBetweenTheTwoRowsOfAFullChest) {
     const struct {
         int kinds;

@@ -5,6 +5,7 @@
 #include "core/run_state.h"
 #include "data/constants/screen.h"
 #include "data/tables.h"
+#include "drive/screen.h"
 #include "drive/steps.h"
 #include "engine/io/platform.h"
 #include "engine/ui/list_view.h"
@@ -110,6 +111,21 @@ TEST_F(HeroHouse, AMarkInTheGearGridLastsUntilTheNextDrawEvenOneWithNothingToCha
     EXPECT_EQ(marked(), 0);
 }
 
+// The gear grid cuts off nothing of the mark, not even on the cell in its top left corner.
+TEST(HeroHouseGear, TheMarkShowsWholeAtEveryWidth) {
+    for (const double wide : {1440.0, 1920.0, 2500.0}) {
+        drive::Playthrough play{{.frame = {wide, 1080}, .save = "veteran"}};
+        drive::runSteps(play,
+                        "wait 1.2\nbuilding herohouse\nwait 1.2\ntap Image_Equip\ntap ScrollView_Equipments/Panel");
+        const Node& grid = *drive::select("ScrollView_Equipments").at(0);
+        const auto marks = drive::select("ScrollView_Equipments/Image_Select");
+        ASSERT_EQ(marks.size(), 1u) << wide;
+        const Rect mark = marks.front()->worldBounds(), view = grid.worldBounds();
+        EXPECT_GE(mark.x, view.x - 1e-6) << wide;
+        EXPECT_LE(mark.top(), view.top() + 1e-6) << wide;
+    }
+}
+
 TEST_F(HeroHouse, ASkillAtTheTopLevelIsRefusedBeforeAnyRequest) {
     skillTipsSubject = {.playerHeroId = rowan().getPlayerHeroId(), .skillId = 1, .skillLv = 5};
     SendEventDispatcher(EVENT_UP_SKILL);
@@ -145,6 +161,21 @@ TEST_F(HeroHouse, TilesComeInPagesAndStayChosen) {
     EXPECT_EQ(grid.content().children().size(), 45u);
     steps("refuse Heros/heroLevelUp Err_Sys\ntap Button_up\nwait 1\nexpect Text_add_exp_v +100\nholds 1004 45");
     EXPECT_EQ(rowan().getLevel(), 1);
+}
+
+// On each opening the grid is filled again, its view's foot where the last fill ended, and a chosen tile stays chosen.
+TEST_F(HeroHouse, ReopeningFillsTheGridAgainDownToWhereItEnded) {
+    steps("tap Image_Upgrade\ntap Panel_Tile[3]\ntap Button_load\nwait 0.5\ntap Button_load\nwait 0.5");
+    auto& grid = house().root.at<ScrollView>("ScrollView_item");
+    const Node* firstTile = grid.content().children().front().get();
+    ASSERT_GT(grid.maxOffset(), 0);
+    grid.jumpToStart();
+    house().unShow();
+    house().show();
+    EXPECT_NE(grid.content().children().front().get(), firstTile) << "the tiles are made anew";
+    EXPECT_EQ(grid.offset(), grid.innerSize().height - grid.height());
+    EXPECT_TRUE(grid.content().children()[2]->at("Image_Chosen").visible());
+    EXPECT_EQ(grid.content().children().size(), 45u);
 }
 
 TEST_F(HeroHouse, TheCelebrationCountsUpEachLevelGainedAndTheExperienceDown) {

@@ -279,6 +279,16 @@ TEST_F(ChatTest, ConversationsOutliveALoginButNotAChangeOfAccount) {
     EXPECT_TRUE(ChatMessagePrivateData.empty());
 }
 
+// Until a letter is chosen the left page holds its placeholder, which says nothing of how many letters there are.
+TEST(Mailbox, ThePlaceholderStandsUntilALetterIsShownAndClaimsNothing) {
+    drive::Playthrough play{{.save = "newcomer"}};
+    drive::runSteps(play, "wait 1.2\ndelay 1\nbuilding mailbox\nwait 0.5\nsent Mails/getAllMails 1");
+    const auto placeholder = drive::select("defalt_show");
+    ASSERT_EQ(placeholder.size(), 1u);
+    EXPECT_EQ(drive::textIn(*placeholder.front()), "");
+    drive::runSteps(play, "delay 0\nwait 1\ngone defalt_show 0\nexpect Image_left/title \"Welcome to Lanternwick\"");
+}
+
 TEST_F(ChatTest, MailThatCameSinceTheLastLookLightsTheMailbox) {
     const auto marks = [] { return worldMap()->town->scenery->getRedPointNewMess("mailbox_light"); };
     steps("building mailbox\nsent Mails/getAllMails\ntap Button_close");

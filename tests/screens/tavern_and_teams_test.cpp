@@ -76,6 +76,18 @@ TEST_F(HostTest, TheBannerKeepsTheCoinOfItsFirstRefund) {
     EXPECT_EQ(coin(), first);
 }
 
+// A duplicate that brought nothing still raises the banner, though it adds neither its name, a coin nor a count.
+TEST_F(HostTest, TheBannerStandsForADuplicateThatBroughtNothing) {
+    play.http().alterNext("Heros/Callhero", [](HttpResponse& response) {
+        Value reply = *parseJson(response.body);
+        reply.set("pcDB", StrToTable("{{id=0, heroId=1, resAry={}}}"));
+        response.body = toJson(reply);
+    });
+    steps("building pothouse\nwait 4\nsetitem 2 2088\nforget\ntap Button_One\nsent Heros/Callhero 1\nwait 0.5");
+    steps("until Image_AutoTransBg\nexpect Image_AutoTransBg/Text_Number *0\ngone Image_Info 0");
+    EXPECT_EQ(dynamic_cast<const Image&>(*drive::select("Image_AutoTransBg/Image_MoneyIcon").at(0)).pictureName(), "");
+}
+
 TEST_F(HostTest, TheFreeCallComesBackWhenItsCountdownEnds) {
     steps("building pothouse\ntap Button_One\nuntil Text_Cutdown\ntap Layer_PotHouse/Button_Close\nskip 86390");
     steps("building pothouse\nuntil Text_Cutdown\nuntil \"{Free call!}\" 12");

@@ -209,6 +209,21 @@ TEST(AlchemyRooms, FollowTheScreensWidth) {
     }
 }
 
+// The well's guide stands at the foot of her panel, smaller on a wider screen, with her words above her.
+TEST(WellGuide, FollowsTheScreensWidth) {
+    for (const double wide : {1440.0, 1920.0, 2500.0}) {
+        drive::Playthrough play{{.frame = {wide, 1080}, .save = "artisan"}};
+        drive::runSteps(play, "wait 1.2\nbuilding fountain\nuntil Button_Feed");
+        const Node& panel = *drive::select("Panel_Image").at(0);
+        const Node& guide = panel.at("Image_Portrait");
+        EXPECT_DOUBLE_EQ(guide.scaleX(), 1000 / wide) << wide;
+        const Rect picture = guide.worldBounds(), frame = panel.worldBounds();
+        EXPECT_NEAR(picture.x + picture.width / 2, frame.x + frame.width / 2, 1e-6) << wide;
+        EXPECT_NEAR(picture.y, frame.y, 1e-6) << wide;
+        EXPECT_GE(drive::select("Panel_Portrait_Words").at(0)->worldBounds().y, picture.top() - 1e-6) << wide;
+    }
+}
+
 TEST_F(TownLifeTest, ACallThatWasNotSentIsNotReportedAsSent) {
     ChatWebSocketCoon = nullptr;
     steps(R"(building room

@@ -151,6 +151,7 @@ void HeroHouseLayer::show() {
     root.setVisible(true);
     // The strip catches up on its next round, which on the first opening also chooses a hero.
     refreshHeroDetail();
+    if (getHeroInfo()) levelUp_.showLevelUpGoodsLoading(true);
 }
 
 void HeroHouseLayer::unShow() {

@@ -23,9 +23,10 @@ public:
     void showLevelUpDetail(const _character& hero);
     // For when the player leaves a hero: rebuilds its attributes, if a tile has ever been chosen.
     void resetLevelUpProp();
+    // Fills the grid anew. Keeping the scroll, the foot of the view stands where the last fill ended.
+    void showLevelUpGoodsLoading(bool keepScroll);
 
 private:
-    void showLevelUpGoodsLoading(bool keepScroll);
     void addTile(int number, int resourceId, int columns);
     void choiceLevelUpgoods(int number);
     void changeLevelUpDetail(const _character& hero, double exp);

@@ -129,26 +129,29 @@ Ref<_character> PotHouseLayer::createConvertHero(int heroId) {
 }
 
 void PotHouseLayer::setHeroConversion() {
+    Node& banner = root.at("Image_AutoTransBg");
+    banner.setVisible(!alreadyHaveT_.empty());
+    if (alreadyHaveT_.empty()) return;
+
+    // Only the duplicates that brought something count, and each by its first refund.
     std::string names;
     ItemCount total;
     for (const auto& [id, duplicate] : alreadyHaveT_) {
         if (duplicate.res.empty()) continue;
-        if (names.empty()) total.resourceId = duplicate.res.front().resourceId;
+        if (total.resourceId == 0) total.resourceId = duplicate.res.front().resourceId;
         total.num += duplicate.res.front().num;
         if (!names.empty()) names += ",";
         names += duplicate.name;
         if (const auto slot = slotOf(id)) slotNode(*slot).at("Image_Info").setVisible(true);
     }
-    Node& banner = root.at("Image_AutoTransBg");
-    banner.setVisible(!names.empty());
-    if (names.empty()) return;
 
     auto& words = banner.at<Text>("Text_Has");
     auto& icon = banner.at<Image>("Image_MoneyIcon");
     auto& number = banner.at<Text>("Text_Number");
     words.setText(L("recurit_auto_conversion", names));
     // The banner keeps the coin of the first refund that it ever showed.
-    if (!std::exchange(moneyIconGiven_, true)) icon.setPicture(createResource(total.resourceId)->getIcon());
+    if (total.resourceId != 0 && !std::exchange(moneyIconGiven_, true))
+        icon.setPicture(createResource(total.resourceId)->getIcon());
     number.setText(fmt::format("*{}", total.num));
     icon.setX(0);
     number.setX(0);

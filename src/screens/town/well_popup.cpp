@@ -25,16 +25,18 @@ namespace {
 
 constexpr double kFoodCellSide = 96, kGiftCellSide = 80;
 constexpr double kHoldForTips = 2, kRuleSeconds = 2;
+// On a screen this wide the guide shows at her picture's own size.
+constexpr double kPortraitAtOwnSize = 1000;
 
 double purityPercent(WellState well) {
     return well.exp / findRowOrBlank<MagicWaterRow>(well.level)->waterExp * 100;
 }
 
-// The guide stands in her panel at the same size on every screen, as large as it holds her.
-void fitPortrait(Node& panel) {
+// The guide takes a smaller share of a wider screen, and her words stand right above her picture.
+void placePortrait(Node& panel, Node& words) {
     Node& portrait = panel.at("Image_Portrait");
-    if (portrait.width() <= 0 || portrait.height() <= 0) return;
-    portrait.setScale(std::min(panel.width() / portrait.width(), panel.height() / portrait.height()));
+    portrait.setScale(kPortraitAtOwnSize / VisibleSize.width);
+    words.setY(words.y() + portrait.worldBounds().top() - words.worldBounds().y);
 }
 
 }  // namespace
@@ -43,7 +45,7 @@ WellPopup::WellPopup()
     : root_(addChild(GetNodeTree(RES.FountainInfoLayer))),
       purePanel_(root_.at("Panel_Pure")),
       progressTimer_(CreateProgressTimerForLoadingBar(purePanel_.at<LoadingBar>("LoadingBar_Pure"))) {
-    fitPortrait(root_.at("Panel_Image"));
+    placePortrait(root_.at("Panel_Image"), root_.at("Panel_Portrait_Words"));
     onClick(root_, "Panel_Image", [this] { pickWords(); });
     onClick(root_, "Panel_Mask", [this] { hide(); });
     onClick(root_, "Panel_Levelup", [this] { root_.at("Panel_Levelup").setVisible(false); });
