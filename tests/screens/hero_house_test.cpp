@@ -163,19 +163,24 @@ TEST_F(HeroHouse, TilesComeInPagesAndStayChosen) {
     EXPECT_EQ(rowan().getLevel(), 1);
 }
 
-// On each opening the grid is filled again, its view's foot where the last fill ended, and a chosen tile stays chosen.
+// On each opening the grid is filled again, its view's foot where the last fill ended. Closed by its button, the house
+// forgets the tiles chosen and the pages shown, so that it opens on the first page with nothing chosen.
 TEST_F(HeroHouse, ReopeningFillsTheGridAgainDownToWhereItEnded) {
     steps("tap Image_Upgrade\ntap Panel_Tile[3]\ntap Button_load\nwait 0.5\ntap Button_load\nwait 0.5");
     auto& grid = house().root.at<ScrollView>("ScrollView_item");
-    const Node* firstTile = grid.content().children().front().get();
+    const auto firstTile = [&grid] { return grid.content().children().front().get(); };
+    const Node* before = firstTile();
     ASSERT_GT(grid.maxOffset(), 0);
     grid.jumpToStart();
-    house().unShow();
     house().show();
-    EXPECT_NE(grid.content().children().front().get(), firstTile) << "the tiles are made anew";
+    EXPECT_NE(firstTile(), before) << "the tiles are made anew";
     EXPECT_EQ(grid.offset(), grid.innerSize().height - grid.height());
-    EXPECT_TRUE(grid.content().children()[2]->at("Image_Chosen").visible());
-    EXPECT_EQ(grid.content().children().size(), 45u);
+
+    steps("tap btn_close\nbuilding herohouse\nwait 1.2");
+    EXPECT_EQ(grid.content().children().size(), 20u);
+    EXPECT_EQ(drive::select("ScrollView_item/Image_Chosen").size(), 0u);
+    EXPECT_TRUE(house().root.at("Button_load").visible());
+    EXPECT_EQ(grid.offset(), grid.innerSize().height - grid.height());
 }
 
 TEST_F(HeroHouse, TheCelebrationCountsUpEachLevelGainedAndTheExperienceDown) {

@@ -25,6 +25,19 @@ namespace {
 
 struct HostTest : TownPlayTest {
     HostTest() : TownPlayTest({.save = "host"}) {}
+
+    // One call, whose hero is a duplicate that brings this refund.
+    void callADuplicateRefunding(const std::string& resAry) {
+        play.http().alterNext("Heros/Callhero", [resAry](HttpResponse& response) {
+            Value reply = *parseJson(response.body);
+            reply.set("pcDB", StrToTable(fmt::format("{{{{id=0, heroId=1, resAry={}}}}}", resAry)));
+            response.body = toJson(reply);
+        });
+        steps("forget\ntap Button_One\nsent Heros/Callhero 1\nwait 0.5");
+    }
+    static std::string bannerCoin() {
+        return dynamic_cast<const Image&>(*drive::select("Image_AutoTransBg/Image_MoneyIcon").at(0)).pictureName();
+    }
 };
 
 TEST_F(HostTest, TheTavernOpensWithoutItsInfoAndStillCalls) {
@@ -76,16 +89,17 @@ TEST_F(HostTest, TheBannerKeepsTheCoinOfItsFirstRefund) {
     EXPECT_EQ(coin(), first);
 }
 
-// A duplicate that brought nothing still raises the banner, though it adds neither its name, a coin nor a count.
+// A duplicate that brought nothing still raises the banner, though it adds neither its name, a coin nor a count: the
+// banner keeps the coin its layout shows, and the first refund that comes later still gives it its own.
 TEST_F(HostTest, TheBannerStandsForADuplicateThatBroughtNothing) {
-    play.http().alterNext("Heros/Callhero", [](HttpResponse& response) {
-        Value reply = *parseJson(response.body);
-        reply.set("pcDB", StrToTable("{{id=0, heroId=1, resAry={}}}"));
-        response.body = toJson(reply);
-    });
-    steps("building pothouse\nwait 4\nsetitem 2 2088\nforget\ntap Button_One\nsent Heros/Callhero 1\nwait 0.5");
+    steps("building pothouse\nwait 4\nsetitem 2 2088");
+    callADuplicateRefunding("{}");
     steps("until Image_AutoTransBg\nexpect Image_AutoTransBg/Text_Number *0\ngone Image_Info 0");
-    EXPECT_EQ(dynamic_cast<const Image&>(*drive::select("Image_AutoTransBg/Image_MoneyIcon").at(0)).pictureName(), "");
+    EXPECT_EQ(bannerCoin(), createResource(kGoldId)->getIcon());
+    steps("guest 1\ntap Image_Converted/Button_Refuse\nwait 1");
+    callADuplicateRefunding(fmt::format("{{{{resourceId={}, num=5}}}}", kCoinId));
+    steps("expect Image_AutoTransBg/Text_Number *5");
+    EXPECT_EQ(bannerCoin(), createResource(kCoinId)->getIcon());
 }
 
 TEST_F(HostTest, TheFreeCallComesBackWhenItsCountdownEnds) {
