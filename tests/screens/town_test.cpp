@@ -160,6 +160,15 @@ TEST_F(TownTest, ABuildingCarriesOneMarkForNews) {
     steps("count NewMark 0");
 }
 
+TEST_F(TownTest, TheMarkOfNewGoodsStandsOverTheShopkeepersNameAtHalfHisWidth) {
+    ASSERT_TRUE(User->isShopNew());
+    const _character& keeper = *town().businessman;
+    const Node* mark = keeper.root->find("newShopSprite");
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->position(), (Vec2{keeper.getWidth() / 2, keeper.getNameLableHeight()}));
+    EXPECT_EQ(mark->bounds().y, keeper.root->nameLabel->position().y) << "it rises from the name";
+}
+
 TEST_F(TownTest, ADummyThatHasNotComeYetIsStoodInFor) {
     ASSERT_FALSE(town().trainer2);
     EXPECT_EQ(town().getNearestScarecrow(hero(1)), town().trainer1->getPosition());
@@ -310,6 +319,14 @@ TEST_F(TownTest, EachVolunteerIsListedOnceGoWaitsForTheGoldAndOnlyTheExplorerLea
     const Figures joined(task->getReadyHeros());
     steps(fmt::format("count Node_HeroCharge {}", joined.size()));
     EXPECT_FALSE(go.enabled() || go.bright());
+    // The head cell shrinks to a smaller square, and the painted head moves in with it from where it was centred.
+    for (Node* cell : drive::select("Node_HeroCharge/Node_HeroHead/Panel")) {
+        EXPECT_EQ(cell->size(), (Size{0.65 * 168, 0.65 * 168}));
+        EXPECT_FALSE(dynamic_cast<Widget&>(*cell).touchEnabled());
+        const Vec2 head = cell->at("Panel_HeadIcon/head").position();
+        EXPECT_NEAR(head.x, 0.6 * 0.84 * 168 / 2, 1e-9);
+        EXPECT_NEAR(head.y, 0.6 * 0.84 * 168 / 2, 1e-9);
+    }
 
     steps(fmt::format("setitem 1 {}", gold));
     town().showHeroCharge();
