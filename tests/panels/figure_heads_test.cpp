@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "model/figure/avatar_manager.h"
 #include "model/figure/templates.h"
+#include "panels/monster_panels.h"
 #include "tests/support/figure_test.h"
 
 namespace tess {
@@ -40,20 +41,61 @@ TEST_F(Heads, APanelTakesTheQualityAndASizeOrAFactor) {
     }
 }
 
+// A soldier's head is scaled to the node's width over 90 and sinks its feet below the node, however tall it is.
 TEST_F(Heads, TheDeadAreGreyAndSoldiersSinkToTheirShoulders) {
-    tables.put("Soldiers", "{soldierId=29, armatureId=29, standheight=100}");
+    tables.put("Soldiers",
+               "{soldierId=29, armatureId=29, standheight=100}, "
+               "{soldierId=60, armatureId=60, standwidth=200, standheight=300, headPosX=-0.2, headPosY=0.6}");
+    const struct {
+        int soldierId;
+        double side, scale;
+        Vec2 position;
+    } cases[] = {{29, 180, 2, {90, -60}}, {60, 90, 1, {45, -180}}, {60, 45, 0.5, {22.5, -90}}};
+    for (const auto& [soldierId, side, scale, position] : cases) {
+        Node& icon = headLayout().at("Panel_HeadIcon");
+        icon.setSize({side, side});
+        getHeadImg(*createCharacter({.soldierId = soldierId}), icon);
+        EXPECT_EQ(icon.at("head").position(), position) << soldierId << " in " << side;
+        EXPECT_EQ(icon.at("head").scaleX(), scale) << soldierId << " in " << side;
+    }
+    const Ref<Node> circle = createCircleHeadImg(*createCharacter({.soldierId = 60}), 70);
+    EXPECT_EQ(circle->children().back()->position(), (Vec2{0, -180}));
+
     const auto goblin = createCharacter({.soldierId = 29});
     Node& layout = headLayout();
     Node& icon = layout.at("Panel_HeadIcon");
-    icon.setSize({180, 180});
     getHeadImg(*goblin, icon);
-    EXPECT_EQ(icon.at("head").position(), (Vec2{90, -60}));
     EXPECT_FALSE(icon.at("head").shader());
-
     goblin->setCurHp(0);
     getHeadImg(*goblin, icon);
     EXPECT_EQ(icon.children().size(), 1u);
     EXPECT_TRUE(icon.at("head").shader() && layout.at("Image_BgNormal").shader());
+}
+
+// The head panel of a monster frames it by the smaller side of its icon; a panel's own shape does not matter.
+TEST_F(Heads, AMonsterHeadIsFramedByItsHeadPositionAndTheIconsSmallerSide) {
+    tables.put("Soldiers",
+               "{soldierId=29, armatureId=29, standwidth=100, standheight=100}, "
+               "{soldierId=60, armatureId=60, standwidth=200, standheight=300, headPosX=-0.2, headPosY=0.6}");
+    const struct {
+        int soldierId;
+        Size icon;
+        double scale;
+        Vec2 position;
+    } cases[] = {{60, {180, 135}, 1.5, {-60, -(180 + 67.5) * 1.5}}, {29, {90, 90}, 1, {0, -(30 + 45)}}};
+    for (const auto& [soldierId, size, scale, position] : cases) {
+        Widget& panel = root().add<Widget>();
+        Node& icon = panel.add();
+        icon.setName("Panel_HeadIcon");
+        icon.setSize(size);
+        ASSERT_TRUE(setMonsterHeadPanel(*createCharacter({.soldierId = soldierId}), panel));
+        const Node& window = *icon.children().back();
+        EXPECT_EQ(window.position(), size.centre());
+        const Node& head = *window.children().back();
+        EXPECT_EQ(head.scaleX(), scale) << soldierId;
+        EXPECT_NEAR(head.position().x, position.x, 1e-9) << soldierId;
+        EXPECT_NEAR(head.position().y, position.y, 1e-9) << soldierId;
+    }
 }
 
 TEST_F(Heads, AMissingPortraitDrawsNothing) {
