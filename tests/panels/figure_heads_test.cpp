@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "model/figure/avatar_manager.h"
 #include "model/figure/templates.h"
+#include "panels/hero_sheet.h"
 #include "panels/monster_panels.h"
 #include "tests/support/figure_test.h"
 
@@ -128,6 +129,10 @@ TEST_F(Heads, ARandomHerosPortraitStacksTheLayersThatSuitItAndStandsAtTheCorner)
     EXPECT_EQ(portrait->at("imgNode2").position(), (Vec2{40, 70}));
     EXPECT_EQ(portrait->position(), (Vec2{0, 0}));
     EXPECT_EQ(portrait->scaleX(), 1) << "NormalHeroImgScale is not set";
+    Node& title = root().add();
+    title.add().setName("Node_Img");
+    setHeroHouseTitleInfo(*tam, title);
+    EXPECT_EQ(title.at("Node_Img").children().at(0)->position(), (Vec2{0, 0})) << "in the title block too";
 
     const auto ember = createCharacter({.heroId = 11});
     const Node* painted = loadimg(*ember, frame);
