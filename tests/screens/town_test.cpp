@@ -93,20 +93,22 @@ TEST(StreetLabels, EachRisesClearOfThoseInFront) {
 
 // Heroes who bunch up and all speak at once keep their names and bubbles apart, and they come back down after.
 TEST_F(TownTest, NamesAndBubblesInACrowdDoNotCoverEachOther) {
+    // Each figure's labels, as one figure's mark of new goods stands on its own name.
     const auto labelsOf = [this] {
-        std::vector<Rect> found;
+        std::vector<std::pair<const _character*, Rect>> found;
         for (const auto& figure : town().walkers()) {
             if (!figure->root || !figure->root->showing()) continue;
             for (const auto& label : figure->root->labels->children())
                 if (label->showing() && label->opacity() > 0 && !label->worldBounds().empty())
-                    found.push_back(label->worldBounds());
+                    found.emplace_back(figure.get(), label->worldBounds());
         }
         return found;
     };
-    const auto overlapping = [](const std::vector<Rect>& all) {
+    const auto overlapping = [](const std::vector<std::pair<const _character*, Rect>>& all) {
         int count = 0;
         for (size_t i = 0; i < all.size(); ++i)
-            for (size_t j = i + 1; j < all.size(); ++j) count += all[i].overlaps(all[j]);
+            for (size_t j = i + 1; j < all.size(); ++j)
+                count += all[i].first != all[j].first && all[i].second.overlaps(all[j].second);
         return count;
     };
     const Vec2 spot = town().walkers().front()->getPosition();
