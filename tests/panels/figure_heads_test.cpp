@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "core/node_tree.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "model/figure/avatar_manager.h"
 #include "model/figure/templates.h"
 #include "panels/hero_sheet.h"
 #include "panels/monster_panels.h"
+#include "panels/traveller_card.h"
 #include "tests/support/figure_test.h"
 
 namespace tess {
@@ -96,6 +98,22 @@ TEST_F(Heads, AMonsterHeadIsFramedByItsHeadPositionAndTheIconsSmallerSide) {
         EXPECT_EQ(head.scaleX(), scale) << soldierId;
         EXPECT_NEAR(head.position().x, position.x, 1e-9) << soldierId;
         EXPECT_NEAR(head.position().y, position.y, 1e-9) << soldierId;
+    }
+}
+
+// The map's hero popup has a head cell of its own size, in which the head is drawn larger.
+TEST_F(Heads, TheMapsHeroPopupDrawsTheHeadLarger) {
+    const auto rowan = createCharacter({.heroId = 1});
+    const auto tam = createPlayerCharacter({.sex = _Sex_Male, .jobId = 3, .headImg = 2, .faceId = 2});
+    for (const auto& hero : {rowan, tam}) {
+        const Ref<Node> popup = GetNodeTree("Map/LayerTapheroinfo.csb");
+        setHeroInfoTap(*hero, popup->at("Image_bg"));
+        const Node& icon = popup->at("Node_HeroHead/Panel/Panel_HeadIcon");
+        const Node& head = icon.at("head");
+        EXPECT_NEAR(head.scaleX(), 0.5 / 0.65, 1e-9);
+        const Vec2 expected = hero == rowan ? icon.size().centre() : Vec2{-349.89, -683.89} * 0.5 / 0.65;
+        EXPECT_NEAR(head.position().x, expected.x, 1e-9);
+        EXPECT_NEAR(head.position().y, expected.y, 1e-9);
     }
 }
 
