@@ -101,7 +101,8 @@ TEST_F(Heads, AMonsterHeadIsFramedByItsHeadPositionAndTheIconsSmallerSide) {
     }
 }
 
-// The map's hero popup has a head cell of its own size, in which the head is drawn larger.
+// The map's hero popup has a head cell of its own size, in which the head is drawn larger; the cell is as much larger
+// than a usual one, so that a painted or a random hero's face fills it as it fills a usual cell.
 TEST_F(Heads, TheMapsHeroPopupDrawsTheHeadLarger) {
     const auto rowan = createCharacter({.heroId = 1});
     const auto tam = createPlayerCharacter({.sex = _Sex_Male, .jobId = 3, .headImg = 2, .faceId = 2});
@@ -111,6 +112,7 @@ TEST_F(Heads, TheMapsHeroPopupDrawsTheHeadLarger) {
         const Node& icon = popup->at("Node_HeroHead/Panel/Panel_HeadIcon");
         const Node& head = icon.at("head");
         EXPECT_NEAR(head.scaleX(), 0.5 / 0.65, 1e-9);
+        EXPECT_NEAR(icon.width() * 0.65, 0.84 * 168, 0.01);
         const Vec2 expected = hero == rowan ? icon.size().centre() : Vec2{-349.89, -683.89} * 0.5 / 0.65;
         EXPECT_NEAR(head.position().x, expected.x, 1e-9);
         EXPECT_NEAR(head.position().y, expected.y, 1e-9);

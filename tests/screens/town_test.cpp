@@ -321,13 +321,15 @@ TEST_F(TownTest, EachVolunteerIsListedOnceGoWaitsForTheGoldAndOnlyTheExplorerLea
     const Figures joined(task->getReadyHeros());
     steps(fmt::format("count Node_HeroCharge {}", joined.size()));
     EXPECT_FALSE(go.enabled() || go.bright());
-    // The head cell shrinks to a smaller square, and the painted head moves in with it from where it was centred.
+    // The head cell shrinks to a smaller square, a usual one, and the painted head moves in with it from where it was
+    // centred; a random hero's face, which lies where a usual cell has its middle, stays there.
     for (Node* cell : drive::select("Node_HeroCharge/Node_HeroHead/Panel")) {
-        EXPECT_EQ(cell->size(), (Size{0.65 * 168, 0.65 * 168}));
+        EXPECT_NEAR(cell->width(), 168, 0.01);
+        EXPECT_EQ(cell->width(), cell->height());
         EXPECT_FALSE(dynamic_cast<Widget&>(*cell).touchEnabled());
         const Vec2 head = cell->at("Panel_HeadIcon/head").position();
-        EXPECT_NEAR(head.x, 0.6 * 0.84 * 168 / 2, 1e-9);
-        EXPECT_NEAR(head.y, 0.6 * 0.84 * 168 / 2, 1e-9);
+        EXPECT_NEAR(head.x, 0.6 * 0.84 * 168 / 0.65 / 2, 0.01);
+        EXPECT_NEAR(head.y, 0.6 * 0.84 * 168 / 0.65 / 2, 0.01);
     }
 
     steps(fmt::format("setitem 1 {}", gold));
