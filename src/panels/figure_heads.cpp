@@ -164,9 +164,10 @@ Node& setHeroHeadPanel(const _character& figure, Node& panel, std::optional<Size
     setPicture(panel, "Image_FrameNormal", "frame", figure.getQuality());
     setPicture(panel, "Image_BgNormal", "bg", figure.getQuality());
     setPureHead(panel);
-    // Sized first, so that the head is centred in the room that it ends up with.
-    if (size) panel.setSize(*size);
+    // Filled at the panel's own size, which a layout gives as the size that its callers ask for: the head keeps the
+    // place and scale that it took, while the frame round it takes the size.
     getHeadImg(figure, panel.at("Panel_HeadIcon"));
+    if (size) panel.setSize(*size);
     return panel;
 }
 

@@ -32,13 +32,15 @@ protected:
     }
 };
 
+// The head is drawn at the panel's own size, before the panel takes the size asked for: it keeps its place.
 TEST_F(Heads, APanelTakesTheQualityAndASizeOrAFactor) {
     const auto ember = createCharacter({.heroId = 11});
     for (const auto& [size, side] : {std::pair{0.5, 84.0}, {120.0, 120.0}}) {
         Node& layout = headLayout();
         setHeroHeadNode(*ember, layout, size);
         EXPECT_EQ(layout.at("Panel").size(), (Size{side, side}));
-        EXPECT_EQ(layout.at("head").position(), (Vec2{side / 2, side / 2}));
+        EXPECT_EQ(layout.at("Panel_HeadIcon").size(), (Size{side, side}));
+        EXPECT_EQ(layout.at("head").position(), (Vec2{84, 84}));
         EXPECT_THAT(layout.at<Image>("Image_FrameNormal").pictureName(), testing::EndsWith("frame_head_ssr.png"));
         EXPECT_FALSE(layout.at("Img_star_on1").visible());
     }

@@ -33,9 +33,7 @@ std::string destinationOf(const _task& task) {
 void showHead(const _character& hero, Node& node) {
     constexpr double kSideShare = 0.65, kHeadShift = 0.6;
     auto& panel = node.at<Widget>("Panel");
-    const double side = kSideShare * panel.width();
-    setHeroHeadNode(hero, node);
-    panel.setSize({side, side});
+    setHeroHeadNode(hero, node, kSideShare * panel.width());
     panel.setTouchEnabled(false);
     Node* head = node.find("Panel_HeadIcon/head");
     if (head && hero.isStoryHero()) head->setPosition(head->position() * kHeadShift);
