@@ -18,8 +18,6 @@ namespace {
 constexpr double kHeadScale = 0.5, kCircleHeadScale = 0.4;
 constexpr double kMaskDiameter = 86;
 constexpr double kModelScale = 1.8, kShadowWidth = 40;
-// A soldier's face lies this far above the height that its row names. Taller ones than the second are drawn smaller.
-constexpr double kFaceAboveShoulders = 50, kTallestAtFullSize = 180;
 constexpr int kStars = 5;
 
 // Where a random hero's portrait lies for its head to show, before scaling; and how it shifts within a circle.
@@ -125,22 +123,15 @@ Ref<Node> getHeadPic(const _character& figure) {
     return portrait;
 }
 
-void placeSoldierFace(const _character& soldier, Node& head, Vec2 point, double scale) {
-    const Soldier& sheet = *soldier.identity.soldier;
-    const Vec2 face{-sheet.getHeadPosX() * soldier.body.width,
-                    sheet.getHeadPos() * soldier.body.height + kFaceAboveShoulders};
-    scale *= std::min(1.0, kTallestAtFullSize / soldier.body.height);
-    head.setScale(scale);
-    head.setPosition(point - face * scale);
-}
-
 void getHeadImg(const _character& figure, Node& node, bool gray) {
     node.removeAllChildren();
     const Ref<Node> head = getHeadPic(figure);
     if (!head) return;
     if (figure.identity.soldier) {
+        // Its feet sink below the node's bottom edge, so that its upper body fills the node.
         const double scale = node.width() / Hero_Normal_HeadImgWidth;
-        placeSoldierFace(figure, *head, {node.width() / 2, kFaceAboveShoulders * scale}, scale);
+        head->setScale(scale);
+        head->setPosition(node.width() / 2, -figure.identity.soldier->getHeadPos() * scale * figure.body.height);
     } else if (figure.identity.hero) {
         head->setPosition(node.size().centre());
     }
@@ -156,7 +147,7 @@ Ref<Node> createCircleHeadImg(const _character& figure, double diameter) {
     const Ref<Node> head = getHeadPic(figure);
     if (!head) return nullptr;
     if (figure.identity.soldier) {
-        placeSoldierFace(figure, *head, {}, 1);
+        head->setY(-figure.identity.soldier->getHeadPos() * figure.body.height);
     } else if (figure.getHeroId() == 0) {
         head->setPosition(head->position() + offsetsOf(figure).circle);
         head->setScale(kCircleHeadScale);
@@ -173,9 +164,10 @@ Node& setHeroHeadPanel(const _character& figure, Node& panel, std::optional<Size
     setPicture(panel, "Image_FrameNormal", "frame", figure.getQuality());
     setPicture(panel, "Image_BgNormal", "bg", figure.getQuality());
     setPureHead(panel);
-    // Sized first, so that the head is centred in the room that it ends up with.
-    if (size) panel.setSize(*size);
+    // Filled at the panel's own size, which a layout gives as the size that its callers ask for: the head keeps the
+    // place and scale that it took, while the frame round it takes the size.
     getHeadImg(figure, panel.at("Panel_HeadIcon"));
+    if (size) panel.setSize(*size);
     return panel;
 }
 

@@ -20,8 +20,6 @@ Node* loadimg(const _character& figure, Node& node);
 
 // A new node whose origin is the middle of the head, or for a soldier its feet. Null when there is no picture.
 Ref<Node> getHeadPic(const _character& figure);
-// Moves a soldier's head picture so that its face lies on a point. A giant is drawn smaller, for its face to fit.
-void placeSoldierFace(const _character& soldier, Node& head, Vec2 point, double scale);
 // Makes the head the node's only child, named "head". It is grey for a dead figure too.
 void getHeadImg(const _character& figure, Node& node, bool gray = false);
 // The head in a circle round the origin, or null.

@@ -59,14 +59,6 @@ void showLargeHead(const _character& hero, Node& title) {
 
 }  // namespace
 
-// A random hero's portrait is laid out for its head, which leaves its feet off the ground and off the middle.
-void showStandingPortrait(const _character& hero, Node& node) {
-    constexpr Vec2 kMansShift{20, -110}, kWomansShift{-70, -150};
-    Node* portrait = loadimg(hero, node);
-    if (!portrait || !hero.isNormalHero()) return;
-    portrait->setPosition((hero.isFemale() ? kWomansShift : kMansShift) * portrait->scaleX());
-}
-
 double getDamageReduction(const _character& figure) {
     const double defence = figure.stats.base.df;
     return defence >= 0 ? 0.02 * defence / (2 + 0.02 * defence) : 2 - std::pow(0.94, -defence);
@@ -126,7 +118,7 @@ void setHeroAttr(const _character& hero, Node& panel) {
 
 void setHeroHouseTitleInfo(const _character& hero, Node& panel) {
     panel.setVisible(true);
-    if (Node* portrait = panel.find("Node_Img")) showStandingPortrait(hero, *portrait);
+    if (Node* portrait = panel.find("Node_Img")) loadimg(hero, *portrait);
     if (Node* model = panel.find("Node_Hero")) showHeroNode(hero, *model);
     if (Text* affection = panel.find<Text>("Btn_GiveGift/Text_Loyalvalues")) showAffectionLevel(hero, *affection);
 }

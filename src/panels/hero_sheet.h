@@ -30,8 +30,6 @@ void setHeroBaseInfo(const _character& hero, Node& panel);
 void setHeroAttr(const _character& hero, Node& panel);
 // Whichever the panel has of the portrait `Node_Img`, the model `Node_Hero` and the affection level on `Btn_GiveGift`.
 void setHeroHouseTitleInfo(const _character& hero, Node& panel);
-// As loadimg, but a random hero too stands on the middle of the ground.
-void showStandingPortrait(const _character& hero, Node& node);
 
 // The read-only popup with all of that and the skills, for Panel_Setting. A bare figure will do. Null when its
 // layout is missing.

@@ -21,19 +21,32 @@ namespace {
 
 constexpr double kHeadMaskScale = 0.95, kTipsMaskScale = 0.8;
 constexpr Vec2 kUsualTipsPlace{0.3, 0.2};
+// Where the monster's feet stand in the frame of its tips, as shares of the frame.
+constexpr Vec2 kTipsFigurePlace{0.5, 0.1};
 // The card is as tall as its skills need, up to its layout's height, beyond which they scroll.
 constexpr double kTallestTips = 720;
 
-// The monster's face, cut out by a mask round the origin; null without a head picture.
-Ref<Node> createMaskedHead(const _character& monster, double scale, std::string_view maskName, double maskScale) {
-    const Ref<Node> head = getHeadPic(monster);
-    if (!head) return nullptr;
-    if (monster.identity.soldier) placeSoldierFace(monster, *head, {}, scale);
+constexpr double kHeadPosX = 0, kHeadPosY = 0.3;
+
+// The picture seen through a mask round the origin.
+Ref<Node> masked(const Ref<Node>& picture, std::string_view maskName, double maskScale) {
     const auto mask = make<Sprite>(maskName);
     mask->setScale(maskScale);
     const auto window = make<StencilClip>(mask);
-    window->addChild(head);
+    window->addChild(picture);
     return window;
+}
+
+// The monster's face at the middle of an icon of that size; null without a head picture.
+Ref<Node> facedHead(const _character& monster, Size icon) {
+    const Ref<Node> head = getHeadPic(monster);
+    if (!head) return nullptr;
+    const Soldier* sheet = monster.identity.soldier.get();
+    const double x = sheet ? sheet->getHeadPosX() : kHeadPosX, y = sheet ? sheet->getHeadPos() : kHeadPosY;
+    const double scale = std::min(icon.width, icon.height) / Hero_Normal_HeadImgWidth;
+    head->setScale(scale);
+    head->setPosition(scale * x * monster.body.width, -(y * monster.body.height + icon.height / 2) * scale);
+    return masked(head, "res/newRes/heroCharge/bg_head_monster.png", kHeadMaskScale);
 }
 
 void showResistances(const _character& monster, Node& card) {
@@ -81,9 +94,7 @@ void placeTips(Node& tips, std::optional<Vec2> position) {
 Widget* setMonsterHeadPanel(const _character& monster, Widget& panel, std::function<void()> onTap) {
     panel.setVisible(true);
     Node& icon = panel.at("Panel_HeadIcon");
-    const double scale = std::min(icon.width(), icon.height()) / Hero_Normal_HeadImgWidth;
-    const Ref<Node> head =
-        createMaskedHead(monster, scale, "res/newRes/heroCharge/bg_head_monster.png", kHeadMaskScale);
+    const Ref<Node> head = facedHead(monster, icon.size());
     if (!head) return nullptr;
     icon.addChild(head).setPosition(icon.size().centre());
     if (onTap) onClick(panel, std::move(onTap));
@@ -110,8 +121,9 @@ void setMonsterTips(const _character& monster, std::optional<Vec2> position) {
 
     Node& frame = card.at("Image_ItemFrame");
     frame.removeAllChildren();
-    if (const Ref<Node> head = createMaskedHead(monster, 1, "res/newRes/tips/bg_monster.png", kTipsMaskScale)) {
-        frame.addChild(head).setPosition(frame.size().centre());
+    if (const Ref<Node> figure = getHeadPic(monster)) {
+        frame.addChild(masked(figure, "res/newRes/tips/bg_monster.png", kTipsMaskScale))
+            .setPosition(frame.width() * kTipsFigurePlace.x, frame.height() * kTipsFigurePlace.y);
     }
     showResistances(monster, card);
     listSkills(monster, card);

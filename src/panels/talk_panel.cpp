@@ -23,6 +23,16 @@ void offer(Widget& button, const TalkChoice& choice, bool alwaysTakesTaps) {
     if (choice.caption) button.at<Text>("Text_Name").setText(*choice.caption);
 }
 
+// The head stands larger than in a head cell of its own, and a head that is not painted moves out with it.
+void showHead(const _character& figure, Node& node) {
+    constexpr double kHeadScale = 0.79, kShiftShrink = 0.63;
+    setHeroHeadNode(figure, node);
+    Node* head = node.find("Panel_HeadIcon/head");
+    if (!head) return;
+    if (!figure.isStoryHero()) head->setPosition(head->position() / kShiftShrink);
+    head->setScale(kHeadScale);
+}
+
 }  // namespace
 
 void showTalk(_character& figure, double x, const std::array<TalkChoice, 3>& choices,
@@ -38,7 +48,7 @@ void showTalk(_character& figure, double x, const std::array<TalkChoice, 3>& cho
     for (size_t i = 0; i < choices.size(); ++i) {
         offer(panel.at<Widget>(fmt::format("Button_{}", i + 1)), choices[i], i + 1 == choices.size());
     }
-    setHeroHeadNode(figure, panel.at("HeadNode"));
+    showHead(figure, panel.at("HeadNode"));
     auto& name = panel.at<Text>("Text_Name");
     name.setText(figure.getName());
     name.setColour(NAMECOLORS(figure.getQuality()));

@@ -9,6 +9,20 @@
 #include "rules/travel.h"
 
 namespace tess {
+namespace {
+
+// The popup's head cell is smaller than a head's own, so the head is drawn larger.
+constexpr double kHeadShrink = 0.65;
+
+void showHead(const _character& hero, Node& node) {
+    setHeroHeadNode(hero, node);
+    Node* head = node.find("Panel_HeadIcon/head");
+    if (!head) return;
+    head->setScale(head->scaleX() / kHeadShrink);
+    if (!hero.isStoryHero()) head->setPosition(head->position() / kHeadShrink);
+}
+
+}  // namespace
 
 void setHeroInfoTap(const _character& hero, Node& popup) {
     Text& name = popup.at<Text>("Text_name");
@@ -16,7 +30,7 @@ void setHeroInfoTap(const _character& hero, Node& popup) {
     name.setTextColour(NAMECOLORS(hero.getQuality()));
     popup.at<Text>("Text_lv_v").setText(std::to_string(hero.getLevel()));
     popup.at<Text>("Text_e_v").setText(numberText(hero.getEnergy()));
-    setHeroHeadNode(hero, popup.at("Node_HeroHead"));
+    showHead(hero, popup.at("Node_HeroHead"));
 
     const auto& task = hero.duty.targetTask;
     const auto ring = task ? task->getCurrentDisByHero(hero.getPlayerHeroId()) : nullptr;

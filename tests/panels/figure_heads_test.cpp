@@ -2,10 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "core/node_tree.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "model/figure/avatar_manager.h"
 #include "model/figure/templates.h"
+#include "panels/hero_sheet.h"
+#include "panels/monster_panels.h"
+#include "panels/traveller_card.h"
 #include "tests/support/figure_test.h"
 
 namespace tess {
@@ -28,32 +32,93 @@ protected:
     }
 };
 
+// The head is drawn at the panel's own size, before the panel takes the size asked for: it keeps its place.
 TEST_F(Heads, APanelTakesTheQualityAndASizeOrAFactor) {
     const auto ember = createCharacter({.heroId = 11});
     for (const auto& [size, side] : {std::pair{0.5, 84.0}, {120.0, 120.0}}) {
         Node& layout = headLayout();
         setHeroHeadNode(*ember, layout, size);
         EXPECT_EQ(layout.at("Panel").size(), (Size{side, side}));
-        EXPECT_EQ(layout.at("head").position(), (Vec2{side / 2, side / 2}));
+        EXPECT_EQ(layout.at("Panel_HeadIcon").size(), (Size{side, side}));
+        EXPECT_EQ(layout.at("head").position(), (Vec2{84, 84}));
         EXPECT_THAT(layout.at<Image>("Image_FrameNormal").pictureName(), testing::EndsWith("frame_head_ssr.png"));
         EXPECT_FALSE(layout.at("Img_star_on1").visible());
     }
 }
 
+// A soldier's head is scaled to the node's width over 90 and sinks its feet below the node, however tall it is.
 TEST_F(Heads, TheDeadAreGreyAndSoldiersSinkToTheirShoulders) {
-    tables.put("Soldiers", "{soldierId=29, armatureId=29, standheight=100}");
+    tables.put("Soldiers",
+               "{soldierId=29, armatureId=29, standheight=100}, "
+               "{soldierId=60, armatureId=60, standwidth=200, standheight=300, headPosX=-0.2, headPosY=0.6}");
+    const struct {
+        int soldierId;
+        double side, scale;
+        Vec2 position;
+    } cases[] = {{29, 180, 2, {90, -60}}, {60, 90, 1, {45, -180}}, {60, 45, 0.5, {22.5, -90}}};
+    for (const auto& [soldierId, side, scale, position] : cases) {
+        Node& icon = headLayout().at("Panel_HeadIcon");
+        icon.setSize({side, side});
+        getHeadImg(*createCharacter({.soldierId = soldierId}), icon);
+        EXPECT_EQ(icon.at("head").position(), position) << soldierId << " in " << side;
+        EXPECT_EQ(icon.at("head").scaleX(), scale) << soldierId << " in " << side;
+    }
+    const Ref<Node> circle = createCircleHeadImg(*createCharacter({.soldierId = 60}), 70);
+    EXPECT_EQ(circle->children().back()->position(), (Vec2{0, -180}));
+
     const auto goblin = createCharacter({.soldierId = 29});
     Node& layout = headLayout();
     Node& icon = layout.at("Panel_HeadIcon");
-    icon.setSize({180, 180});
     getHeadImg(*goblin, icon);
-    EXPECT_EQ(icon.at("head").position(), (Vec2{90, -60}));
     EXPECT_FALSE(icon.at("head").shader());
-
     goblin->setCurHp(0);
     getHeadImg(*goblin, icon);
     EXPECT_EQ(icon.children().size(), 1u);
     EXPECT_TRUE(icon.at("head").shader() && layout.at("Image_BgNormal").shader());
+}
+
+// The head panel of a monster frames it by the smaller side of its icon; a panel's own shape does not matter.
+TEST_F(Heads, AMonsterHeadIsFramedByItsHeadPositionAndTheIconsSmallerSide) {
+    tables.put("Soldiers",
+               "{soldierId=29, armatureId=29, standwidth=100, standheight=100}, "
+               "{soldierId=60, armatureId=60, standwidth=200, standheight=300, headPosX=-0.2, headPosY=0.6}");
+    const struct {
+        int soldierId;
+        Size icon;
+        double scale;
+        Vec2 position;
+    } cases[] = {{60, {180, 135}, 1.5, {-60, -(180 + 67.5) * 1.5}}, {29, {90, 90}, 1, {0, -(30 + 45)}}};
+    for (const auto& [soldierId, size, scale, position] : cases) {
+        Widget& panel = root().add<Widget>();
+        Node& icon = panel.add();
+        icon.setName("Panel_HeadIcon");
+        icon.setSize(size);
+        ASSERT_TRUE(setMonsterHeadPanel(*createCharacter({.soldierId = soldierId}), panel));
+        const Node& window = *icon.children().back();
+        EXPECT_EQ(window.position(), size.centre());
+        const Node& head = *window.children().back();
+        EXPECT_EQ(head.scaleX(), scale) << soldierId;
+        EXPECT_NEAR(head.position().x, position.x, 1e-9) << soldierId;
+        EXPECT_NEAR(head.position().y, position.y, 1e-9) << soldierId;
+    }
+}
+
+// The map's hero popup has a head cell of its own size, in which the head is drawn larger; the cell is as much larger
+// than a usual one, so that a painted or a random hero's face fills it as it fills a usual cell.
+TEST_F(Heads, TheMapsHeroPopupDrawsTheHeadLarger) {
+    const auto rowan = createCharacter({.heroId = 1});
+    const auto tam = createPlayerCharacter({.sex = _Sex_Male, .jobId = 3, .headImg = 2, .faceId = 2});
+    for (const auto& hero : {rowan, tam}) {
+        const Ref<Node> popup = GetNodeTree("Map/LayerTapheroinfo.csb");
+        setHeroInfoTap(*hero, popup->at("Image_bg"));
+        const Node& icon = popup->at("Node_HeroHead/Panel/Panel_HeadIcon");
+        const Node& head = icon.at("head");
+        EXPECT_NEAR(head.scaleX(), 0.5 / 0.65, 1e-9);
+        EXPECT_NEAR(icon.width() * 0.65, 0.84 * 168, 0.01);
+        const Vec2 expected = hero == rowan ? icon.size().centre() : Vec2{-349.89, -683.89} * 0.5 / 0.65;
+        EXPECT_NEAR(head.position().x, expected.x, 1e-9);
+        EXPECT_NEAR(head.position().y, expected.y, 1e-9);
+    }
 }
 
 TEST_F(Heads, AMissingPortraitDrawsNothing) {
@@ -86,6 +151,10 @@ TEST_F(Heads, ARandomHerosPortraitStacksTheLayersThatSuitItAndStandsAtTheCorner)
     EXPECT_EQ(portrait->at("imgNode2").position(), (Vec2{40, 70}));
     EXPECT_EQ(portrait->position(), (Vec2{0, 0}));
     EXPECT_EQ(portrait->scaleX(), 1) << "NormalHeroImgScale is not set";
+    Node& title = root().add();
+    title.add().setName("Node_Img");
+    setHeroHouseTitleInfo(*tam, title);
+    EXPECT_EQ(title.at("Node_Img").children().at(0)->position(), (Vec2{0, 0})) << "in the title block too";
 
     const auto ember = createCharacter({.heroId = 11});
     const Node* painted = loadimg(*ember, frame);

@@ -65,5 +65,25 @@ TEST_F(TalkPanel, ClosingEndsOnlyAWatchAndShowsTheNameOnlyOfOneInSight) {
     }
 }
 
+// A painted head only grows; a random hero's, which is placed for its face, moves out as it grows. The cell is as much
+// larger than a usual one, so that either face fills it as it fills a usual cell.
+TEST_F(TalkPanel, TheHeadStandsLargerThanInItsOwnCell) {
+    _character& tam = place({.sex = _Sex_Male, .name = "Tam", .jobId = 2, .headImg = 2, .faceId = 2});
+    const struct {
+        _character& figure;
+        Vec2 position;
+    } cases[] = {{rowan, {}}, {tam, Vec2{-349.89, -683.89} * 0.5 / 0.63}};
+    for (const auto& [figure, position] : cases) {
+        showTalk(figure, 0, {TalkChoice{"Look", counter(1)}, {}, {}});
+        const Node& icon = figure.getHeroTalkPanel()->at("HeadNode/Panel/Panel_HeadIcon");
+        const Node& head = icon.at("head");
+        EXPECT_EQ(head.scaleX(), 0.79) << figure.getName();
+        EXPECT_NEAR(icon.width() * 0.63, 0.84 * 168, 0.01) << figure.getName();
+        const Vec2 expected = figure.isStoryHero() ? icon.size().centre() : position;
+        EXPECT_NEAR(head.position().x, expected.x, 1e-9) << figure.getName();
+        EXPECT_NEAR(head.position().y, expected.y, 1e-9) << figure.getName();
+    }
+}
+
 }  // namespace
 }  // namespace tess

@@ -289,6 +289,10 @@ TEST_F(HeroHouse, EveryHeroHasASheetAndEveryMonsterTipsThatStayOnScreen) {
     for (const auto& row : allRows<SoldierRow>()) {
         setMonsterTips(*createCharacter({.soldierId = row->soldierId}), Vec2{1900, 1000});
         EXPECT_EQ(tips.at("Text_Name").shownText(), row->name);
+        // The figure stands at the middle of its frame, a tenth of the way up, seen through the frame's window.
+        const Node& frame = tips.at("Image_ItemFrame");
+        ASSERT_EQ(frame.children().size(), 1u);
+        EXPECT_EQ(frame.children().front()->position(), (Vec2{0.5 * frame.width(), 0.1 * frame.height()}));
     }
     EXPECT_EQ(tips.position(), (Vec2{1920 - tips.width(), 1080 - tips.height()}));
 }

@@ -237,9 +237,14 @@ TEST_F(ChatTest, AHeroIsLentOnceAndRewarded) {
     });
     hear(chat::kBossCall, BossCall{playerGateId, "Help with|ff0000#the dragon#99|richImg#ui/star.png", 63}.write(),
          borrower);
-    steps(R"(tap Button_chat
-             tap Button_Help
-             tap Button_Go
+    steps("tap Button_chat\ntap Button_Help");
+    // The boss's head fills its shrunken cell as a soldier's head fills any cell: at the cell's width over 90, in the
+    // middle.
+    const Node& icon = *drive::select("HeadNode/Panel/Panel_HeadIcon").at(0);
+    EXPECT_NEAR(icon.width(), 0.84 * 0.65 * 168, 0.01);
+    EXPECT_NEAR(icon.at("head").scaleX(), icon.width() / 90, 1e-9);
+    EXPECT_NEAR(icon.at("head").x(), icon.width() / 2, 1e-9);
+    steps(R"(tap Button_Go
              sent Events/choiceHelpWorldBossHero 0
              tap ListView_Player/Text_Level[1]
              tap ListView_Player/Text_Level[2]

@@ -109,20 +109,22 @@ TEST(StreetLabels, EachRisesClearOfThoseInFront) {
 
 // Heroes who bunch up and all speak at once keep their names and bubbles apart, and they come back down after.
 TEST_F(TownTest, NamesAndBubblesInACrowdDoNotCoverEachOther) {
+    // Each figure's labels, as one figure's mark of new goods stands on its own name.
     const auto labelsOf = [this] {
-        std::vector<Rect> found;
+        std::vector<std::pair<const _character*, Rect>> found;
         for (const auto& figure : town().walkers()) {
             if (!figure->root || !figure->root->showing()) continue;
             for (const auto& label : figure->root->labels->children())
                 if (label->showing() && label->opacity() > 0 && !label->worldBounds().empty())
-                    found.push_back(label->worldBounds());
+                    found.emplace_back(figure.get(), label->worldBounds());
         }
         return found;
     };
-    const auto overlapping = [](const std::vector<Rect>& all) {
+    const auto overlapping = [](const std::vector<std::pair<const _character*, Rect>>& all) {
         int count = 0;
         for (size_t i = 0; i < all.size(); ++i)
-            for (size_t j = i + 1; j < all.size(); ++j) count += all[i].overlaps(all[j]);
+            for (size_t j = i + 1; j < all.size(); ++j)
+                count += all[i].first != all[j].first && all[i].second.overlaps(all[j].second);
         return count;
     };
     const Vec2 spot = town().walkers().front()->getPosition();
@@ -174,6 +176,15 @@ TEST_F(TownTest, ABuildingCarriesOneMarkForNews) {
     steps("count NewMark 1");
     for (const auto name : {"notice_light", "mailbox_light"}) SendEventDispatcher(EVENT_EVENTPOINT_UNSHOW, name);
     steps("count NewMark 0");
+}
+
+TEST_F(TownTest, TheMarkOfNewGoodsStandsOverTheShopkeepersNameAtHalfHisWidth) {
+    ASSERT_TRUE(User->isShopNew());
+    const _character& keeper = *town().businessman;
+    const Node* mark = keeper.root->find("newShopSprite");
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->position(), (Vec2{keeper.getWidth() / 2, keeper.getNameLableHeight()}));
+    EXPECT_EQ(mark->bounds().y, keeper.root->nameLabel->position().y) << "it rises from the name";
 }
 
 TEST_F(TownTest, ADummyThatHasNotComeYetIsStoodInFor) {
@@ -326,6 +337,16 @@ TEST_F(TownTest, EachVolunteerIsListedOnceGoWaitsForTheGoldAndOnlyTheExplorerLea
     const Figures joined(task->getReadyHeros());
     steps(fmt::format("count Node_HeroCharge {}", joined.size()));
     EXPECT_FALSE(go.enabled() || go.bright());
+    // The head cell shrinks to a smaller square, a usual one, and the painted head moves in with it from where it was
+    // centred; a random hero's face, which lies where a usual cell has its middle, stays there.
+    for (Node* cell : drive::select("Node_HeroCharge/Node_HeroHead/Panel")) {
+        EXPECT_NEAR(cell->width(), 168, 0.01);
+        EXPECT_EQ(cell->width(), cell->height());
+        EXPECT_FALSE(dynamic_cast<Widget&>(*cell).touchEnabled());
+        const Vec2 head = cell->at("Panel_HeadIcon/head").position();
+        EXPECT_NEAR(head.x, 0.6 * 0.84 * 168 / 0.65 / 2, 0.01);
+        EXPECT_NEAR(head.y, 0.6 * 0.84 * 168 / 0.65 / 2, 0.01);
+    }
 
     steps(fmt::format("setitem 1 {}", gold));
     town().showHeroCharge();

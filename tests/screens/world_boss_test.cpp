@@ -4,13 +4,16 @@
 #include <functional>
 
 #include "app/in_process_network.h"
+#include "data/constants/elements.h"
 #include "drive/screen.h"
 #include "drive/steps.h"
 #include "engine/audio/audio.h"
 #include "engine/io/platform.h"
+#include "engine/ui/image.h"
 #include "engine/ui/list_view.h"
 #include "model/player/resource.h"
 #include "model/player/user.h"
+#include "widgets/icons.h"
 
 namespace tess {
 namespace {
@@ -53,6 +56,14 @@ TEST(BossPreparationScreen, TeamHeadsAre154OrOnANarrowScreen140SpreadOverTheList
             EXPECT_NEAR(heads.back()->worldBounds().right(), room.right(), 0.5);
         }
     }
+}
+
+// The Rime Colossus is of water, whose snowflake stands over its head in the battle too.
+TEST(BossPreparationScreen, TheBossCardShowsTheIconOfItsElement) {
+    BossPreparation screen({1920, 1080});
+    const auto icons = drive::select("BossPrepareLayer/Image_Prop_0");
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_EQ(dynamic_cast<const Image&>(*icons[0]).pictureName(), GetETypeIcon(_BULLET_ETYPE_WATER));
 }
 
 // Filled or empty, a slot sounds once when tapped.

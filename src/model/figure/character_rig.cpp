@@ -150,11 +150,10 @@ void _character::addWidget(const Ref<Node>& node) {
     if (root) root->addChild(node);
 }
 
-// Beside the name, however long, and rising with it.
+// Over the figure's right side, at the height of its name, rising with it.
 void _character::addNewShopWidget(const Ref<Node>& node) {
     if (!root) return;
-    const double nameHalf = root->nameLabel ? root->nameLabel->bounds().width / 2 : 0;
-    node->setPosition(std::max(body.width / 2, nameHalf + node->bounds().width / 2), getNameLableHeight());
+    node->setPosition(body.width / 2, getNameLableHeight());
     root->labels->addChild(node);
 }
 

@@ -24,7 +24,7 @@
 namespace tess {
 namespace {
 
-constexpr double kStripPeriod = 1, kHeadShareOfCell = 0.93;
+constexpr double kStripPeriod = 1;
 
 struct TabNames {
     const char *image, *panel;
@@ -261,7 +261,7 @@ Node& HeroHouseLayer::addCell(const _character& hero) {
     Node& cell = strip_.insertItem(0, loadLayoutPart(RES.HeroNode, "Panel"));
     cell.setTag(id);
     cell.setSize({strip_.height(), strip_.height()});
-    setHeroHeadNode(hero, cell.at("Node_HeroHead"), kHeadShareOfCell * strip_.height());
+    setHeroHeadNode(hero, cell.at("Node_HeroHead"));
     cell.at("Image_Select").setVisible(id == selectPlayerHeroId_);
     cell.at<Widget>("Node_HeroHead/Panel").onTap(guard([this, id] {
         if (id == selectPlayerHeroId_) return;

@@ -18,6 +18,7 @@
 #include "model/figure/character.h"
 #include "model/player/user.h"
 #include "net/request.h"
+#include "panels/figure_heads.h"
 #include "panels/hero_choosers.h"
 #include "panels/hero_heads.h"
 #include "panels/hero_sheet.h"
@@ -190,7 +191,7 @@ private:
 
         Node& portrait = at("Panel_player/Node_Img");
         const double scale = hero.isStoryHero() ? 0.8 : 0.7;
-        showStandingPortrait(hero, portrait);
+        loadimg(hero, portrait);
         portrait.setScale(scale);
         portrait.setX(-scale * kPortraitFrameWidth / 2);
     }

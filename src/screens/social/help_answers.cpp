@@ -82,8 +82,12 @@ private:
     static constexpr int kHeroesInRow = 4;
     static constexpr double kBossHeadScale = 0.65;
 
+    // A soldier takes its scale and place from the width of the cell that it is drawn in, so this one cell is shrunk
+    // before it is filled: filled first, the boss would stand half as large again as its frame, off to the right.
     void showBoss(const _character& boss) {
-        setHeroHeadNode(boss, at("HeadNode"), kBossHeadScale);
+        Node& panel = at("HeadNode/Panel");
+        panel.setSize(panel.size() * kBossHeadScale);
+        setHeroHeadNode(boss, at("HeadNode"));
         setPureHead(at("HeadNode"));
         at<Text>("Text_BossName_0").setText(boss.getName());
         at<Text>("Text_Level_0").setText(std::to_string(levelOfBoss(boss)));

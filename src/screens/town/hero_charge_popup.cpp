@@ -29,8 +29,18 @@ std::string destinationOf(const _task& task) {
     return task.getTaskTypeStr() + wayText(task.getTaskAngle(), task.getTaskDistanse());
 }
 
+// A smaller square than the head cell's own, whose painted head moves in towards its corner as the cell shrinks.
+void showHead(const _character& hero, Node& node) {
+    constexpr double kSideShare = 0.65, kHeadShift = 0.6;
+    auto& panel = node.at<Widget>("Panel");
+    setHeroHeadNode(hero, node, kSideShare * panel.width());
+    panel.setTouchEnabled(false);
+    Node* head = node.find("Panel_HeadIcon/head");
+    if (head && hero.isStoryHero()) head->setPosition(head->position() * kHeadShift);
+}
+
 void setHeroChargeNode(const _character& hero, Node& card) {
-    setHeroHeadNode(hero, card.at("Node_HeroHead"));
+    showHead(hero, card.at("Node_HeroHead"));
     card.at<Text>("Text_Name").setText(hero.getName());
     card.at<Text>("Text_Job").setText(fmt::format("{}{} {}", L("Text_lv"), hero.getLevel(), hero.getJobName()));
     card.at<Text>("Text_Power").setText(L("Text_Energy") + " " + numberText(hero.getEnergy()));

@@ -41,6 +41,8 @@ void markNewGoods(_character& shopkeeper) {
     const auto bubble = make<Sprite>("res/Res/icon/pop.png");
     bubble->setName(kNewGoodsMark);
     bubble->setScale(1.5);
+    // The bubble points down at the spot it is given, so that it stands over the name.
+    bubble->setAnchor({0.5, 0});
     auto& mark = bubble->add<Sprite>("res/newRes/townEvent/icon_new.png");
     mark.setScale(0.5);
     mark.setNormalisedPosition({0.5, 0.55});

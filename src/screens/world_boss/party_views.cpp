@@ -14,6 +14,7 @@
 #include "panels/player_card.h"
 #include "rules/world_names.h"
 #include "widgets/buttons.h"
+#include "widgets/icons.h"
 #include "widgets/layout_widget.h"
 
 namespace tess {
@@ -40,6 +41,7 @@ void showBossCard(Node& screen, const _character& boss, std::string_view head, s
     screen.at<Text>(name).setText(boss.getName());
     screen.at<Text>("Text_Level_0").setText(std::to_string(boss.getLevel()));
     screen.at<Text>("Text_Prop_0").setText(L(EtypeTextMap(boss.getEtype())));
+    screen.at<Image>("Image_Prop_0").setPicture(GetETypeIcon(boss.getEtype()));
 }
 
 void showMembers(Node& screen, const BossParty& party, bool shares) {
