@@ -6,6 +6,7 @@
 #include "model/expedition/gate.h"
 #include "model/figure/character.h"
 #include "model/figure/recorded_skills.h"
+#include "rules/distances.h"
 #include "screens/battle/battle_ending.h"
 #include "screens/battle/battle_hud.h"
 
@@ -32,6 +33,8 @@ void EnemyCastleLayer::init() {
     // The walking band is the field's own, whatever the stage says.
     readStage();
     layOutField();
+    // Nobody may stand where no blow reaches: one knocked up there could neither be beaten nor beat anybody.
+    BATTLE_MOVE_MAXY = BATTLE_CANATTACK_MAXY;
     for (const char* control : {"Image_SkillBox", "Image_SkillBox_Over", "Button_Flag"})
         hud->Panel_UI.at(control).setVisible(false);
     enterBattleMode();
@@ -118,9 +121,35 @@ void EnemyCastleLayer::countOff(double seconds) {
     stopCountdown();
     time.battleStartDt = time.dt;
     battle_state = BATTLE_DOING;
-    for (const auto& figure : Figures(team1))
+    for (const auto& figure : Figures(team1)) {
+        // One still on the way to its place would keep to that walk and let the charge go by.
+        if (figure->isRunning()) figure->stopCurrentAct();
         figure->commandToMoveTo(figure->getPosition() + Vec2{kChargeDistance, 0},
                                 {true, PRIORITY_BIG, ACT_RUNTYPE_CROSS});
+    }
+}
+
+// How far apart the two sides line up depends on the screen's width, and may be beyond sight; so a hero with nothing
+// to do goes for the nearest opponent.
+void EnemyCastleLayer::battleAI() {
+    DefenceLayer::battleAI();
+    for (const auto& hero : Figures(team1)) {
+        if (!hero->isPlayerHero() || !hero->isStanding() || hero->isBusy() || !hero->canAttack() || !hero->canRun() ||
+            !hero->hasWaitedLongTime())
+            continue;
+        if (const auto opponent = nearestOpponent(*hero)) hero->commandToAttack(*opponent, PRIORITY_LITTLE, true);
+    }
+}
+
+Ref<_character> EnemyCastleLayer::nearestOpponent(const _character& hero) const {
+    Ref<_character> nearest;
+    for (const auto& opponent : team2) {
+        if (!opponent->isStanding() || opponent->isPasserUnit() || !opponent->canBeAttacked()) continue;
+        if (!nearest || getDistance(hero.getPosition(), opponent->getPosition()) <
+                            getDistance(hero.getPosition(), nearest->getPosition()))
+            nearest = opponent;
+    }
+    return nearest;
 }
 
 void EnemyCastleLayer::stopCountdown() {
