@@ -8,6 +8,7 @@
 #include "model/combat/brain.h"
 #include "model/expedition/gate.h"
 #include "model/figure/character.h"
+#include "model/figure/rig.h"
 #include "model/player/user.h"
 #include "rules/records/rival_record.h"
 #include "screens/battle/battle_layer.h"
@@ -89,6 +90,28 @@ TEST_F(ContestTest, ACastlesCountdownHoldsInAPauseAndEndsWithTheBattle) {
 
     steps("delay 5\ntap Button_Pause\ntap Button_leave\nwait 3");
     EXPECT_EQ(battle().battle_state, BATTLE_PREPARE);
+}
+
+TEST_F(ContestTest, TheNamesAndCriesOfThoseWalkingOnShowWholeOrNotAtAll) {
+    stageOf(201).setMonsterBy({{.heroId = 5, .star = 2, .level = 7}});
+    steps("battle 201");
+    int cut = 0, whole = 0;
+    for (int frame = 0; frame < 60 * 15 && battle().battle_state == BATTLE_PREPARE; ++frame) {
+        play.tick();
+        for (const Figures* side : {&battle().team1, &battle().team2}) {
+            for (const auto& figure : *side) {
+                if (!figure->root || !figure->root->showing()) continue;
+                for (const auto& label : figure->root->labels->children()) {
+                    const Rect shown = label->worldBounds();
+                    if (!label->showing() || label->opacity() == 0 || shown.empty()) continue;
+                    if (shown.right() <= 0 || shown.x >= VisibleSize.width) continue;
+                    (shown.x >= 0 && shown.right() <= VisibleSize.width ? whole : cut) += 1;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(cut, 0);
+    EXPECT_GT(whole, 0);
 }
 
 TEST_F(ContestTest, TheAttackersChargeAtTheEndOfTheCountdownAndGoForWhomTheyCannotSee) {
