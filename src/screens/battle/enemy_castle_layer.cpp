@@ -33,7 +33,7 @@ void EnemyCastleLayer::init() {
     // The walking band is the field's own, whatever the stage says.
     readStage();
     layOutField();
-    // Nobody may stand where no blow reaches: one knocked up there could neither be beaten nor beat anybody.
+    // Nobody may stand where no blow reaches, or one knocked back up there could never be beaten.
     BATTLE_MOVE_MAXY = BATTLE_CANATTACK_MAXY;
     for (const char* control : {"Image_SkillBox", "Image_SkillBox_Over", "Button_Flag"})
         hud->Panel_UI.at(control).setVisible(false);
