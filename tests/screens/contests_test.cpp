@@ -114,23 +114,15 @@ TEST_F(ContestTest, TheNamesAndCriesOfThoseWalkingOnShowWholeOrNotAtAll) {
     EXPECT_GT(whole, 0);
 }
 
-TEST_F(ContestTest, TheAttackersChargeAtTheEndOfTheCountdownAndGoForWhomTheyCannotSee) {
+TEST_F(ContestTest, TheAttackersChargeAtTheEndOfTheCountdownAlsoThoseStillWalkingToTheirPlaces) {
     stageOf(201).setMonsterBy({{.heroId = 5, .star = 2, .level = 7}});
     steps("battle 201");
     ASSERT_TRUE(play.waitFor(30, [&] { return battle().battle_state == BATTLE_DOING; }));
     for (const auto& hero : heroes()) {
         const Ref<Act> charge = hero->brain->cur_act;
-        ASSERT_TRUE(charge && charge->isRunAct()) << hero->getName() << " was still walking to its place";
-        EXPECT_NEAR(charge->toPoint->x - hero->getPositionX(), 500, 10) << hero->getName();
+        ASSERT_TRUE(charge && charge->isRunAct()) << hero->getName();
+        EXPECT_NEAR(charge->toPoint->x - hero->getPositionX(), 500, 10) << hero->getName() << " went on to its place";
     }
-    // Nobody sees anybody, nor reaches anybody with a skill.
-    Figures everybody = heroes();
-    everybody.push_back(battle().getLiveMonster());
-    for (const auto& figure : everybody) {
-        figure->strike.cur_alertRange = 50;
-        figure->clearSkill();
-    }
-    EXPECT_TRUE(play.waitFor(60, [&] { return battle().isWin; }));
 }
 
 // The two sides line up further apart on a wider screen, and the attackers are still walking in when the countdown

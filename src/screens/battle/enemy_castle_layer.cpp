@@ -6,7 +6,6 @@
 #include "model/expedition/gate.h"
 #include "model/figure/character.h"
 #include "model/figure/recorded_skills.h"
-#include "rules/distances.h"
 #include "screens/battle/battle_ending.h"
 #include "screens/battle/battle_hud.h"
 
@@ -121,35 +120,11 @@ void EnemyCastleLayer::countOff(double seconds) {
     stopCountdown();
     time.battleStartDt = time.dt;
     battle_state = BATTLE_DOING;
-    for (const auto& figure : Figures(team1)) {
-        // One still on the way to its place would keep to that walk and let the charge go by.
-        if (figure->isRunning()) figure->stopCurrentAct();
+    // A forced walk runs at the highest priority, and a walk is only turned aside by an order that matters as much:
+    // so the charge has that priority too, or one still on the way to its place on a narrow screen would let it go by.
+    for (const auto& figure : Figures(team1))
         figure->commandToMoveTo(figure->getPosition() + Vec2{kChargeDistance, 0},
-                                {true, PRIORITY_BIG, ACT_RUNTYPE_CROSS});
-    }
-}
-
-// How far apart the two sides line up depends on the screen's width, and may be beyond sight; so a hero with nothing
-// to do goes for the nearest opponent.
-void EnemyCastleLayer::battleAI() {
-    DefenceLayer::battleAI();
-    for (const auto& hero : Figures(team1)) {
-        if (!hero->isPlayerHero() || !hero->isStanding() || hero->isBusy() || !hero->canAttack() || !hero->canRun() ||
-            !hero->hasWaitedLongTime())
-            continue;
-        if (const auto opponent = nearestOpponent(*hero)) hero->commandToAttack(*opponent, PRIORITY_LITTLE, true);
-    }
-}
-
-Ref<_character> EnemyCastleLayer::nearestOpponent(const _character& hero) const {
-    Ref<_character> nearest;
-    for (const auto& opponent : team2) {
-        if (!opponent->isStanding() || opponent->isPasserUnit() || !opponent->canBeAttacked()) continue;
-        if (!nearest || getDistance(hero.getPosition(), opponent->getPosition()) <
-                            getDistance(hero.getPosition(), nearest->getPosition()))
-            nearest = opponent;
-    }
-    return nearest;
+                                {true, PRIORITY_MAX, ACT_RUNTYPE_CROSS});
 }
 
 void EnemyCastleLayer::stopCountdown() {

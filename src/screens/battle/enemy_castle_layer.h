@@ -17,14 +17,11 @@ protected:
     void tick(int k) override;
     bool checkLose() override { return BattleLayer::checkLose(); }
     bool checkWin() override { return getLiveCharacterNumber() > 0 && enemyIsBeaten(); }
-    void battleAI() override;
     void sendEndRequest(bool won, bool gotBox, bool exitAfter) override;
 
 private:
     // Null for an entry that is no player's hero.
     Ref<_character> addMonster(const StageUnit& entry);
-    // Null when none stands.
-    Ref<_character> nearestOpponent(const _character& hero) const;
     void lineUp(_character& figure, Vec2 entry, Vec2 stand);
     void countOff(double seconds);
     void stopCountdown();
