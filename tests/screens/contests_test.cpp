@@ -8,8 +8,10 @@
 #include "drive/steps.h"
 #include "engine/audio/audio.h"
 #include "engine/io/platform.h"
+#include "model/combat/brain.h"
 #include "model/expedition/gate.h"
 #include "model/figure/character.h"
+#include "model/figure/rig.h"
 #include "model/player/user.h"
 #include "rules/records/rival_record.h"
 #include "screens/battle/battle_layer.h"
@@ -17,6 +19,9 @@
 #include "screens/castle/roulette.h"
 #include "screens/map/world_map_scene.h"
 #include "screens/world_boss/party_views.h"
+#include "server/call.h"
+#include "server/player/heroes.h"
+#include "server/player/player.h"
 
 namespace tess {
 namespace {
@@ -94,13 +99,113 @@ TEST_F(ContestTest, ACastlesCountdownHoldsInAPauseAndEndsWithTheBattle) {
     stageOf(201).setMonsterBy({{.heroId = 5, .star = 2, .skills = {{0}}, .level = 7}});
     steps("battle 201\nwait 5\ntap Button_Pause\nwait 20\ntap Button_return\nwait 3");
     EXPECT_EQ(battle().battle_state, BATTLE_PREPARE);
-    EXPECT_EQ(BATTLE_MOVE_MAXY, 540);
     EXPECT_EQ(battle().getLiveMonster()->getLevel(), 7);
     EXPECT_NEAR(battle().getLiveMonster()->getPositionX(), 2600 - 0.14 * VisibleSize.width - 150, 40);
+    const auto defender = battle().getLiveMonster();
+    const Vec2 stand = defender->getPosition();
+    defender->movePosition(0, DesignHeight);
+    EXPECT_TRUE(defender->isInBattleAttackArea()) << "one knocked to the back of the road is still within reach";
+    defender->setPosition(stand);
 
     steps("delay 5\ntap Button_Pause\ntap Button_leave\nwait 3");
     EXPECT_EQ(battle().battle_state, BATTLE_PREPARE);
 }
+
+TEST_F(ContestTest, TheNamesAndCriesOfThoseWalkingOnShowWholeOrNotAtAll) {
+    stageOf(201).setMonsterBy({{.heroId = 5, .star = 2, .level = 7}});
+    steps("battle 201");
+    int cut = 0, whole = 0;
+    for (int frame = 0; frame < 60 * 15 && battle().battle_state == BATTLE_PREPARE; ++frame) {
+        play.tick();
+        for (const Figures* side : {&battle().team1, &battle().team2}) {
+            for (const auto& figure : *side) {
+                if (!figure->root || !figure->root->showing()) continue;
+                for (const auto& label : figure->root->labels->children()) {
+                    const Rect shown = label->worldBounds();
+                    if (!label->showing() || label->opacity() == 0 || shown.empty()) continue;
+                    if (shown.right() <= 0 || shown.x >= VisibleSize.width) continue;
+                    (shown.x >= 0 && shown.right() <= VisibleSize.width ? whole : cut) += 1;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(cut, 0);
+    EXPECT_GT(whole, 0);
+}
+
+TEST_F(ContestTest, TheAttackersChargeAtTheEndOfTheCountdownAlsoThoseStillWalkingToTheirPlaces) {
+    stageOf(201).setMonsterBy({{.heroId = 5, .star = 2, .level = 7}});
+    steps("battle 201");
+    ASSERT_TRUE(play.waitFor(30, [&] { return battle().battle_state == BATTLE_DOING; }));
+    for (const auto& hero : heroes()) {
+        const Ref<Act> charge = hero->brain->cur_act;
+        ASSERT_TRUE(charge && charge->isRunAct()) << hero->getName();
+        EXPECT_NEAR(charge->toPoint->x - hero->getPositionX(), 500, 10) << hero->getName() << " went on to its place";
+    }
+}
+
+// The two sides line up further apart on a wider screen, and the attackers are still walking in when the countdown
+// ends on a narrower one. Wherever they stand then, both must close and fight it out well before the time is up.
+struct CastleAtWidth : testing::TestWithParam<int> {
+    std::unique_ptr<drive::Playthrough> play;
+
+    void start() {
+        play = std::make_unique<drive::Playthrough>(
+            drive::Options{.frame = {static_cast<double>(GetParam()), 1080}, .save = "veteran"});
+        ASSERT_TRUE(play->waitFor(10, [] { return worldMap() && !User->heros.empty(); }));
+    }
+    // The tables come with the game.
+    static std::vector<int> castleGates() {
+        std::vector<int> gates;
+        for (const auto& row : allRows<GateRow>()) {
+            if (row->gateType == _GATETYPE_ENEMYCASTLE) gates.push_back(row->gateid);
+        }
+        return gates;
+    }
+    // Up to four heroes of whoever holds one of the player's castles, as the server hands them out.
+    std::vector<HeroRecord> rivals() {
+        std::vector<HeroRecord> heroes;
+        play->onServer([&](server::Call& call) {
+            for (const GateRecord& held : call.player().gates) {
+                server::Player* owner = held.tpUUID ? call.findPlayer(*held.tpUUID) : nullptr;
+                if (!owner || !heroes.empty()) continue;
+                for (const HeroRecord* hero : owner->hiredHeroes()) {
+                    if (std::ssize(heroes) < kTeamSlots) heroes.emplace_back(*hero).level = server::levelOf(*hero);
+                }
+            }
+        });
+        return heroes;
+    }
+    _gate& castleOf(int gateId) {
+        for (const auto& held : User->getGates()) {
+            if (held->getGateId() == gateId) return *held;
+        }
+        Value record;
+        play->onServer([&](server::Call& call) { record = toValue(call.player().addGate(gateId)); });
+        return *User->addGate(record);
+    }
+};
+
+TEST_P(CastleAtWidth, IsFoughtToTheEnd) {
+    start();
+    const std::vector<int> gates = castleGates();
+    ASSERT_FALSE(gates.empty());
+    for (const int gateId : gates) {
+        SCOPED_TRACE(gateId);
+        if (!play) start();
+        const std::vector<HeroRecord> defenders = rivals();
+        ASSERT_FALSE(defenders.empty()) << "the prepared player holds a rival's castle";
+        castleOf(gateId).setMonsterBy(defenders);
+        drive::runSteps(*play, fmt::format("battle {}", gateId));
+        const BattleLayer& castle = *worldMap()->battleLayer;
+        ASSERT_TRUE(play->waitFor(BATTLE_TIME + 20, [&] { return castle.battle_state >= BATTLE_END_DEAL; }));
+        EXPECT_GT(castle.time.curLeftTime, 0) << "the battle ran out of time";
+        EXPECT_TRUE(castle.isWin || castle.getLiveCharacterNumber() == 0);
+        play.reset();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, CastleAtWidth, testing::Range(1440, 2501, 20));
 
 TEST_F(ContestTest, AWorldBossStartsWoundedAndALentHeroIsNobodysDouble) {
     _gate& stage = stageOf(301);

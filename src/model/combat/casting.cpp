@@ -64,8 +64,6 @@ void playSkill(_character& caster, const std::string& animation) {
 void showStartSkillBar(_character& caster, const skill& cast) {
     unShowSkillBar(caster);
     if (cast.getIntonateTime() <= 0) return playSkill(caster, cast.getAnimationStr());
-    // The animation that the cast broke off must not run on to its key frame, or its legs run on the spot.
-    caster.playAnimation(CharacterActionName_IDLE);
     caster.root->skillbarbg->setVisible(true);
     caster.root->skillbar_move->run({act::fillFromTo(cast.getIntonateTime(), 0, 100),
                                      act::call(caster.guard([&caster, animation = cast.getAnimationStr()] {

@@ -171,8 +171,6 @@ void _character::showHeal() {
 
 void _character::showWaitingAttack() {
     if (isDead()) return;
-    // Or it would run on the spot until its turn.
-    if (isRunning()) playAnimation(CharacterActionName_IDLE);
     brain->setState(STATE_WAITING_ATTACK);
     action.lastRestTime.reset();
 }

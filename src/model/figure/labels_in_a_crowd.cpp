@@ -28,17 +28,19 @@ struct Tags {
     Vec2 unitsPerPixel{1, 1};  // the rig's own, for each axis of the screen
 };
 
-// Those of a figure that stands on the screen slide sideways to lie wholly on it.
+// Those that would reach onto the screen slide sideways to lie wholly on it, also those of a figure that is still
+// walking on; those that would lie wholly beside it stay out of sight.
 double slideOnScreen(const Tags& tags) {
-    if (tags.feet.x < 0 || tags.feet.x > VisibleSize.width) return 0;
+    if (tags.natural.right() <= 0 || tags.natural.x >= VisibleSize.width) return 0;
     return std::max(0.0, kEdge - tags.natural.x) - std::max(0.0, tags.natural.right() - (VisibleSize.width - kEdge));
 }
 
+// They rise by degrees, but take their place along the screen at once, or they would show cut on their way in.
 void easeTo(Node& labels, Vec2 goal) {
     const auto step = [](double now, double wanted) {
         return std::abs(wanted - now) < kSnap ? wanted : now + kEasing * (wanted - now);
     };
-    labels.setPosition(step(labels.x(), goal.x), step(labels.y(), goal.y));
+    labels.setPosition(goal.x, step(labels.y(), goal.y));
 }
 
 std::optional<Rect> unite(std::optional<Rect> a, const Node* node) {

@@ -32,6 +32,8 @@ void EnemyCastleLayer::init() {
     // The walking band is the field's own, whatever the stage says.
     readStage();
     layOutField();
+    // Nobody may stand where no blow reaches, or one knocked back up there could never be beaten.
+    BATTLE_MOVE_MAXY = BATTLE_CANATTACK_MAXY;
     for (const char* control : {"Image_SkillBox", "Image_SkillBox_Over", "Button_Flag"})
         hud->Panel_UI.at(control).setVisible(false);
     enterBattleMode();
@@ -118,9 +120,11 @@ void EnemyCastleLayer::countOff(double seconds) {
     stopCountdown();
     time.battleStartDt = time.dt;
     battle_state = BATTLE_DOING;
+    // A forced walk runs at the highest priority, and a walk is only turned aside by an order that matters as much:
+    // so the charge has that priority too, or one still on the way to its place on a narrow screen would let it go by.
     for (const auto& figure : Figures(team1))
         figure->commandToMoveTo(figure->getPosition() + Vec2{kChargeDistance, 0},
-                                {true, PRIORITY_BIG, ACT_RUNTYPE_CROSS});
+                                {true, PRIORITY_MAX, ACT_RUNTYPE_CROSS});
 }
 
 void EnemyCastleLayer::stopCountdown() {

@@ -76,6 +76,22 @@ TEST_F(Casts, TheBarFillsThenTheAnimationPlaysThenTheShotFlies) {
     EXPECT_FALSE(caster.isInSkill() || caster.getSkill(1)->isCDOver());
 }
 
+TEST_F(Casts, WaitingForItsTurnOrFillingItsBarAFigureKeepsItsAnimation) {
+    _character &caster = knowing(1, right(1, {1200, 300})), &victim = left(1);
+    caster.showRun();
+    const std::string stride = animationOf(caster);
+    caster.showWaitingAttack();
+    EXPECT_TRUE(caster.isWaitingAttack());
+    EXPECT_EQ(animationOf(caster), stride);
+
+    ASSERT_TRUE(caster.useSkillIfCan(1, {}, &victim));
+    run(0.5);
+    EXPECT_TRUE(caster.root->skillbarbg->visible());
+    EXPECT_EQ(animationOf(caster), stride);
+    run(0.6);
+    EXPECT_EQ(animationOf(caster), "Skill_1");
+}
+
 TEST_F(Casts, NeighboursBannersKeepClearOfEachOtherAndOfTheEdge) {
     _character &first = knowing(1, left(1, {10, 300})), &second = knowing(1, left(1, {20, 300}));
     _character& victim = right(1, {400, 300});
