@@ -1,6 +1,7 @@
 // The choices of a sensible player. These steps look at the model to decide where to tap, and change nothing
 // themselves.
 #include <iostream>
+#include <optional>
 
 #include "core/run_state.h"
 #include "drive/screen.h"
@@ -118,13 +119,21 @@ void watchFight(Playthrough& play, const Words&) {
 }
 
 // Taps the n-th, from 0, of the selector's nodes that have the tag.
+// Waits for the node, since a list may fill on a later round than the screen that holds it opens.
 void tapTagged(Playthrough& play, const std::string& selector, int tag, int nth = 0, const std::string& part = "") {
-    const auto nodes = select(selector);
-    for (size_t index = 0; index < nodes.size(); ++index) {
-        if (nodes[index]->tag() == tag && nth-- == 0)
-            return tapNode(play, fmt::format("{}[{}]{}", selector, index + 1, part));
-    }
-    throw Failure(fmt::format("no {} has the tag {}", selector, tag));
+    std::optional<size_t> found;
+    const auto find = [&] {
+        const auto nodes = select(selector);
+        int skip = nth;
+        for (size_t index = 0; index < nodes.size(); ++index) {
+            if (nodes[index]->tag() != tag || skip-- > 0) continue;
+            found = index + 1;
+            return true;
+        }
+        return false;
+    };
+    if (!play.waitFor(kPatience, find)) throw Failure(fmt::format("no {} has the tag {}", selector, tag));
+    tapNode(play, fmt::format("{}[{}]{}", selector, *found, part));
 }
 
 void turnTo(Playthrough& play, const _character& hero, const std::string& tab) {
