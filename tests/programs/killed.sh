@@ -16,9 +16,12 @@ account=$(play "include $startup/to_login.steps" "tap Button_QuickReg" "include 
     "account" "restart" "include $startup/to_login.steps" "tap Button_repair" "until Button_sure")
 
 # Each run goes on with the update and is killed once a few more tables have come, or else when it waits at the end.
+# A run may fetch all that is left before it is killed, on a busy machine; then there is no update to go on with.
+shipped=("$bin"/../assets/src/app/include/*.lua)
 for more in 1 3 6; do
     installed
-    enough=$((${#tables[@]} + more))
+    ((${#tables[@]} < ${#shipped[@]})) || break
+    enough=$((${#tables[@]} + more < ${#shipped[@]} ? ${#tables[@]} + more : ${#shipped[@]}))
     play "delay 1" "${agree[@]}" "wait 100000" &
     while installed && ((${#tables[@]} < enough)) && kill -0 $!; do sleep 0.001; done
     kill -KILL $!
