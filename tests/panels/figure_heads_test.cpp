@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/node_tree.h"
+#include "engine/draw/window.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "model/figure/avatar_manager.h"
@@ -29,6 +30,37 @@ protected:
             part.follow({}, {1, 1});
         }
         return layout;
+    }
+
+    // Where a placed portrait's paint lies, in the units of its 1000-wide frame from the frame's lower left corner.
+    static Rect paintOf(const _character& figure) {
+        constexpr double kShrink = 0.5;
+        constexpr Vec2 kCorner{200, 20};
+        constexpr Colour kGround = Colour::hex(0xff00ff);
+        Node& board = root().add();
+        board.add<ColourLayer>(kGround, Size{3000, 3000});
+        Node& frame = board.add();
+        frame.setScale(kShrink);
+        frame.setPosition(kCorner);
+        if (!loadimg(figure, frame)) return {};
+        const Bitmap shot = screenshot(stage());
+        board.removeFromParent();
+        int left = shot.width, right = -1, bottom = shot.height, top = -1;
+        for (int y = 0; y < shot.height; ++y) {
+            for (int x = 0; x < shot.width; ++x) {
+                const uint8_t* pixel = shot.pixel(x, y);
+                if (std::abs(pixel[0] - kGround.r) + std::abs(pixel[1] - kGround.g) + std::abs(pixel[2] - kGround.b) <
+                    90)
+                    continue;
+                const int up = shot.height - 1 - y;
+                left = std::min(left, x), right = std::max(right, x), bottom = std::min(bottom, up),
+                top = std::max(top, up);
+            }
+        }
+        if (right < 0) return {};
+        const auto inFrame = [&](double at, double corner) { return (at - corner) / kShrink; };
+        return {inFrame(left, kCorner.x), inFrame(bottom, kCorner.y), (right + 1 - left) / kShrink,
+                (top + 1 - bottom) / kShrink};
     }
 };
 
@@ -161,6 +193,30 @@ TEST_F(Heads, ARandomHerosPortraitStacksTheLayersThatSuitItAndStandsAtTheCorner)
     ASSERT_TRUE(painted);
     EXPECT_EQ(frame.children().size(), 1u);
     EXPECT_EQ(painted->position(), (Vec2{-(painted->width() - 1000) / 2, 0}));
+}
+
+// The title block, the team editor and the star-up overlay make room for a painted hero's frame; a random hero of
+// any job and either sex, weapon and all, keeps within the room that the painted heroes take in it.
+TEST_F(Heads, ARandomHerosPortraitKeepsToTheRoomOfAPaintedOne) {
+    std::optional<Rect> room;
+    for (const auto& row : allRows<HeroRow>()) {
+        const Rect paint = paintOf(*createCharacter({.heroId = row->heroId}));
+        ASSERT_FALSE(paint.empty()) << row->heroId;
+        room = room ? room->united(paint) : paint;
+    }
+    ASSERT_TRUE(room);
+    for (int job = 1; job <= 8; ++job) {
+        for (const bool female : {false, true}) {
+            const auto hero = createPlayerCharacter({.sex = female ? _Sex_Female : _Sex_Male,
+                                                     .jobId = job,
+                                                     .headImg = job % 6 + (female ? 7 : 1),
+                                                     .faceId = job % 4 + 1});
+            const Rect paint = paintOf(*hero);
+            ASSERT_FALSE(paint.empty()) << "job " << job;
+            EXPECT_GE(paint.x, room->x) << "job " << job << (female ? ", a woman" : ", a man");
+            EXPECT_LE(paint.right(), room->right()) << "job " << job << (female ? ", a woman" : ", a man");
+        }
+    }
 }
 
 // With TESSARIL_SHOTS set, these two save contact sheets.
