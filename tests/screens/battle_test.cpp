@@ -105,6 +105,17 @@ TEST_F(BattleTest, AMonsterLeftFarBehindComesAfterTheParty) {
     EXPECT_TRUE(play.waitFor(90, [] { return battle().isWin; }));
 }
 
+// On a narrow screen the last wave may stop beyond the reach of blows when the road ends under it.
+TEST_F(BattleTest, AMonsterWaitingOutOfReachAtTheRoadsEndComesToTheParty) {
+    battle().field->far = 0;
+    battle().gate.monsters = {{.t = 0, .mid = 1, .id = 29}};
+    play.wait(0.5);
+    _character& monster = *battle().getLiveMonster();
+    monster.clearActAndMind();
+    monster.setPosition({BATTLE_CANATTACK_MAXX + 100, 300});
+    EXPECT_TRUE(play.waitFor(90, [] { return battle().isWin; }));
+}
+
 TEST_F(BattleTest, TimeRunsOutEvenAfterAFrameThatOvershootsIt) {
     battle().time.battleStartDt = -297.5;
     play.wait(1);

@@ -180,11 +180,13 @@ void BattleLayer::battleAI() {
     rouseStragglers();
 }
 
-// A monster that idles behind the party would hold the scroll for good, out of everybody's sight.
+// A monster that idles behind the party would hold the scroll for good, out of everybody's sight; one that idles
+// beyond the reach of blows when the road has ended, as the last wave may on a narrow screen, would hold the battle.
 void BattleLayer::rouseStragglers() {
     for (const auto& monster : Figures(team2)) {
         const bool behind = monster->getPositionX() - field->moveX <= BATTLE_TOMOVE_SCENE_X1;
-        if (!behind || !monster->isStanding() || monster->isPasserUnit() || monster->isBusy()) continue;
+        const bool outOfReach = hasGotGateEnd() && !monster->isInBattleAttackArea();
+        if (!(behind || outOfReach) || !monster->isStanding() || monster->isPasserUnit() || monster->isBusy()) continue;
         if (const auto hero = getHater(team1, _ATTACKTARGET_RANDOM))
             monster->commandToAttack(*hero, PRIORITY_LITTLE, true);
     }
