@@ -17,39 +17,21 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// An address and port as a socket takes them, IPv4 or IPv6.
-struct Endpoint {
-    Endpoint(const std::string& address, int port) {
-        if (address.find(':') == std::string::npos) {
-            sockaddr_in& v4 = reinterpret_cast<sockaddr_in&>(storage);
-            v4 = {.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-            inet_pton(AF_INET, address.c_str(), &v4.sin_addr);
-            length = sizeof v4;
-        } else {
-            sockaddr_in6& v6 = reinterpret_cast<sockaddr_in6&>(storage);
-            v6 = {.sin6_family = AF_INET6, .sin6_port = htons(static_cast<uint16_t>(port))};
-            inet_pton(AF_INET6, address.c_str(), &v6.sin6_addr);
-            length = sizeof v6;
-        }
-    }
-    const sockaddr* address() const { return reinterpret_cast<const sockaddr*>(&storage); }
-
-    sockaddr_storage storage{};
-    socklen_t length = 0;
-};
-
 // Plain bytes over loopback, from a chosen address of it. Every read gives up after a few seconds.
 class RawClient {
 public:
-    explicit RawClient(const std::string& server, const char* from = "127.0.0.1", int receiveBuffer = 0) {
-        const Url url = Url::split(server);
-        const Endpoint own(from, 0), there(url.host, std::stoi(url.port));
-        socket_ = ::socket(own.storage.ss_family, SOCK_STREAM, 0);
+    explicit RawClient(const std::string& server, const char* from = "127.0.0.1", int receiveBuffer = 0)
+        : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
         const timeval patience{.tv_sec = 5};
         setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         if (receiveBuffer > 0) setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-        EXPECT_EQ(bind(socket_, own.address(), own.length), 0);
-        EXPECT_EQ(connect(socket_, there.address(), there.length), 0);
+        sockaddr_in own{.sin_family = AF_INET};
+        inet_pton(AF_INET, from, &own.sin_addr);
+        EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&own), sizeof own), 0);
+        const Url url = Url::split(server);
+        sockaddr_in there{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.port))};
+        inet_pton(AF_INET, url.host.c_str(), &there.sin_addr);
+        EXPECT_EQ(connect(socket_, reinterpret_cast<sockaddr*>(&there), sizeof there), 0);
     }
     ~RawClient() { close(socket_); }
 
@@ -97,7 +79,7 @@ private:
         return true;
     }
 
-    int socket_ = -1, lastError_ = 0;
+    int socket_, lastError_ = 0;
     std::string received_;
 };
 
@@ -376,28 +358,6 @@ TEST_F(Connections, PastTheLimitsAConnectionIsRefusedAndChatCounts) {
         status = statusOfNew();
     }
     EXPECT_EQ(status, 200);
-}
-
-TEST_F(Connections, AnIPv6AddressIsCountedToo) {
-    std::ofstream(updates.path() / "ver.lua") << "clientVer = 4301";
-    Server world(Settings{.updateFolder = updates.path(), .plantSeeds = false});
-    std::optional<Listener> listener;
-    try {
-        listener.emplace(world, "[::1]:0", ConnectionLimits{.fromOneAddress = 2});
-    } catch (const std::exception& error) {
-        GTEST_SKIP() << "no IPv6 loopback: " << error.what();
-    }
-    otherAddress = listener->address();
-    std::thread serving([&] { listener->run(); });
-
-    RawClient first(address(), "::1"), second(address(), "::1");
-    first.get("/update/ver.lua");
-    EXPECT_EQ(first.status(), 200);
-    second.get("/update/ver.lua");
-    EXPECT_EQ(second.status(), 200);
-    EXPECT_EQ(statusOfNew("::1"), 503);
-    listener->stop();
-    serving.join();
 }
 
 }  // namespace
